@@ -1,0 +1,35 @@
+# Two entry points: `make run` builds and starts the IDE, `make test` builds
+# and runs every test. Both install what they need first (scripts/setup).
+PYTHON3 := /usr/bin/python3
+BUILD   := build
+ASAN    := build-asan
+CMAKE_FLAGS := -G Ninja -DPython3_EXECUTABLE=$(PYTHON3)
+
+.PHONY: setup build build-asan test test-asan run bench clean
+
+setup:
+	scripts/setup
+
+build: setup
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD)
+
+build-asan: setup
+	cmake -S . -B $(ASAN) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DKIV_CORE_ONLY=ON -DKIV_SANITIZE=ON
+	cmake --build $(ASAN)
+
+test: build build-asan
+	cd $(BUILD) && ctest --output-on-failure -j2
+	$(MAKE) test-asan
+
+test-asan:
+	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j2 -L core
+
+run: build
+	$(BUILD)/kiv-run examples/hello.ikv
+
+bench: build
+	for b in $(BUILD)/bench/bench_*; do $$b; done
+
+clean:
+	rm -rf $(BUILD) $(ASAN)

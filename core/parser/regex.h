@@ -1,0 +1,52 @@
+// A compiled-once PCRE2 pattern in UTF + UCP mode: \s is Unicode white space,
+// \d any Unicode decimal digit, \b a Unicode word boundary. Each grammar
+// pattern is one static Regex; matching is thread-safe.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct pcre2_real_code_8;
+
+namespace kiv {
+
+class Match {
+ public:
+  bool has(int i) const { return i < count_ && ov_[2 * i] != kUnset; }
+  std::string_view group(int i) const {
+    if (!has(i)) return {};
+    return subject_.substr(ov_[2 * i], ov_[2 * i + 1] - ov_[2 * i]);
+  }
+  std::string str(int i) const { return std::string(group(i)); }
+  size_t start(int i = 0) const { return ov_[2 * i]; }
+  size_t end(int i = 0) const { return ov_[2 * i + 1]; }
+
+ private:
+  friend class Regex;
+  static constexpr size_t kUnset = ~size_t{0};
+  std::string_view subject_;
+  std::vector<size_t> ov_;
+  int count_ = 0;
+};
+
+class Regex {
+ public:
+  enum Flags : uint32_t { None = 0, Caseless = 1 };
+  explicit Regex(std::string_view pattern, uint32_t flags = None);
+  ~Regex();
+  Regex(const Regex&) = delete;
+  Regex& operator=(const Regex&) = delete;
+
+  // Anchored at `start`: the pattern must match from there.
+  bool match(std::string_view subject, Match* m = nullptr, size_t start = 0) const;
+  // The first match at or after `start`.
+  bool search(std::string_view subject, Match* m = nullptr, size_t start = 0) const;
+
+ private:
+  bool run(std::string_view subject, Match* m, size_t start, uint32_t options) const;
+  pcre2_real_code_8* code_ = nullptr;
+};
+
+}  // namespace kiv
