@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/model/node.h"
 #include "core/parser/state.h"
@@ -43,6 +44,15 @@ FormResult form_smooth(std::string_view c, int line, bool sm_imported, bool top_
 FormResult form_music_move(std::string_view c, int line);                                      // /m/
 FormResult form_hide(std::string_view c, int line);   // only the exact /h/NAME/h/ form
 FormResult form_show(std::string_view c, int line);   // /L/ and /l/ with their messages
+
+// ---- Button and item declarations ----
+// A /bot/ or /p/ line: a BUTTON or ITEM node carrying the nine declaration
+// fields, a complete message, or none when the line is no declaration attempt.
+FormResult parse_bot_line(std::string_view content, int line);
+// The pieces between slashes; slashes inside quotes do not split.
+std::vector<std::string> split_bot_segments(std::string_view s);
+// Trimmed, one pair of matching outer quotes dropped; nullopt when empty.
+std::optional<std::string> unquote(std::string_view s);
 
 // ---- Functions and the inline parser ----
 // A statement inside a `#`-joined line, a touch line or a function body.
