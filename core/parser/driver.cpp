@@ -7,7 +7,6 @@
 // phases before it found nothing. The classification is an ordered table of
 // rows; the first row that settles a line decides it.
 #include <algorithm>
-#include <array>
 #include <map>
 
 #include "core/model/text.h"
@@ -79,7 +78,7 @@ void split_logical_lines(std::string_view src, ParseState& st) {
 }
 
 // The rows of the classification table, in order.
-constexpr std::array<RowFn, 41> kRows = {
+constexpr RowFn kRows[] = {
     row_deprecated_comment,  // 1
     row_print_fixed,         // 2-8
     row_print_concat,        // 9
@@ -115,7 +114,6 @@ constexpr std::array<RowFn, 41> kRows = {
     row_assign,              // 39
     row_bad_var_name,        // 40
     row_library,             // 41
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 
 // Step 4.4: a line of several statements joined by "#".
@@ -147,7 +145,6 @@ bool try_joined_line(ParseState& st, const LineCtx& c) {
 void classify(ParseState& st, const LineCtx& c) {
   if (try_joined_line(st, c)) return;
   for (RowFn row : kRows) {
-    if (!row) break;
     if (row(st, c) == Row::Done) return;
   }
   st.flat.push_back({c.indent, nullptr, c.line});  // row 42: reported in step 5

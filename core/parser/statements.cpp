@@ -1,36 +1,314 @@
-// Core statements (stub).
+// The core statement forms: printing, assignment, loops, branches, random
+// numbers, input, keyboard reading and waiting.
+//
+// Each form is a function of the trimmed statement text alone (no parse
+// state), so the top-level table and the inline parser of `#`-joined lines
+// and function bodies share it. The import gates and the diagnostics that
+// exist only at top level live in the row functions at the end of the file.
+// Digit runs are Unicode decimal digits; a run too long for 64 bits
+// saturates, and its range is judged when the statement runs.
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+#include "core/model/records.h"
+#include "core/model/text.h"
 #include "core/parser/forms.h"
+#include "core/parser/regex.h"
 #include "core/parser/rows.h"
 
 namespace kiv {
 
-Row row_print_fixed(ParseState&, const LineCtx&) { return Row::NoMatch; }
-Row row_print_concat(ParseState&, const LineCtx&) { return Row::NoMatch; }
-Row row_print_plus(ParseState&, const LineCtx&) { return Row::NoMatch; }
-Row row_for_n(ParseState&, const LineCtx&) { return Row::NoMatch; }
-Row row_for_c(ParseState&, const LineCtx&) { return Row::NoMatch; }
-Row row_if(ParseState&, const LineCtx&) { return Row::NoMatch; }
-Row row_else(ParseState&, const LineCtx&) { return Row::NoMatch; }
-Row row_bm_rand(ParseState&, const LineCtx&) { return Row::NoMatch; }
-Row row_input(ParseState&, const LineCtx&) { return Row::NoMatch; }
-Row row_open_key(ParseState&, const LineCtx&) { return Row::NoMatch; }
-Row row_die_key(ParseState&, const LineCtx&) { return Row::NoMatch; }
-Row row_key_read(ParseState&, const LineCtx&) { return Row::NoMatch; }
-Row row_bm_bare(ParseState&, const LineCtx&) { return Row::NoMatch; }
-Row row_wait(ParseState&, const LineCtx&) { return Row::NoMatch; }
-Row row_assign(ParseState&, const LineCtx&) { return Row::NoMatch; }
-Row row_bad_var_name(ParseState&, const LineCtx&) { return Row::NoMatch; }
+namespace {
 
-FormResult form_print_fixed(std::string_view, int) { return FormResult::none(); }
-FormResult form_print_concat(std::string_view, int) { return FormResult::none(); }
-FormResult form_for_n(std::string_view, int) { return FormResult::none(); }
-FormResult form_for_c(std::string_view, int) { return FormResult::none(); }
-FormResult form_if(std::string_view, int) { return FormResult::none(); }
-FormResult form_wait(std::string_view, int) { return FormResult::none(); }
-FormResult form_input(std::string_view, int) { return FormResult::none(); }
-FormResult form_key_read(std::string_view, int) { return FormResult::none(); }
-FormResult form_assign(std::string_view, int, bool) { return FormResult::none(); }
-std::optional<Concat> parse_concat_parts(std::string_view) { return std::nullopt; }
-std::optional<std::string> name_reserved(std::string_view) { return std::nullopt; }
+bool starts_with(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+// A run of Unicode digits that a pattern has already accepted.
+int64_t whole(std::string_view digits) { return text::parse_int(digits).value_or(0); }
+
+// Digits with an optional fraction, already accepted by the wait pattern.
+double decimal(std::string_view digits) {
+  const std::string ascii = text::ascii_digits(digits);
+  double d = 0;
+  const auto r = std::from_chars(ascii.data(), ascii.data() + ascii.size(), d);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Without sign or exponent only a huge whole part overflows; anything
+    // else out of range is a fraction too small to tell from zero.
+    const bool huge = ascii.find_first_not_of('0') < ascii.find('.');
+    d = huge ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return d;
+}
+
+// PRINT, or PRINT_C when a colour suffix was written.
+NodePtr print_node(int line, const Match& m, int color_group) {
+  const bool colored = m.has(color_group);
+  auto n = make_node(colored ? Kind::PRINT_C : Kind::PRINT, line);
+  if (colored) n->color = whole(m.group(color_group));
+  return n;
+}
+
+std::optional<ConcatPart> concat_part(std::string_view piece) {
+  if (piece.empty()) return std::nullopt;
+  const char q = piece.front();
+  if ((q == '"' || q == '\'') && piece.back() == q) {
+    // A lone quote character is both ends of itself and holds the empty text.
+    const std::string_view inner = piece.size() >= 2 ? piece.substr(1, piece.size() - 2) : std::string_view{};
+    return ConcatPart{false, std::string(inner)};
+  }
+  if (text::is_name(piece)) return ConcatPart{true, std::string(piece)};
+  return std::nullopt;
+}
+
+Row settle(ParseState& st, const LineCtx& c, FormResult r) {
+  if (r.node) return accept(st, c, std::move(r.node));
+  if (r.error) return reject(st, c, std::move(*r.error));
+  return Row::NoMatch;
+}
+
+const std::string& key_gate_message() {
+  static const std::string m = err(ERR_LIB, "键盘检测需要先 import kiv-key（在上一行加 import kiv-key）");
+  return m;
+}
+
+// `open key` / `die key`: without the import the line is reported but leaves
+// no entry behind.
+Row key_switch(ParseState& st, const LineCtx& c, std::string_view text, Kind kind) {
+  if (c.content != text) return Row::NoMatch;
+  if (!st.kivkey_imported) return reject_no_entry(st, c, key_gate_message());
+  return accept(st, c, make_node(kind, c.line));
+}
+
+}  // namespace
+
+// ---- Forms ----
+
+FormResult form_print_fixed(std::string_view c, int line) {
+  static const Regex text_color(R"re(^print\s*\(\s*"([^"]*)"\s*\)\s*c\s*=\s*(\d+)\s*$)re");
+  static const Regex text_plain(R"re(^print\s*\(\s*"([^"]*)"\s*\)\s*$)re");
+  static const Regex str_color(R"(^print\s*\(\s*str\s+([A-Za-z_][A-Za-z0-9_]*)\s*\)\s*c\s*=\s*(\d+)\s*$)");
+  static const Regex str_plain(R"(^print\s*\(\s*str\s+([A-Za-z_][A-Za-z0-9_]*)\s*\)\s*$)");
+  static const Regex item_plain(R"(^print\s*\(\s*int\s+(\d+)\s+([A-Za-z_][A-Za-z0-9_]*)\s*\)\s*$)");
+  static const Regex item_color(R"(^print\s*\(\s*int\s+(\d+)\s+([A-Za-z_][A-Za-z0-9_]*)\s*\)\s*c\s*=\s*(\d+)\s*$)");
+  static const Regex name_plain(R"(^print\s*\(\s*([A-Za-z_][A-Za-z0-9_]*)\s*\)\s*$)");
+  if (!starts_with(c, "print")) return FormResult::none();
+  Match m;
+  if (text_color.match(c, &m) || text_plain.match(c, &m)) {
+    auto n = print_node(line, m, 2);
+    n->text = m.str(1);
+    return FormResult::of(n);
+  }
+  if (str_color.match(c, &m) || str_plain.match(c, &m)) {
+    auto n = print_node(line, m, 2);
+    n->ref = m.str(1);
+    n->str_mode = true;
+    return FormResult::of(n);
+  }
+  if (item_plain.match(c, &m) || item_color.match(c, &m)) {
+    auto n = print_node(line, m, 3);
+    n->ref = m.str(2);
+    n->list_index = whole(m.group(1));
+    return FormResult::of(n);
+  }
+  if (name_plain.match(c, &m)) {
+    auto n = make_node(Kind::PRINT, line);
+    n->ref = m.str(1);
+    n->str_mode = false;
+    return FormResult::of(n);
+  }
+  return FormResult::none();
+}
+
+FormResult form_print_concat(std::string_view c, int line) {
+  static const Regex re(R"(^print\s*\(\s*(.+?)\s*\)(?:\s*c\s*=\s*(\d+))?\s*$)");
+  if (!starts_with(c, "print")) return FormResult::none();
+  Match m;
+  if (!re.match(c, &m)) return FormResult::none();
+  auto parts = parse_concat_parts(m.group(1));
+  if (!parts) return FormResult::none();
+  auto n = print_node(line, m, 2);
+  n->concat = std::move(*parts);
+  return FormResult::of(n);
+}
+
+FormResult form_for_n(std::string_view c, int line) {
+  static const Regex re(R"(^for\s*\(\s*(\d+|[A-Za-z_][A-Za-z0-9_]*)\s*\)\s*:?\s*$)");
+  Match m;
+  if (!re.match(c, &m)) return FormResult::none();
+  auto n = make_node(Kind::FOR_N, line);
+  const std::string_view count = m.group(1);
+  if (text::is_digits(count))
+    n->count = whole(count);
+  else
+    n->count_ref = std::string(count);
+  return FormResult::of(n);
+}
+
+FormResult form_for_c(std::string_view c, int line) {
+  static const Regex re(R"(^for\s+(.+):\s*$)");
+  Match m;
+  if (!re.match(c, &m)) return FormResult::none();
+  const std::string_view bare = text::trim(m.group(1));
+  if (text::is_digits(bare))
+    return FormResult::fail(err(ERR_SYNTAX, std::string(c) + "（计次循环要写括号，正确写法: for(" + std::string(bare) + "):）"));
+  auto n = make_node(Kind::FOR_C, line);
+  n->condition = m.str(1);
+  return FormResult::of(n);
+}
+
+FormResult form_if(std::string_view c, int line) {
+  static const Regex re(R"(^if\s+(.+):\s*$)");
+  Match m;
+  if (!re.match(c, &m)) return FormResult::none();
+  auto n = make_node(Kind::IF, line);
+  n->condition = m.str(1);
+  return FormResult::of(n);
+}
+
+FormResult form_wait(std::string_view c, int line) {
+  static const Regex re(R"(^wait\s*\(\s*(\d+(?:\.\d+)?)\s*\)\s*$)", Regex::Caseless);
+  Match m;
+  if (!re.match(c, &m)) return FormResult::none();
+  auto n = make_node(Kind::WAIT, line);
+  n->seconds = decimal(m.group(1));
+  return FormResult::of(n);
+}
+
+FormResult form_input(std::string_view c, int line) {
+  static const Regex re(R"re(^([A-Za-z_][A-Za-z0-9_]*)\s*=\s*input\s*\(\s*"([^"]*)"\s*\)\s*$)re");
+  Match m;
+  if (!re.match(c, &m)) return FormResult::none();
+  auto n = make_node(Kind::INPUT, line);
+  n->name = m.str(1);
+  n->prompt = m.str(2);
+  return FormResult::of(n);
+}
+
+FormResult form_key_read(std::string_view c, int line) {
+  static const Regex re(R"(^([A-Za-z_][A-Za-z0-9_]*)\s*=\s*<key>\s*$)");
+  Match m;
+  if (!re.match(c, &m)) return FormResult::none();
+  auto n = make_node(Kind::KEY_READ, line);
+  n->name = m.str(1);
+  return FormResult::of(n);
+}
+
+FormResult form_assign(std::string_view c, int line, bool concat) {
+  static const Regex re(R"(^([A-Za-z_][A-Za-z0-9_]*)\s*=\s*(.+)$)");
+  Match m;
+  if (!re.match(c, &m)) return FormResult::none();
+  const std::string_view name = m.group(1);
+  if (auto why = name_reserved(name)) return FormResult::fail(err(ERR_SYNTAX, *why));
+  const std::string_view value = text::trim(m.group(2));
+  auto n = make_node(Kind::ASSIGN, line);
+  n->name = std::string(name);
+  if (auto parts = concat ? parse_concat_parts(value) : std::nullopt)
+    n->concat = std::move(*parts);
+  else
+    n->value = Value(value);
+  return FormResult::of(n);
+}
+
+// "and" splits anywhere, even inside words and quotes: every piece must then
+// be a whole quoted text or a name, which keeps "rock and roll" a text.
+std::optional<Concat> parse_concat_parts(std::string_view text) {
+  constexpr std::string_view kAnd = "and";
+  if (text.find(kAnd) == std::string_view::npos) return std::nullopt;
+  Concat parts;
+  size_t pos = 0;
+  while (true) {
+    const size_t at = text.find(kAnd, pos);
+    const std::string_view piece = text.substr(pos, at == std::string_view::npos ? std::string_view::npos : at - pos);
+    auto part = concat_part(text::trim(piece));
+    if (!part) return std::nullopt;
+    parts.push_back(std::move(*part));
+    if (at == std::string_view::npos) return parts;
+    pos = at + kAnd.size();
+  }
+}
+
+std::optional<std::string> name_reserved(std::string_view name) {
+  const std::string lower = text::ascii_lower(name);
+  if (std::find(RESERVED_NAMES.begin(), RESERVED_NAMES.end(), lower) == RESERVED_NAMES.end()) return std::nullopt;
+  const std::string quoted = "'" + std::string(name) + "'";
+  if (lower == "x" || lower == "y" || lower == "xy") return quoted + " 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名";
+  return quoted + " 是 KIV 关键词，不能当变量名";
+}
+
+// ---- Rows of the classification table ----
+
+Row row_print_fixed(ParseState& st, const LineCtx& c) { return settle(st, c, form_print_fixed(c.content, c.line)); }
+
+Row row_print_concat(ParseState& st, const LineCtx& c) { return settle(st, c, form_print_concat(c.content, c.line)); }
+
+// A learner who glued a move or a button onto a print gets told why, instead
+// of an unrecognised line.
+Row row_print_plus(ParseState& st, const LineCtx& c) {
+  constexpr std::string_view kOpen = "print(";
+  if (!starts_with(c.content, kOpen)) return Row::NoMatch;
+  const std::string_view rest = text::trim(c.content.substr(kOpen.size()));
+  const bool glued = rest.find("/m/") != std::string_view::npos || rest.find("sm:") != std::string_view::npos ||
+                     rest.find("按钮") != std::string_view::npos;
+  if (!glued) return Row::NoMatch;
+  return reject(st, c, err(ERR_SYNTAX, std::string(c.content) + "（KIV 一行只能写一条语句，请把 print 和后面的语句分行写）"));
+}
+
+Row row_for_n(ParseState& st, const LineCtx& c) { return settle(st, c, form_for_n(c.content, c.line)); }
+
+Row row_for_c(ParseState& st, const LineCtx& c) { return settle(st, c, form_for_c(c.content, c.line)); }
+
+Row row_if(ParseState& st, const LineCtx& c) { return settle(st, c, form_if(c.content, c.line)); }
+
+Row row_else(ParseState& st, const LineCtx& c) {
+  if (c.content != "else:") return Row::NoMatch;
+  return accept(st, c, make_node(Kind::ELSE, c.line));
+}
+
+// Only at top level: inside `#`-joined lines and function bodies the same
+// text is an ordinary assignment.
+Row row_bm_rand(ParseState& st, const LineCtx& c) {
+  static const Regex re(
+      R"(^([A-Za-z_][A-Za-z0-9_]*)\s*=\s*bm\s*/\s*(\d+|[A-Za-z_][A-Za-z0-9_]*)\s*/\s*(\d+|[A-Za-z_][A-Za-z0-9_]*)\s*$)");
+  Match m;
+  if (!re.match(c.content, &m)) return Row::NoMatch;
+  if (!st.bm_imported) return reject(st, c, err(ERR_LIB, "随机数语法需要先 import bm（在上一行加 import bm）"));
+  auto n = make_node(Kind::BM_RAND, c.line);
+  n->name = m.str(1);
+  n->lo = m.str(2);
+  n->hi = m.str(3);
+  return accept(st, c, n);
+}
+
+Row row_input(ParseState& st, const LineCtx& c) { return settle(st, c, form_input(c.content, c.line)); }
+
+Row row_open_key(ParseState& st, const LineCtx& c) { return key_switch(st, c, "open key", Kind::OPEN_KEY); }
+
+Row row_die_key(ParseState& st, const LineCtx& c) { return key_switch(st, c, "die key", Kind::DIE_KEY); }
+
+Row row_key_read(ParseState& st, const LineCtx& c) {
+  FormResult r = form_key_read(c.content, c.line);
+  if (!r.node) return Row::NoMatch;
+  if (!st.kivkey_imported) return reject(st, c, key_gate_message());
+  return accept(st, c, std::move(r.node));
+}
+
+Row row_bm_bare(ParseState& st, const LineCtx& c) {
+  if (!starts_with(c.content, "bm/")) return Row::NoMatch;
+  return reject(st, c, err(ERR_SYNTAX, "随机数写法是: 变量名 = bm/最小/最大（例: x = bm/1/10）"));
+}
+
+Row row_wait(ParseState& st, const LineCtx& c) { return settle(st, c, form_wait(c.content, c.line)); }
+
+Row row_assign(ParseState& st, const LineCtx& c) { return settle(st, c, form_assign(c.content, c.line, true)); }
+
+// Every proper name was settled by the assignment row, so what is left here
+// begins with a digit.
+Row row_bad_var_name(ParseState& st, const LineCtx& c) {
+  static const Regex re(R"(^([a-zA-Z0-9_]+)\s*=\s*(.+)$)");
+  Match m;
+  if (!re.match(c.content, &m)) return Row::NoMatch;
+  return reject(st, c,
+                err(ERR_IDENTITY, "变量名 '" + m.str(1) + "' 不合法（名字须字母开头，只用字母和数字，禁用下划线）"));
+}
 
 }  // namespace kiv
