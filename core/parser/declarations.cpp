@@ -1,9 +1,198 @@
-// Button and item declarations (not yet recognised).
+// Button and item declarations: the `/bot/` and `/p/` lines and the older
+// one-line "按钮" form.
+//
+// A declaration line is read in two passes: the head fixes the kind and the
+// name, then the tail after "/txt/" is cut at slashes (quotes protect their
+// slashes, so captions and picture paths may hold one). The first piece is
+// always caption; later pieces are attributes, or more caption as long as no
+// attribute has been seen. Each fault returns its complete message at once:
+// one message per line is all the learner needs to fix it.
+#include "core/model/coords.h"
+#include "core/model/records.h"
+#include "core/model/text.h"
+#include "core/parser/forms.h"
+#include "core/parser/regex.h"
 #include "core/parser/rows.h"
 
 namespace kiv {
 
-Row row_legacy_button(ParseState&, const LineCtx&) { return Row::NoMatch; }
-Row row_declaration(ParseState&, const LineCtx&) { return Row::NoMatch; }
+std::vector<std::string> split_bot_segments(std::string_view s) {
+  std::vector<std::string> pieces;
+  std::string cur;
+  char quote = 0;
+  for (const char ch : s) {
+    if (quote) {
+      cur += ch;
+      if (ch == quote) quote = 0;
+    } else if (ch == '"' || ch == '\'') {
+      quote = ch;
+      cur += ch;
+    } else if (ch == '/') {
+      pieces.push_back(std::move(cur));
+      cur.clear();
+    } else {
+      cur += ch;
+    }
+  }
+  pieces.push_back(std::move(cur));
+  return pieces;
+}
+
+std::optional<std::string> unquote(std::string_view s) {
+  s = text::trim(s);
+  if (s.size() >= 2 && s.front() == s.back() && (s.front() == '"' || s.front() == '\'')) s = s.substr(1, s.size() - 2);
+  if (s.empty()) return std::nullopt;
+  return std::string(s);
+}
+
+namespace {
+
+struct Head {
+  std::string name;
+  std::string_view tail;  // everything after "/txt/"
+  bool clickable = true;
+};
+
+std::optional<Head> match_head(std::string_view content) {
+  static const Regex BOT_HEAD_RE(R"(^/bot/([A-Za-z_][A-Za-z0-9_]*)/txt/(.*)$)");
+  static const Regex P_HEAD_RE(R"(^/p/([A-Za-z_][A-Za-z0-9_]*)/txt/(.*)$)");
+  Match m;
+  if (BOT_HEAD_RE.match(content, &m)) return Head{m.str(1), m.group(2), true};
+  if (P_HEAD_RE.match(content, &m)) return Head{m.str(1), m.group(2), false};
+  return std::nullopt;
+}
+
+// A line that starts like a declaration but has no proper head: a bad name,
+// or a missing "/txt/". Anything shorter is no attempt at all.
+FormResult near_miss(std::string_view content) {
+  static const Regex near(R"(^/(bot|p)/([a-zA-Z0-9_]+)/)");
+  Match m;
+  if (!near.match(content, &m)) return FormResult::none();
+  const std::string name_part = m.str(2);
+  if (!text::is_name(name_part)) {
+    const std::string kind = m.group(1) == "bot" ? "按钮" : "物品";
+    return FormResult::fail(
+        err(ERR_IDENTITY, kind + "名 '" + name_part + "' 不合法（名字须字母开头，只用字母和数字，禁用下划线）"));
+  }
+  return FormResult::fail(err(ERR_SYNTAX, std::string(content) + "（正确写法: /bot/名字/txt/内容/c=色号/x=坐标/y=坐标）"));
+}
+
+// Sets one recognised attribute; a message when its value is malformed.
+std::optional<std::string> apply_attribute(Node& n, const std::string& key, std::string_view val) {
+  static const Regex digits(R"(^\d+$)");
+  static const Regex whole(R"(^-?\d+$)");
+  const std::string v(val);
+  if (key == "c") {
+    if (!digits.match(val)) return "按钮色号必须是整数: c=" + v;
+    n.color = *text::parse_int(val);
+  } else if (key == "x" || key == "y") {
+    if (!whole.match(val)) return err(ERR_SYNTAX, "按钮坐标必须是整数: " + key + "=" + v);
+    const int64_t num = *text::parse_int(val);
+    if (key == "x")
+      n.bx = clamp(num, X_MIN, X_MAX);
+    else
+      n.by = clamp(num, Y_MIN, Y_MAX);
+  } else {  // "img" or "图"
+    n.image = unquote(val);
+  }
+  return std::nullopt;
+}
+
+// The caption: a quoted literal, `str NAME` or a bare NAME (a variable), or
+// nothing at all (a plain coloured block).
+std::optional<std::string> apply_caption(Node& n, std::string_view caption) {
+  static const Regex str_name(R"(^str\s+[A-Za-z_][A-Za-z0-9_]*$)");
+  const std::string_view t = text::trim(caption);
+  if (t.empty()) {
+    n.text = "";
+    n.text_kind = "lit";
+  } else if ((t.front() == '"' && t.back() == '"') || (t.front() == '\'' && t.back() == '\'')) {
+    n.text = t.size() >= 2 ? std::string(t.substr(1, t.size() - 2)) : std::string();
+    n.text_kind = "lit";
+  } else if (str_name.match(t)) {
+    n.text = std::string(text::trim(t.substr(3)));
+    n.text_kind = "var";
+  } else if (text::is_name(t)) {
+    n.text = std::string(t);
+    n.text_kind = "var";
+  } else {
+    return err(ERR_TYPE, "按钮文字无法识别: " + std::string(t) + "（应为 \"文字\" / str 变量 / 变量）");
+  }
+  return std::nullopt;
+}
+
+NodePtr new_declaration(const Head& h, int line) {
+  auto n = make_node(h.clickable ? Kind::BUTTON : Kind::ITEM, line);
+  const ButtonRecord defaults;
+  n->name = h.name;
+  n->text = defaults.text;
+  n->text_kind = defaults.text_kind;
+  n->bx = defaults.x.as_int();
+  n->by = defaults.y.as_int();
+  n->color = defaults.color;
+  n->image = defaults.image;
+  n->hidden = defaults.hidden;
+  n->clickable = h.clickable;
+  return n;
+}
+
+}  // namespace
+
+FormResult parse_bot_line(std::string_view content, int line) {
+  static const Regex BOT_ATTR_RE(R"(^(c|x|y|img|图)\s*=\s*(.*)$)", Regex::Caseless);
+  static const Regex BOT_BAD_ATTR_RE(R"(^([^\s=]+)\s*=)");
+  content = text::trim(content);
+  const std::optional<Head> head = match_head(content);
+  if (!head) return near_miss(content);
+  NodePtr n = new_declaration(*head, line);
+
+  const std::vector<std::string> pieces = split_bot_segments(head->tail);
+  std::string caption;
+  bool attr_seen = false;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const std::string_view st = text::trim(pieces[i]);
+    Match m;
+    if (i >= 1 && BOT_ATTR_RE.match(st, &m)) {
+      attr_seen = true;
+      if (auto e = apply_attribute(*n, text::ascii_lower(m.group(1)), text::trim(m.group(2))))
+        return FormResult::fail(std::move(*e));
+    } else if (i >= 1 && BOT_BAD_ATTR_RE.match(st, &m)) {
+      return FormResult::fail(err(ERR_SYNTAX, "无法识别的按钮属性: " + m.str(1) + "=（可用 c= / x= / y= / img=）"));
+    } else if (attr_seen) {
+      return FormResult::fail(err(ERR_SYNTAX, "无法识别的按钮属性: " + std::string(st) + "（可用 c= / x= / y= / img=）"));
+    } else {
+      if (i > 0) caption += '/';
+      caption += pieces[i];
+    }
+  }
+  if (auto e = apply_caption(*n, caption)) return FormResult::fail(std::move(*e));
+  return FormResult::of(std::move(n));
+}
+
+Row row_declaration(ParseState& st, const LineCtx& c) {
+  if (!c.content.starts_with("/bot/") && !c.content.starts_with("/p/")) return Row::NoMatch;
+  FormResult r = parse_bot_line(c.content, c.line);
+  if (r.error) return reject(st, c, std::move(*r.error));
+  if (r.node) return accept(st, c, std::move(r.node));
+  return Row::NoMatch;
+}
+
+// The older form sets no `hidden` or `clickable`: its readers take the
+// defaults, visible and clickable.
+Row row_legacy_button(ParseState& st, const LineCtx& c) {
+  static const Regex BTN_RE(
+      R"re(^按钮\s+([A-Za-z_][A-Za-z0-9_]*)\s+\"([^\"]*)\"\s+x\s*=\s*(-?\d+)\s+y\s*=\s*(-?\d+)(?:\s+c\s*=\s*(-?\d+))?(?:\s+图\s*=\s*\"([^\"]*)\")?\s*:?\s*$)re");
+  Match m;
+  if (!BTN_RE.match(c.content, &m)) return Row::NoMatch;
+  auto n = make_node(Kind::BUTTON, c.line);
+  n->name = m.str(1);
+  n->text = m.str(2);
+  n->text_kind = "lit";
+  n->bx = clamp(*text::parse_int(m.group(3)), X_MIN, X_MAX);
+  n->by = clamp(*text::parse_int(m.group(4)), Y_MIN, Y_MAX);
+  n->color = m.has(5) ? *text::parse_int(m.group(5)) : ButtonRecord{}.color;
+  if (m.has(6) && !m.group(6).empty()) n->image = m.str(6);
+  return accept(st, c, std::move(n));
+}
 
 }  // namespace kiv

@@ -1,15 +1,103 @@
-// Whole-program checks and the block tree (stub).
+// Whole-program checks over the flat list of classified lines: names that
+// clash, hide/show of names never declared, and block heads whose next line
+// is not indented.
+//
+// Only entries of `flat` take part; statements inside `#`-joined lines,
+// function bodies and touch lines are not looked at. A name gets at most one
+// clash diagnostic, however often it recurs, so a long program with one
+// misnamed button does not drown the learner in repeats.
+#include <map>
+#include <set>
+
 #include "core/parser/rows.h"
 
 namespace kiv {
 
-void check_names(ParseState&) {}
-void check_head_indentation(ParseState&) {}
-NodeListPtr build_tree(ParseState& st) {
-  auto root = new_node_list();
-  for (auto& e : st.flat)
-    if (e.node) root->push_back(e.node);
-  return root;
+namespace {
+
+bool is_declaration(const Node& n) { return n.kind == Kind::BUTTON || n.kind == Kind::ITEM; }
+
+bool is_indent_head(const Node* n) {
+  return n && (n->kind == Kind::IF || n->kind == Kind::FOR_N || n->kind == Kind::FOR_C || n->kind == Kind::ELSE);
+}
+
+struct NameCheck {
+  ParseState& st;
+  std::map<std::string, int> var_lines;
+  std::set<std::string> conflicted;
+
+  void report(int line, std::string detail) { st.errors.push_back({line, err(ERR_DOPPELGANGER, detail)}); }
+
+  void declaration(const std::string& nm, int line) {
+    if (auto b = st.btn_lines.find(nm); b != st.btn_lines.end() && !conflicted.count(nm)) {
+      report(line, "按钮名 '" + nm + "' 重复（已在第 " + std::to_string(b->second) + " 行声明），请换一个名字");
+      conflicted.insert(nm);
+      return;
+    }
+    if (auto v = var_lines.find(nm); v != var_lines.end() && !conflicted.count(nm)) {
+      report(line, "按钮名 '" + nm + "' 和变量名冲突（变量 " + nm + " 已在第 " + std::to_string(v->second) +
+                       " 行定义），请换一个名字");
+      conflicted.insert(nm);
+    }
+    st.btn_lines.emplace(nm, line);
+  }
+
+  void assignment(const std::string& nm, int line) {
+    if (auto b = st.btn_lines.find(nm); b != st.btn_lines.end() && !conflicted.count(nm)) {
+      report(line, "变量名 '" + nm + "' 和按钮名冲突（按钮 " + nm + " 已在第 " + std::to_string(b->second) +
+                       " 行声明），请换一个名字");
+      conflicted.insert(nm);
+    }
+    var_lines.emplace(nm, line);
+  }
+};
+
+void check_duplicates(ParseState& st) {
+  NameCheck check{st, {}, {}};
+  for (const FlatEntry& e : st.flat) {
+    if (!e.node || !e.node->name) continue;
+    if (is_declaration(*e.node))
+      check.declaration(*e.node->name, e.line);
+    else if (e.node->kind == Kind::ASSIGN)
+      check.assignment(*e.node->name, e.line);
+  }
+}
+
+// Hide and show of names declared nowhere in the program, before or after.
+void check_undeclared_targets(ParseState& st) {
+  for (const FlatEntry& e : st.flat) {
+    if (!e.node || !e.node->target || st.btn_lines.count(*e.node->target)) continue;
+    const std::string& tgt = *e.node->target;
+    if (e.node->kind == Kind::HIDE)
+      st.errors.push_back(
+          {e.line, err(ERR_ENTITY, "找不到名为 '" + tgt + "' 的东西，无法隐藏（/h/ 只能隐藏已声明的按钮）")});
+    else if (e.node->kind == Kind::SHOW)
+      st.errors.push_back(
+          {e.line, err(ERR_GHOST, "找不到名为 '" + tgt + "' 的东西，无法显示（/L/ 只能显示已声明的按钮）")});
+  }
+}
+
+}  // namespace
+
+void check_names(ParseState& st) {
+  check_duplicates(st);
+  check_undeclared_targets(st);
+}
+
+// Declarations are no heads here: a button may stand without a handler. Any
+// indentation deeper than the head's is accepted, though the message asks
+// for four spaces.
+void check_head_indentation(ParseState& st) {
+  for (size_t i = 0; i + 1 < st.flat.size(); ++i) {
+    const FlatEntry& head = st.flat[i];
+    const FlatEntry& next = st.flat[i + 1];
+    if (!is_indent_head(head.node.get()) || is_indent_head(next.node.get())) continue;
+    if (next.indent > head.indent) continue;
+    const std::string ln = std::to_string(next.line);
+    std::string msg = head.node->kind == Kind::ELSE ? "else 下面第 " + ln + " 行需要缩进 4 格"
+                                                    : "第 " + ln + " 行需要缩进 4 格（属于上面块的子语句）";
+    st.errors.push_back({next.line, err(ERR_INDENT, msg)});
+  }
 }
 
 }  // namespace kiv

@@ -1,0 +1,144 @@
+// The block tree: the flat, indented list of statements becomes nested child
+// lists, touch handlers are bound to their objects, and hide/show statements
+// that run before their object exists are reported.
+//
+// A line belongs to the innermost open head whose indentation is less than
+// the line's own, so a partial dedent stays inside its block. Touch binding
+// happens once, here: a touch line may stand above its declaration, and the
+// binding holds whether or not either line ever runs.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/parser/rows.h"
+
+namespace kiv {
+
+namespace {
+
+bool is_declaration(const Node& n) { return n.kind == Kind::BUTTON || n.kind == Kind::ITEM; }
+
+struct OpenBlock {
+  NodeListPtr list;
+  long indent;  // the root's is -1, below every line
+};
+
+// Pairs an `else:` with the last IF of its parent list; reports when there is
+// none or when that IF already has an else branch with statements.
+void open_else(ParseState& st, std::vector<OpenBlock>& stack, const FlatEntry& e) {
+  const NodeList& parent = *stack.back().list;
+  for (auto it = parent.rbegin(); it != parent.rend(); ++it) {
+    if ((*it)->kind != Kind::IF) continue;
+    if (!(*it)->else_body->empty()) {
+      st.errors.push_back({e.line, err(ERR_SYNTAX, "else 重复（这个 if 已经有 else 了），请检查缩进")});
+      return;
+    }
+    stack.push_back({(*it)->else_body, static_cast<long>(e.indent)});
+    return;
+  }
+  st.errors.push_back({e.line, err(ERR_SYNTAX, "else 没有对应的 if")});
+}
+
+NodeListPtr build_blocks(ParseState& st) {
+  auto root = make_node(Kind::BLOCK);
+  std::vector<OpenBlock> stack{{root->body, -1}};
+  for (const FlatEntry& e : st.flat) {
+    if (!e.node) continue;
+    const long indent = static_cast<long>(e.indent);
+    while (stack.size() > 1 && indent <= stack.back().indent) stack.pop_back();
+    Node& n = *e.node;
+    switch (n.kind) {
+      case Kind::ELSE:
+        open_else(st, stack, e);
+        break;
+      case Kind::IF:
+        n.else_body = new_node_list();
+        [[fallthrough]];
+      case Kind::FOR_N:
+      case Kind::FOR_C:
+      case Kind::BUTTON:
+      case Kind::ITEM:
+        n.body = new_node_list();
+        stack.back().list->push_back(e.node);
+        stack.push_back({n.body, indent});
+        break;
+      default:
+        stack.back().list->push_back(e.node);
+    }
+  }
+  return root->body;
+}
+
+// Depth first: each node, then its body, then its else_body, before its next
+// sibling.
+Node* find(const NodeList& nodes, const std::string& target) {
+  for (const NodePtr& n : nodes) {
+    if (is_declaration(*n) && n->name == target) return n.get();
+    if (Node* hit = find(*n->body, target)) return hit;
+    if (Node* hit = find(*n->else_body, target)) return hit;
+  }
+  return nullptr;
+}
+
+// A later touch line for the same target replaces the earlier binding.
+void bind_touches(ParseState& st, const NodeList& tree) {
+  for (const FlatEntry& e : st.flat) {
+    if (!e.node || e.node->kind != Kind::TOUCH) continue;
+    const std::string tgt = e.node->target.value_or("");
+    if (Node* decl = find(tree, tgt)) {
+      decl->touch = std::make_shared<NodeList>(*e.node->body);
+    } else {
+      st.errors.push_back(
+          {e.line, err(ERR_ENTITY, "找不到名为 '" + tgt + "' 的东西，无法绑定触碰事件（/e/ 要写在按钮/物品声明之后）")});
+    }
+  }
+}
+
+// Click handlers run after the whole program, so nothing inside them is
+// early; function bodies, joined lines and touch lines are not entered.
+void check_hide_order(ParseState& st, const NodeList& nodes, std::set<std::string>& declared, bool in_handler) {
+  for (const NodePtr& n : nodes) {
+    switch (n->kind) {
+      case Kind::BUTTON:
+      case Kind::ITEM: {
+        declared.insert(n->name.value_or(""));
+        std::set<std::string> inner = declared;
+        check_hide_order(st, *n->body, inner, true);
+        break;
+      }
+      case Kind::HIDE:
+      case Kind::SHOW: {
+        const std::string tgt = n->target.value_or("");
+        const auto decl = st.btn_lines.find(tgt);
+        if (in_handler || decl == st.btn_lines.end() || declared.count(tgt)) break;
+        const bool hide = n->kind == Kind::HIDE;
+        const std::string mark = hide ? "h" : "L";
+        st.errors.push_back({n->line, err(hide ? ERR_ENTITY : ERR_GHOST,
+                                          "不能提前" + std::string(hide ? "隐藏" : "显示") + " '" + tgt + "'（按钮 " +
+                                              tgt + " 在第 " + std::to_string(decl->second) + " 行才声明，请把 /" +
+                                              mark + "/" + tgt + "/" + mark + "/ 写到它后面）")});
+        break;
+      }
+      case Kind::IF:
+      case Kind::FOR_N:
+      case Kind::FOR_C:
+        check_hide_order(st, *n->body, declared, in_handler);
+        check_hide_order(st, *n->else_body, declared, in_handler);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+NodeListPtr build_tree(ParseState& st) {
+  NodeListPtr tree = build_blocks(st);
+  bind_touches(st, *tree);
+  std::set<std::string> declared;
+  check_hide_order(st, *tree, declared, false);
+  return tree;
+}
+
+}  // namespace kiv
