@@ -1,2 +1,43 @@
+// kiv-run: the console runner, the headless face of the language core. Tests,
+// benchmarks and teachers' scripts use it; see README.md for its contract.
 #include <cstdio>
-int main() { std::puts("kiv-run"); return 0; }
+#include <string>
+#include <vector>
+
+#include "cli/console_host.h"
+#include "cli/interrupt.h"
+#include "cli/json_host.h"
+#include "cli/options.h"
+#include "cli/source_file.h"
+
+namespace {
+
+constexpr int kExitUnreadable = 2;
+
+void say(std::FILE* to, const std::string& text) { std::fwrite(text.data(), 1, text.size(), to); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace kiv::cli;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  std::optional<Options> options = parse_args(args, error);
+  if (!options) {
+    say(stderr, "kiv-run: " + error + "\n" + usage());
+    return kExitUnreadable;
+  }
+  if (options->help) {
+    say(stdout, usage());
+    return 0;
+  }
+
+  SourceFile source = read_program(options->file);
+  if (!source.text) {
+    say(stderr, "kiv-run: " + source.reason + "\n");
+    return kExitUnreadable;
+  }
+
+  install_interrupt_handler();
+  return options->json ? run_json(*source.text, options->clicks) : run_console(*source.text);
+}

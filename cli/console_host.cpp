@@ -1,0 +1,47 @@
+#include "cli/console_host.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "cli/console_io.h"
+#include "cli/run_program.h"
+#include "core/interp/color.h"
+
+namespace kiv::cli {
+
+namespace {
+
+void write_line(const std::string& text, std::optional<int> color, bool terminal) {
+  const std::string line = terminal ? Color::apply(text, color) : text;
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fputc('\n', stdout);
+  // A terminal shows each line the moment it is printed (a wait may follow);
+  // a pipe keeps its buffer, as other interpreters do, which is much faster
+  // for programs that print a lot.
+  if (terminal) std::fflush(stdout);
+}
+
+}  // namespace
+
+int run_console(std::string_view source) {
+  const bool terminal = ::isatty(STDOUT_FILENO) == 1;
+  RunExtras extras;
+  extras.callbacks.print = [terminal](const std::string& text, std::optional<int> color) {
+    write_line(text, color, terminal);
+  };
+  extras.callbacks.input = [](const std::string& prompt) { return read_input_line(stdout, prompt); };
+
+  RunResult result = run_program(source, extras);
+
+  std::fflush(stdout);
+  for (const Diagnostic& d : result.errors) {
+    const std::string line = format_diagnostic(d) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+  }
+  return result.errors.empty() ? 0 : 1;
+}
+
+}  // namespace kiv::cli

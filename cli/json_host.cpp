@@ -1,0 +1,30 @@
+#include "cli/json_host.h"
+
+#include <cstdio>
+
+#include "cli/clicks.h"
+#include "cli/console_io.h"
+#include "cli/json_report.h"
+#include "cli/run_program.h"
+
+namespace kiv::cli {
+
+int run_json(std::string_view source, const std::vector<std::string>& clicks) {
+  RunExtras extras;
+  extras.callbacks.input = [](const std::string& prompt) { return read_input_line(stderr, prompt); };
+
+  RunResult result = run_program(source, extras);
+  std::vector<ClickOutcome> outcomes;
+  if (result.errors.empty()) outcomes = run_clicks(result, clicks);
+
+  // Texts typed at an input prompt may hold malformed UTF-8; they are shown
+  // with U+FFFD rather than failing the whole report.
+  const std::string text =
+      report_json(result, outcomes).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+  return result.errors.empty() ? 0 : 1;
+}
+
+}  // namespace kiv::cli

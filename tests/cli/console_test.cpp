@@ -1,0 +1,70 @@
+// kiv-run FILE: printed lines on standard output, input from standard input,
+// diagnostics on standard error after the run, exit status 0 or 1.
+#include <gtest/gtest.h>
+
+#include "process.h"
+
+namespace kiv::test {
+namespace {
+
+struct ConsoleCase {
+  const char* name;
+  const char* program;  // raw bytes of the file
+  const char* input;
+  const char* out;
+  const char* err;
+  int exit_code;
+};
+
+const ConsoleCase kCases[] = {
+    {"empty program", "/being/\n", "", "", "", 0},
+    {"colour codes stay out of a pipe", "/being/\nprint(\"红\")c=31\nprint(\"白\")\n", "", "红\n白\n", "", 0},
+    {"parse diagnostics carry their line, in line order",
+     "/being/\nprint(\"ok\")\nfor 3:\nX = 1\n", "", "",
+     "[第 3 行] Syntax noise detected. 检测到语法噪音（多余的符号）。 for 3:（计次循环要写括号，正确写法: for(3):）\n"
+     "[第 4 行] Syntax noise detected. 检测到语法噪音（多余的符号）。 'X' 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名\n",
+     1},
+    {"a runtime error has no line and keeps earlier output",
+     "/being/\nprint(\"a\")\nprint(\"b\")\nprint(c)\nprint(\"never\")\n", "", "a\nb\n",
+     "Entity missing. 实体缺失（找不到这东西）。 变量 'c' 未定义\n", 1},
+    {"a byte-order mark fails the entry line", "\xEF\xBB\xBF/being/\nprint(\"x\")\n", "", "",
+     "[第 1 行] Genesis not found. 找不到创世纪（起源）。 第 1 行必须写 /being/ 作为程序入口\n", 1},
+    {"CR LF and lone CR line ends", "/being/\r\nprint(\"a\")\rprint(\"b\")\r\n", "", "a\nb\n", "", 0},
+    {"input prompt first, then the answer is used",
+     "/being/\nname = input(\"你是谁？\")\nprint(\"你好，\" and name)\n", "小明\r\n", "你是谁？你好，小明\n", "", 0},
+    {"input at the end of standard input is empty",
+     "/being/\na = input(\"?\")\nb = input(\"?\")\nif b = \"\":\n    print(\"空\")\n", "一行\n", "??空\n", "", 0},
+    {"music without a callback prints the console lines",
+     "/being/\n/m/\"歌.mp3\"/m/\n/m/v=50/m/\n/m/s=1.5/m/\n/m/die/m/\n", "",
+     "[音乐] 播放 歌.mp3（CLI 无音频）\n[音乐] 暂停\n", "", 0},
+};
+
+TEST(CliConsole, RunsProgramsLikeAConsoleHost) {
+  for (const ConsoleCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir dir;
+    Finished f = run_kiv_run({dir.write("p.ikv", c.program)}, c.input);
+    EXPECT_EQ(f.out, c.out);
+    EXPECT_EQ(f.err, c.err);
+    EXPECT_EQ(f.exit_code, c.exit_code);
+  }
+}
+
+TEST(CliConsole, ColoursOnlyOnATerminal) {
+  ScratchDir dir;
+  Finished f = run_kiv_run_on_terminal({dir.write("p.ikv", "/being/\nprint(\"红\")c=31\nprint(\"白\")\n")});
+  EXPECT_EQ(f.exit_code, 0);
+  EXPECT_EQ(f.out, "\x1b[31m红\x1b[0m\r\n白\r\n");
+}
+
+TEST(CliConsole, CtrlCEndsTheRunWithItsDiagnostic) {
+  ScratchDir dir;
+  Finished f =
+      run_kiv_run_on_terminal({dir.write("p.ikv", "/being/\nprint(\"开始\")\nwait(60)\nprint(\"不该出现\")\n")}, "开始");
+  EXPECT_EQ(f.exit_code, 1);
+  EXPECT_EQ(f.err, "用户中断 (Ctrl+C)\n");
+  EXPECT_EQ(f.out.find("不该出现"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kiv::test

@@ -1,0 +1,43 @@
+// Starting the built kiv-run from the tests: standard input comes from a
+// given text, standard output and standard error are captured whole.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kiv::test {
+
+struct Finished {
+  int exit_code = -1;  // -1 when the process did not exit normally
+  std::string out;
+  std::string err;
+};
+
+// Runs kiv-run with the arguments, feeding `input` on standard input.
+Finished run_kiv_run(const std::vector<std::string>& args, const std::string& input = "");
+
+// Runs kiv-run with its standard output on a pseudo-terminal (standard error
+// is captured as usual); `out` then holds what the terminal received, with
+// the terminal's CR LF line ends. With `interrupt_after`, Ctrl+C is sent as
+// soon as the terminal has shown that text.
+Finished run_kiv_run_on_terminal(const std::vector<std::string>& args, const std::string& interrupt_after = "");
+
+// A fresh folder for the files of one test, removed with the object.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  // Writes the bytes to a file of that name and returns its path.
+  std::string write(const std::string& name, const std::string& bytes) const;
+  const std::filesystem::path& path() const { return dir_; }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+std::string read_file(const std::filesystem::path& p);
+
+}  // namespace kiv::test
