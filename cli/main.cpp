@@ -9,6 +9,7 @@
 #include "cli/json_host.h"
 #include "cli/options.h"
 #include "cli/source_file.h"
+#include "python/bridge.h"
 
 namespace {
 
@@ -39,5 +40,6 @@ int main(int argc, char** argv) {
   }
 
   install_interrupt_handler();
+  kiv::python::install();  // plug-in libraries; the interpreter starts only when one is imported
   return options->json ? run_json(*source.text, options->clicks) : run_console(*source.text);
 }

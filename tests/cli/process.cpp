@@ -67,7 +67,7 @@ std::string read_file(const fs::path& p) {
 
 // Files rather than pipes: nothing can block on a full pipe, and the test
 // needs the whole output only once the process has ended.
-Finished run_kiv_run(const std::vector<std::string>& args, const std::string& input) {
+Finished run_kiv_run(const std::vector<std::string>& args, const std::string& input, const fs::path& cwd) {
   ScratchDir io;
   const std::string in = io.write("stdin", input);
   const std::string out = (io.path() / "stdout").string();
@@ -78,6 +78,7 @@ Finished run_kiv_run(const std::vector<std::string>& args, const std::string& in
   posix_spawn_file_actions_addopen(&fa, 0, in.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&fa, cwd.c_str());
   std::vector<std::string> all = with_program(args);
   std::vector<char*> argv = argv_of(all);
   pid_t pid = 0;

@@ -14,8 +14,10 @@ struct Finished {
   std::string err;
 };
 
-// Runs kiv-run with the arguments, feeding `input` on standard input.
-Finished run_kiv_run(const std::vector<std::string>& args, const std::string& input = "");
+// Runs kiv-run with the arguments, feeding `input` on standard input, in the
+// working folder `cwd` (default: the test's own).
+Finished run_kiv_run(const std::vector<std::string>& args, const std::string& input = "",
+                     const std::filesystem::path& cwd = {});
 
 // Runs kiv-run with its standard output on a pseudo-terminal (standard error
 // is captured as usual); `out` then holds what the terminal received, with
