@@ -2,6 +2,7 @@
 // handler against the environment and button list kept from a run.
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,7 +44,12 @@ std::optional<std::string> run_handler(const NodeList& statements, const EnvPtr&
                                        MoveListPtr moves = nullptr, PopupListPtr popups = nullptr);
 
 // Console interrupt (Ctrl+C): a console host calls request_interrupt from its
-// signal handler; the run then ends with "用户中断 (Ctrl+C)".
+// signal handler; the run then ends with "用户中断 (Ctrl+C)". The flag stays
+// set until the host clears it. run_handler does not catch the interrupt: it
+// leaves run_handler as RunInterrupted.
+struct RunInterrupted : std::exception {
+  const char* what() const noexcept override { return "用户中断 (Ctrl+C)"; }
+};
 void request_interrupt();
 void clear_interrupt();
 bool interrupt_requested();

@@ -1,0 +1,175 @@
+// Statements that talk to the host or the console: input, keys, waits, and
+// the switches and libraries of the environment.
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "core/interp/exec_internal.h"
+#include "core/interp/plan.h"
+#include "core/interp/run.h"
+#include "core/libs/registry.h"
+#include "core/model/errors.h"
+#include "core/model/text.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr double kMaxWaitSeconds = 3600;
+
+std::string console_input(const std::string& prompt) {
+  try {
+    std::cout << prompt << std::flush;
+    std::string line;
+    if (!std::getline(std::cin, line)) return "";
+    return line;
+  } catch (...) {
+    return "";
+  }
+}
+
+// Sleeps in short slices so that a console interrupt ends the pause.
+void pause_for(double seconds) {
+  using clock = std::chrono::steady_clock;
+  if (!(seconds > 0)) return;
+  const auto deadline = clock::now() + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(seconds));
+  constexpr auto kSlice = std::chrono::milliseconds(20);
+  while (true) {
+    if (interrupt_requested()) throw RunInterrupted();
+    const auto now = clock::now();
+    if (now >= deadline) return;
+    std::this_thread::sleep_for(std::min<clock::duration>(deadline - now, kSlice));
+  }
+}
+
+std::mt19937_64& rng() {
+  thread_local std::mt19937_64 engine{std::random_device{}()};
+  return engine;
+}
+
+// A bound is the variable of that name when one exists, else the text read
+// as a whole number.
+bool random_bound(const std::optional<std::string>& written, Sym name, const Env& env, int64_t& out) {
+  Value v;
+  if (env.get(name, v)) {
+    if (!v.is_number()) return false;
+    out = v.is_whole() ? v.to_whole() : truncate_to_whole(v.as_decimal());
+    return true;
+  }
+  const std::optional<int64_t> i = text::parse_int(text::trim(written.value_or("")));
+  if (!i) return false;
+  out = *i;
+  return true;
+}
+
+}  // namespace
+
+// A failure of the input callback, like the end of console input, gives "".
+Message exec_input(const Node& n, ExecCtx& ctx) {
+  Env& env = *ctx.env;
+  const std::string prompt = n.prompt.value_or("");
+  std::string answer;
+  if (env.callbacks.input) {
+    try {
+      answer = env.callbacks.input(prompt);
+    } catch (...) {
+      answer.clear();
+    }
+  } else {
+    answer = console_input(prompt);
+  }
+  env.set(plan_of(n).name, Value(std::move(answer)));
+  return std::nullopt;
+}
+
+// Key callbacks are not guarded: their failures end the run.
+Message exec_open_key(ExecCtx& ctx) {
+  Env& env = *ctx.env;
+  {
+    auto g = env.guard();
+    if (env.key_open.value_or(false)) return std::nullopt;
+    env.key_open = true;
+    env.key_buf = "";
+  }
+  if (env.callbacks.key_start) env.callbacks.key_start();
+  return std::nullopt;
+}
+
+Message exec_key_read(const Node& n, ExecCtx& ctx) {
+  Env& env = *ctx.env;
+  std::string keys;
+  if (env.callbacks.key_read) {
+    keys = env.callbacks.key_read();
+  } else {
+    auto g = env.guard();
+    keys = env.key_buf.value_or("");
+  }
+  env.set(plan_of(n).name, Value(std::move(keys)));
+  auto g = env.guard();
+  env.key_buf = "";
+  return std::nullopt;
+}
+
+// Stops capture even when it was never opened.
+Message exec_die_key(ExecCtx& ctx) {
+  Env& env = *ctx.env;
+  {
+    auto g = env.guard();
+    env.key_open = false;
+    env.key_buf = "";
+  }
+  if (env.callbacks.key_stop) env.callbacks.key_stop();
+  return std::nullopt;
+}
+
+// A wait consumed by the smooth move before it neither pauses nor is checked.
+Message exec_wait(const Node& n, ExecCtx& ctx) {
+  if (wait_consumed(n)) return std::nullopt;
+  const double seconds = n.seconds.value_or(0.0);
+  if (seconds > kMaxWaitSeconds)
+    return err(ERR_LOOP, "wait(" + display_decimal(seconds) + ") 超过 3600 秒上限，请用 3600 以内的秒数");
+  pause_for(seconds);
+  return std::nullopt;
+}
+
+Message exec_rand(const Node& n, ExecCtx& ctx) {
+  const NodePlan& plan = plan_of(n);
+  int64_t lo = 0, hi = 0;
+  if (!random_bound(n.lo, plan.lo, *ctx.env, lo) || !random_bound(n.hi, plan.hi, *ctx.env, hi))
+    return "随机数范围必须是数字（例: x = bm/1/10）";
+  if (lo > hi) std::swap(lo, hi);
+  std::uniform_int_distribution<int64_t> draw(lo, hi);
+  ctx.env->set(plan.name, Value(draw(rng())));
+  return std::nullopt;
+}
+
+Message exec_import_lib(const Node& n, ExecCtx& ctx) {
+  if (n.lib_name.value_or("") != "xym") return std::nullopt;
+  auto g = ctx.env->guard();
+  ctx.env->xym = true;
+  return std::nullopt;
+}
+
+Message exec_import_kivif(ExecCtx& ctx) {
+  auto g = ctx.env->guard();
+  ctx.env->kivif = true;
+  return std::nullopt;
+}
+
+Message exec_botlight(const Value& value, ExecCtx& ctx) {
+  static const Sym botlight = intern("botlight");
+  ctx.env->set(botlight, value);
+  return std::nullopt;
+}
+
+// Library failures are not caught here: they end the run.
+Message exec_library(const NodePtr& n, ExecCtx& ctx) {
+  if (!n->lib) return std::nullopt;
+  const LibEntryPtr lib = get_lib(*n->lib);
+  if (!lib || !lib->executor) return std::nullopt;
+  return lib->executor(n, ctx.env, ctx.registry, ctx.moves, ctx.output);
+}
+
+}  // namespace kiv

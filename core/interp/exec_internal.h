@@ -1,0 +1,70 @@
+// The executor's internals: the state of one execution and the handlers of
+// the statement kinds, grouped by concern (exec_flow.cpp: branches, loops and
+// functions; exec_stage.cpp: objects, moves, popups, music; exec_host.cpp:
+// input, keys, waits, random numbers, switches and libraries).
+//
+// Sharing: after a run, the environment and the button list are shared with
+// the host's interface thread and other handlers. Variables lock themselves
+// (Env::get/set); every other read or change of the environment's entries,
+// and every change of a button record or of the button lists, happens under
+// env->guard(), never held across a callback, a wait, an input or a key read.
+#pragma once
+
+#include <optional>
+
+#include "core/interp/exec.h"
+
+namespace kiv {
+
+struct ExecCtx {
+  EnvPtr env;
+  OutputListPtr output;
+  ButtonListPtr buttons;
+  ButtonListPtr registry;  // the button list when the caller gave none
+  MoveListPtr moves;
+  PopupListPtr popups;
+  int call_depth = 0;
+};
+
+// A statement list, with the pairing of a smooth move and the wait after it.
+Message run_list(const NodeList& nodes, ExecCtx& ctx);
+// One statement.
+Message run_one(const NodePtr& node, ExecCtx& ctx);
+// A child list that may be null.
+const NodeList& children(const NodeListPtr& list);
+
+// The marks the executor writes into nodes; nodes are shared between
+// handler threads, so these go through one lock.
+void pair_smooth_move(Node& move, Node& wait);
+std::optional<double> move_duration(const Node& move);
+bool wait_consumed(const Node& wait);
+
+// exec_flow.cpp
+Message exec_if(const Node& n, ExecCtx& ctx);
+Message exec_for_n(const Node& n, ExecCtx& ctx);
+Message exec_for_c(const Node& n, ExecCtx& ctx);
+Message exec_multi(const Node& n, ExecCtx& ctx);
+Message exec_func_def(const NodePtr& n, ExecCtx& ctx);
+Message exec_func_call(const Node& n, ExecCtx& ctx);
+
+// exec_stage.cpp
+Message exec_declaration(const Node& n, ExecCtx& ctx);
+Message exec_visibility(const Node& n, bool hidden, ExecCtx& ctx);
+Message exec_move(const NodePtr& n, ExecCtx& ctx);
+Message exec_popup(const Node& n, ExecCtx& ctx);
+Message exec_die_pop(ExecCtx& ctx);
+Message exec_music(const Node& n, ExecCtx& ctx);
+
+// exec_host.cpp
+Message exec_input(const Node& n, ExecCtx& ctx);
+Message exec_open_key(ExecCtx& ctx);
+Message exec_key_read(const Node& n, ExecCtx& ctx);
+Message exec_die_key(ExecCtx& ctx);
+Message exec_wait(const Node& n, ExecCtx& ctx);
+Message exec_rand(const Node& n, ExecCtx& ctx);
+Message exec_import_lib(const Node& n, ExecCtx& ctx);
+Message exec_import_kivif(ExecCtx& ctx);
+Message exec_botlight(const Value& value, ExecCtx& ctx);
+Message exec_library(const NodePtr& n, ExecCtx& ctx);
+
+}  // namespace kiv

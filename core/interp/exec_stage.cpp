@@ -1,0 +1,115 @@
+// Stage objects, moves, popups and music.
+#include "core/interp/exec_internal.h"
+#include "core/interp/statements.h"
+#include "core/libs/registry.h"
+#include "core/model/coords.h"
+#include "core/model/errors.h"
+
+namespace kiv {
+
+namespace {
+
+// A fresh record from a declaration, or the colour message.
+Message build_record(const Node& n, ButtonRecord& rec) {
+  const int64_t color = n.color.value_or(32);
+  if (color < 30 || color > 37) return err(ERR_TYPE, "按钮色号 " + std::to_string(color) + " 超出范围（可用 30-37）");
+  rec.name = n.name.value_or("");
+  rec.text = n.text.value_or("");
+  rec.text_kind = n.text_kind && !n.text_kind->empty() ? *n.text_kind : "lit";
+  rec.x = Value(n.bx.value_or(0));
+  rec.y = Value(n.by.value_or(0));
+  rec.color = color;
+  if (n.image && !n.image->empty()) rec.image = n.image;
+  rec.hidden = n.hidden.value_or(false);
+  rec.clickable = n.clickable.value_or(true);
+  // The handlers are the declaration's own lists, not copies.
+  rec.body = n.body ? n.body : new_node_list();
+  rec.touch = n.touch ? n.touch : new_node_list();
+  return std::nullopt;
+}
+
+}  // namespace
+
+// Every execution appends a new record, even under a name already used.
+Message exec_declaration(const Node& n, ExecCtx& ctx) {
+  auto rec = std::make_shared<ButtonRecord>();
+  KIV_TRY(build_record(n, *rec));
+  auto g = ctx.env->guard();
+  ctx.buttons->push_back(rec);
+  if (ctx.registry != ctx.buttons) ctx.registry->push_back(rec);
+  return std::nullopt;
+}
+
+Message exec_visibility(const Node& n, bool hidden, ExecCtx& ctx) {
+  const std::string target = n.target.value_or("");
+  {
+    auto g = ctx.env->guard();
+    if (ButtonPtr rec = find_button(*ctx.registry, target)) {
+      rec->hidden = hidden;
+      return std::nullopt;
+    }
+  }
+  if (hidden) return err(ERR_ENTITY, "找不到名为 '" + target + "' 的东西，无法隐藏");
+  return err(ERR_GHOST, "找不到名为 '" + target + "' 的东西，无法显示");
+}
+
+// An instant move changes the record; a smooth one is only requested, and
+// the host animates it after the run.
+Message exec_move(const NodePtr& node, ExecCtx& ctx) {
+  if (LibEntryPtr lib = get_lib("move"); lib && lib->executor)
+    return lib->executor(node, ctx.env, ctx.registry, ctx.moves, nullptr);
+  const Node& n = *node;
+  const Coord origin = int64_t{0};
+  const int64_t x = clamp(parse_coord(n.x.value_or(origin), ctx.env.get()), X_MIN, X_MAX);
+  const int64_t y = clamp(parse_coord(n.y.value_or(origin), ctx.env.get()), Y_MIN, Y_MAX);
+  const std::string name = n.name.value_or("");
+  const bool smooth = n.smooth.value_or(false);
+  bool found = false;
+  {
+    auto g = ctx.env->guard();
+    if (ButtonPtr rec = find_button(*ctx.registry, name)) {
+      found = true;
+      if (!smooth) {
+        rec->x = Value(x);
+        rec->y = Value(y);
+      }
+    }
+  }
+  if (!found) return err(ERR_ENTITY, "找不到名为 '" + name + "' 的按钮，无法移动");
+  if (smooth) ctx.moves->push_back({name, x, y, true, move_duration(n)});
+  return std::nullopt;
+}
+
+// The record gets a new description sharing the node's lines and buttons.
+Message exec_popup(const Node& n, ExecCtx& ctx) {
+  auto spec = n.spec ? std::make_shared<PopupSpec>(*n.spec) : std::make_shared<PopupSpec>();
+  ctx.popups->push_back({"open", std::move(spec)});
+  return std::nullopt;
+}
+
+Message exec_die_pop(ExecCtx& ctx) {
+  ctx.popups->push_back({"die", nullptr});
+  return std::nullopt;
+}
+
+// Never a message: a failing music callback is ignored, and without one the
+// console shows what would have played.
+Message exec_music(const Node& n, ExecCtx& ctx) {
+  const std::string action = n.action.value_or("play");
+  MusicData data;
+  if (action == "play") data.file = n.file.value_or("");
+  else if (action == "volume" || action == "speed") data.value = n.value.value_or(Value(int64_t{0}));
+  const Env& env = *ctx.env;
+  if (env.callbacks.music) {
+    try {
+      env.callbacks.music(action, data);
+    } catch (...) {
+    }
+    return std::nullopt;
+  }
+  if (action == "play") emit_output("[音乐] 播放 " + *data.file + "（CLI 无音频）", std::nullopt, env, *ctx.output);
+  else if (action == "die") emit_output("[音乐] 暂停", std::nullopt, env, *ctx.output);
+  return std::nullopt;
+}
+
+}  // namespace kiv

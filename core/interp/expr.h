@@ -1,0 +1,44 @@
+// Evaluation of KIV expressions: conditions of `if` and conditional `for`,
+// a counted `for`'s variable count and function-call arguments.
+//
+// Nothing here reports a program fault by throwing: a result is a value or a
+// learner-facing message (without a catalogue pair; the caller adds one
+// where it wants). The one exception is an equality between a numeric text
+// and a list, which cannot be decided and throws RuntimeFailure.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/interp/failure.h"
+#include "core/interp/plan.h"
+#include "core/model/env.h"
+#include "core/model/value.h"
+
+namespace kiv {
+
+struct [[nodiscard]] EvalResult {
+  Value value;
+  Message message;
+  bool ok() const { return !message; }
+  static EvalResult of(Value v) { return {std::move(v), std::nullopt}; }
+  static EvalResult fail(std::string m) { return {Value(), std::move(m)}; }
+};
+
+// Evaluates an expression text. kivif_ok switches the `or`, `and`, `>`, `<`,
+// `>=` and `<=` operators on or off; without it the environment's `kiv-if`
+// switch decides. Compiles the text on every call: the executor evaluates
+// the plans kept on its nodes instead.
+EvalResult eval_expr(std::string_view expr, const Env& env, std::optional<bool> kivif_ok = std::nullopt);
+
+// Evaluates a compiled expression with the switch already settled.
+EvalResult evaluate(const SubExpr& expr, const Env& env, bool kivif);
+// The switch as the environment has it.
+bool kivif_switch(const Env& env);
+
+// Equality of `=`: a numeric text equals the number it reads as.
+bool smart_eq(const Value& a, const Value& b);
+bool smart_neq(const Value& a, const Value& b);
+
+}  // namespace kiv

@@ -1,0 +1,134 @@
+// Plans: the analysis of a statement's text, made once and kept on its node.
+//
+// Conditions, counts, right-hand sides and call arguments are written as
+// text, and the rules that read them are stated as pattern matches. Matching
+// them again on every round of a loop would cost more than the work itself,
+// so each text is compiled once into a small tree whose evaluation takes the
+// very same steps, with variables as interned names.
+//
+// Two things are only known at run time and are therefore kept open: whether
+// the `kiv-if` operators are switched on (a logical node keeps the reading
+// without them as well), and which branches are reached at all. Every
+// sub-expression is compiled the first time it is evaluated, so the work is
+// proportional to what a run actually evaluates, and a text that would nest
+// too deeply fails only when that nesting is reached.
+//
+// A node's plan is built on its first execution (plan_of) and never changes;
+// several handler threads may build and read it at the same time.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "core/model/node.h"
+#include "core/model/symbol.h"
+#include "core/model/value.h"
+
+namespace kiv {
+
+struct Expr;
+
+// An expression text and its tree, compiled on first use.
+class SubExpr {
+ public:
+  // NoLogic reads the text as if the `kiv-if` switch were off: the reading a
+  // logical node falls back to.
+  enum class Mode { Full, NoLogic };
+  SubExpr(std::string text, int depth, Mode mode = Mode::Full);
+  const Expr& get() const;
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+  int depth_;
+  Mode mode_;
+  mutable std::once_flag once_;
+  mutable std::unique_ptr<const Expr> expr_;
+};
+using SubExprPtr = std::unique_ptr<SubExpr>;
+
+// Nesting of sub-expressions beyond which evaluation ends the run.
+inline constexpr int kMaxExprDepth = 400;
+
+enum class Order { Ge, Le, Gt, Lt };
+
+struct Expr {
+  enum class Op {
+    Const,    // a quoted or number literal: `value`
+    Var,      // a name: `name`
+    Coord,    // x(NAME) / y(NAME): `x_axis`, `object`; `text` is the trimmed expression
+    Fail,     // a fixed message: `text`
+    Logic,    // `is_or`, `left`, `right`; `off` when the switch is off
+    Compare,  // = or != (`negate`): `left`, `right`
+    Ordering, // NAME >= ... : `name`, `order`, `right`; `text` is the expression as passed in
+    TooDeep,  // nested beyond kMaxExprDepth
+  };
+  Op op = Op::Fail;
+  Value value;
+  Sym name = nullptr;
+  std::string text;
+  std::string object;
+  bool x_axis = false;
+  bool is_or = false;
+  bool negate = false;
+  Order order = Order::Gt;
+  SubExprPtr left, right, off;
+};
+
+// Compiles one level of an expression text.
+std::unique_ptr<const Expr> compile_expr(std::string_view raw, int depth, SubExpr::Mode mode);
+
+// An operand of assignment arithmetic: a literal's value, or a variable.
+struct Operand {
+  bool is_var = false;
+  Value value;
+  Sym name = nullptr;  // the trimmed operand text when is_var
+};
+
+// A concatenation part: a literal text, or a variable (name set).
+struct PartPlan {
+  std::string text;
+  Sym name = nullptr;
+};
+
+// An element of a list literal.
+struct ItemPlan {
+  enum class Kind { Literal, Variable, Empty };
+  Kind kind = Kind::Literal;
+  Value value;
+  Sym name = nullptr;  // the trimmed piece when Variable
+};
+
+// The right-hand side of an assignment, by the first step that applies.
+struct AssignPlan {
+  enum class Form { Concat, List, Literal, Arith, Entry };
+  Form form = Form::Entry;
+  std::vector<PartPlan> parts;  // Concat
+  std::vector<ItemPlan> items;  // List
+  Value literal;                // Literal
+  Operand left, right;          // Arith
+  bool minus = false;           // Arith
+  Sym entry = nullptr;          // Entry: the whole right-hand side as a name
+};
+
+struct ArgPlan {
+  std::string param;
+  Sym name = nullptr;
+  SubExprPtr expr;
+};
+
+struct NodePlan {
+  SubExprPtr expr;               // IF, FOR_C: condition; FOR_N: count_ref
+  AssignPlan assign;             // ASSIGN
+  Sym name = nullptr;            // ASSIGN, INPUT, KEY_READ, BM_RAND: the variable written
+  Sym ref = nullptr;             // PRINT, PRINT_C
+  std::vector<PartPlan> concat;  // PRINT, PRINT_C
+  std::vector<ArgPlan> args;     // FUNC_CALL
+  Sym lo = nullptr, hi = nullptr;  // BM_RAND bounds read as variables
+};
+
+const NodePlan& plan_of(const Node& node);
+
+}  // namespace kiv

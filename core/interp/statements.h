@@ -1,0 +1,33 @@
+// Assignment and printing, and the one place where output is produced.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/interp/failure.h"
+#include "core/model/env.h"
+#include "core/model/node.h"
+#include "core/model/records.h"
+
+namespace kiv {
+
+// Evaluates an ASSIGN node's right-hand side and stores it under its name.
+Message exec_assign(const Node& node, Env& env);
+
+// Carries out a PRINT or PRINT_C node.
+Message exec_print(const Node& node, Env& env, OutputList& output);
+
+// Appends the output entry, then hands it to the host's print callback,
+// whose failures are ignored.
+void emit_output(std::string text, std::optional<int> color, const Env& env, OutputList& output);
+
+}  // namespace kiv
+
+namespace kiv {
+
+struct PartPlan;
+// Joins concatenation parts: literal texts and the display forms of
+// variables. Returns the first undefined variable's name, or nothing.
+std::optional<std::string> join_concat(const std::vector<PartPlan>& parts, const Env& env, std::string& out);
+
+}  // namespace kiv
