@@ -218,6 +218,24 @@ TEST(Validation, TouchLinesBindWhereverTheyStand) {
   EXPECT_FALSE(decl(*tree, "quiet")->touch);
 }
 
+TEST(Validation, ParsedProgramBecomesATree) {
+  ParseResult r = parse(
+      "/being/\n"
+      "/e/hello/e/#print(\"hit\")\n"
+      "/bot/hello/txt/\"你好\"/c=31/x=0/y=0\n"
+      "    print(\"你点了我！\")c=32\n"
+      "if a:\n"
+      "    print(\"x\")\n"
+      "else:\n"
+      "    print(\"y\")\n"
+      "/L/hello/L/\n");
+  ASSERT_TRUE(r.nodes) << (r.errors.empty() ? "" : r.errors[0].message);
+  EXPECT_EQ(render(*r.nodes), "TOUCH@2(PRINT@2) BUTTON@3(PRINT_C@4) IF@5(PRINT@6 | PRINT@8) SHOW@9");
+  const Node* hello = decl(*r.nodes, "hello");
+  ASSERT_TRUE(hello && hello->touch);
+  EXPECT_EQ(render(*hello->touch), "PRINT@2");
+}
+
 // Through the whole parser: the phases run one after another, each only when
 // the earlier ones were clean.
 TEST(Validation, ParsePhasesStopAtTheFirstThatReports) {
@@ -230,6 +248,12 @@ TEST(Validation, ParsePhasesStopAtTheFirstThatReports) {
        "/being/\n/bot/a/txt/\"x\"\n/bot/a/txt/\"y\"\nelse:\n",
        {{3, dup("a", 2)}}},
       {"tree after clean names", "/being/\n/bot/a/txt/\"x\"\nelse:\n", {{3, err(ERR_SYNTAX, "else 没有对应的 if")}}},
+      {"indentation before the tree", "/being/\nif a:\nprint(\"x\")\nelse:\n",
+       {{3, err(ERR_INDENT, "第 3 行需要缩进 4 格（属于上面块的子语句）")}}},
+      {"tree phases report together",
+       "/being/\n/h/ball/h/\n/e/ghost/e/\n/bot/ball/txt/\"x\"\n",
+       {{2, early(true, "ball", 4)},
+        {3, err(ERR_ENTITY, "找不到名为 'ghost' 的东西，无法绑定触碰事件（/e/ 要写在按钮/物品声明之后）")}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
