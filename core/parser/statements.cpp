@@ -48,6 +48,70 @@ NodePtr print_node(int line, const Match& m, int color_group) {
   return n;
 }
 
+// The concatenating print, ^print\s*\(\s*(.+?)\s*\)(?:\s*c\s*=\s*(\d+))?\s*$,
+// matched in linear time. Run as one pattern, its lazy group costs a
+// backtracking engine time quadratic in the white space between the
+// parentheses: seconds for one long line, which the editor's highlighter
+// would spend on the interface thread. What follows the closing parenthesis
+// can hold no ")", so that parenthesis is the line's last one, and the group
+// is what lies between the white space after "(" and the white space before
+// it, provided it stays on one line.
+struct ConcatPrint {
+  std::string_view inner;
+  std::optional<std::string_view> color;
+};
+
+std::optional<ConcatPrint> match_concat_print(std::string_view c) {
+  static const Regex head(R"(^print\s*\(\s*)");
+  static const Regex tail(R"(\)(?:\s*c\s*=\s*(\d+))?\s*$)");
+  static const Regex space(R"(\s)");
+  static const Regex one_line(R"(.+)");
+  Match h, t, l;
+  if (!starts_with(c, "print") || !head.match(c, &h)) return std::nullopt;
+  const size_t open = h.end();
+  const size_t close = c.rfind(')');
+  if (close == std::string_view::npos || close < open || !tail.match(c, &t, close)) return std::nullopt;
+  size_t end = close;
+  while (end > open) {
+    size_t prev = end - 1;
+    while (prev > open && (static_cast<unsigned char>(c[prev]) & 0xC0) == 0x80) --prev;
+    if (!space.match(c, nullptr, prev)) break;
+    end = prev;
+  }
+  // Only white space inside: never a concatenation.
+  if (end == open) return std::nullopt;
+  if (!one_line.match(c, &l, open) || l.end() < end) return std::nullopt;
+  ConcatPrint m{c.substr(open, end - open), std::nullopt};
+  if (t.has(1)) m.color = t.group(1);
+  return m;
+}
+
+// A block head `^KEYWORD\s+(.+):\s*$`, matched in linear time: as one
+// pattern, the engine gives back the white space after the keyword one
+// character at a time and rescans the rest of the line for each, which takes
+// seconds on one long line. Only white space may follow the colon, so it is
+// the line's last one; the group starts after the white space behind the
+// keyword, unless nothing else is left, when it is the last of that white
+// space.
+std::optional<std::string_view> match_head_condition(std::string_view c, const Regex& keyword) {
+  static const Regex colon_tail(R"(:\s*$)");
+  static const Regex one_line(R"(.+)");
+  Match k, l;
+  if (!keyword.match(c, &k)) return std::nullopt;
+  size_t start = k.end();
+  const size_t colon = c.rfind(':');
+  if (colon == std::string_view::npos || colon < start || !colon_tail.match(c, nullptr, colon)) return std::nullopt;
+  if (colon == start) {
+    size_t prev = start - 1;
+    while ((static_cast<unsigned char>(c[prev]) & 0xC0) == 0x80) --prev;
+    // The keyword keeps at least one white-space character for itself.
+    if (prev == k.end(1)) return std::nullopt;
+    start = prev;
+  }
+  if (!one_line.match(c, &l, start) || l.end() < colon) return std::nullopt;
+  return c.substr(start, colon - start);
+}
+
 std::optional<ConcatPart> concat_part(std::string_view piece) {
   if (piece.empty()) return std::nullopt;
   const char q = piece.front();
@@ -120,13 +184,12 @@ FormResult form_print_fixed(std::string_view c, int line) {
 }
 
 FormResult form_print_concat(std::string_view c, int line) {
-  static const Regex re(R"(^print\s*\(\s*(.+?)\s*\)(?:\s*c\s*=\s*(\d+))?\s*$)");
-  if (!starts_with(c, "print")) return FormResult::none();
-  Match m;
-  if (!re.match(c, &m)) return FormResult::none();
-  auto parts = parse_concat_parts(m.group(1));
+  const auto m = match_concat_print(c);
+  if (!m) return FormResult::none();
+  auto parts = parse_concat_parts(m->inner);
   if (!parts) return FormResult::none();
-  auto n = print_node(line, m, 2);
+  auto n = make_node(m->color ? Kind::PRINT_C : Kind::PRINT, line);
+  if (m->color) n->color = whole(*m->color);
   n->concat = std::move(*parts);
   return FormResult::of(n);
 }
@@ -145,23 +208,23 @@ FormResult form_for_n(std::string_view c, int line) {
 }
 
 FormResult form_for_c(std::string_view c, int line) {
-  static const Regex re(R"(^for\s+(.+):\s*$)");
-  Match m;
-  if (!re.match(c, &m)) return FormResult::none();
-  const std::string_view bare = text::trim(m.group(1));
+  static const Regex keyword(R"(^(for)\s+)");
+  const auto condition = match_head_condition(c, keyword);
+  if (!condition) return FormResult::none();
+  const std::string_view bare = text::trim(*condition);
   if (text::is_digits(bare))
     return FormResult::fail(err(ERR_SYNTAX, std::string(c) + "（计次循环要写括号，正确写法: for(" + std::string(bare) + "):）"));
   auto n = make_node(Kind::FOR_C, line);
-  n->condition = m.str(1);
+  n->condition = std::string(*condition);
   return FormResult::of(n);
 }
 
 FormResult form_if(std::string_view c, int line) {
-  static const Regex re(R"(^if\s+(.+):\s*$)");
-  Match m;
-  if (!re.match(c, &m)) return FormResult::none();
+  static const Regex keyword(R"(^(if)\s+)");
+  const auto condition = match_head_condition(c, keyword);
+  if (!condition) return FormResult::none();
   auto n = make_node(Kind::IF, line);
-  n->condition = m.str(1);
+  n->condition = std::string(*condition);
   return FormResult::of(n);
 }
 
