@@ -1,0 +1,70 @@
+#include "ide/changelog.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/model/records.h"
+#include "ide/changelog_entries.h"
+#include "ide/theme.h"
+
+namespace kiv::ide {
+
+namespace {
+
+QString from_view(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+const QString SIX_BLANKS = QStringLiteral("      ");
+
+QPlainTextEdit* changelog_view(QWidget* parent) {
+  auto* view = new QPlainTextEdit(parent);
+  view->setFrameShape(QFrame::NoFrame);
+  view->setFont(ui_font(11));
+  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  view->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #252526; color: #d4d4d4; border: none;"
+                                     " padding: 8px 12px 8px 12px; }"));
+  view->setPlainText(changelog_text());
+  view->setReadOnly(true);
+  return view;
+}
+
+}  // namespace
+
+QString changelog_text() {
+  QString s = QStringLiteral("版本") + SIX_BLANKS + QStringLiteral("日期") + SIX_BLANKS + QStringLiteral("更新内容\n");
+  s += QString(58, QLatin1Char('-')) + QLatin1Char('\n');
+  for (const ChangelogEntry& e : CHANGELOG)
+    s += from_view(e.version) + SIX_BLANKS + from_view(e.date) + SIX_BLANKS + from_view(e.text) + QLatin1Char('\n');
+  return s;
+}
+
+QDialog* show_changelog(QWidget* owner) {
+  auto* win = new QDialog(owner);
+  win->setAttribute(Qt::WA_DeleteOnClose);
+  win->setWindowTitle(QStringLiteral("KIV v%1 更新日志").arg(from_view(KIV_VERSION)));
+  fill_background(win, color::window);
+  win->resize(620, 300);
+  win->setWindowModality(Qt::ApplicationModal);
+
+  auto* layout = new QVBoxLayout(win);
+  layout->setContentsMargins(14, 14, 14, 14);
+  layout->setSpacing(8);
+  auto* heading = plain_label(QStringLiteral("📜 更新日志"), QColor(0x56, 0x9c, 0xd6), color::window, ui_font(13, true), win);
+  heading->setAlignment(Qt::AlignCenter);
+  layout->addWidget(heading);
+  layout->addWidget(changelog_view(win), 1);
+
+  win->show();
+  win->raise();
+  QTimer::singleShot(10, win, [win] {
+    win->activateWindow();
+    win->setFocus(Qt::OtherFocusReason);
+  });
+  return win;
+}
+
+}  // namespace kiv::ide

@@ -1,0 +1,160 @@
+#include "ide/kiv_editor.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/model/records.h"
+#include "ide/changelog.h"
+#include "ide/code_editor.h"
+#include "ide/column_layout.h"
+#include "ide/file_actions.h"
+#include "ide/output_panel.h"
+#include "ide/program_document.h"
+#include "ide/project_panel.h"
+#include "ide/theme.h"
+#include "ide/toolbar.h"
+#include "ide/welcome.h"
+#include "stage/run_host.h"
+#include "stage/stage_view.h"
+
+#ifndef KIV_APP_DIR
+#define KIV_APP_DIR "."
+#endif
+
+namespace kiv::ide {
+
+namespace {
+
+const QString VERSION = QString::fromUtf8(KIV_VERSION.data(), static_cast<qsizetype>(KIV_VERSION.size()));
+
+QLabel* section_label(const QString& text, QWidget* parent) {
+  return plain_label(text, color::dim, color::bar, ui_font(9), parent);
+}
+
+}  // namespace
+
+QString application_folder() { return QDir(QString::fromUtf8(KIV_APP_DIR)).absolutePath(); }
+
+KIVEditor::KIVEditor() : root_(new QWidget) {
+  root_->setWindowTitle(QStringLiteral("KIV 编辑器 v%1 — Miravel").arg(VERSION));
+  root_->resize(900, 650);
+  fill_background(root_, color::window);
+  root_->installEventFilter(this);
+
+  doc_ = new ProgramDocument(this);
+  setup_ui();
+  show_welcome();
+  project_frame_->refresh_project();
+}
+
+KIVEditor::~KIVEditor() { delete root_; }
+
+int KIVEditor::run() {
+  root_->show();
+  return QApplication::exec();
+}
+
+void KIVEditor::setup_ui() {
+  toolbar_ = new Toolbar(root_);
+  QWidget* main_area = build_main_area();
+  status_bar_ = plain_label(QString(), Qt::white, color::status_bg, ui_font(9), root_);
+  set_line_count(0);
+
+  auto* layout = new QVBoxLayout(root_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  // The window may be resized freely, smaller than its contents too.
+  layout->setSizeConstraint(QLayout::SetNoConstraint);
+  layout->addWidget(toolbar_);
+  layout->addWidget(main_area, 1);
+  layout->addWidget(status_bar_);
+
+  run_host_ = new stage::RunHost(doc_, output_, right_frame_, root_, this);
+  files_ = new FileActions(doc_, output_, root_, this);
+  quick_ = new QuickRun(root_, this, this);
+  install_bindings();
+}
+
+QWidget* KIVEditor::build_main_area() {
+  auto* area = new QWidget(root_);
+  fill_background(area, color::window);
+  project_frame_ = new ProjectPanel(application_folder(), area);
+  left_frame_ = build_left_frame();
+  left_frame_->setParent(area);
+  right_frame_ = new stage::StageView(area);
+  auto* columns = new ColumnLayout(area);
+  columns->addWidget(project_frame_);
+  columns->addWidget(left_frame_);
+  columns->addWidget(right_frame_);
+  return area;
+}
+
+QWidget* KIVEditor::build_left_frame() {
+  auto* frame = new QFrame;
+  fill_background(frame, color::window);
+  code_editor_ = new CodeEditor(doc_, frame);
+  output_ = new OutputPanel(frame);
+  auto* layout = new QVBoxLayout(frame);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(section_label(QStringLiteral("   代码编辑器"), frame));
+  layout->addWidget(code_editor_, 1);
+  layout->addWidget(section_label(QStringLiteral("  📋 输出"), frame));
+  layout->addWidget(output_);
+  return frame;
+}
+
+void KIVEditor::install_bindings() {
+  connect(toolbar_, &Toolbar::changelogRequested, this, &KIVEditor::show_changelog);
+  connect(toolbar_, &Toolbar::openRequested, files_, &FileActions::open_file);
+  connect(toolbar_, &Toolbar::saveRequested, files_, &FileActions::save_file);
+  connect(toolbar_, &Toolbar::runRequested, run_host_, &stage::RunHost::run_code);
+  connect(toolbar_, &Toolbar::quickRunRequested, quick_, &QuickRun::quick_run);
+  connect(code_editor_, &CodeEditor::runRequested, run_host_, &stage::RunHost::run_code);
+  connect(code_editor_, &CodeEditor::lineCountChanged, this, &KIVEditor::set_line_count);
+  connect(doc_, &ProgramDocument::textReplaced, code_editor_, [this] {
+    code_editor_->update_line_numbers();
+    code_editor_->highlight_code();
+  });
+  connect(doc_, &ProgramDocument::currentFileChanged, toolbar_, &Toolbar::set_file_name);
+  connect(project_frame_, &ProjectPanel::fileActivated, files_, &FileActions::load_ikv);
+}
+
+void KIVEditor::set_line_count(int lines) {
+  status_bar_->setText(QStringLiteral("KIV v%1  |  行数: %2").arg(VERSION).arg(lines));
+}
+
+void KIVEditor::show_welcome(bool autorun) {
+  doc_->replace_text(DEFAULT_CODE);
+  if (autorun) run_host_->run_code();
+}
+
+void KIVEditor::show_changelog() { ide::show_changelog(root_); }
+
+// Closing the main window ends the application, even while popups of a
+// program are still open.
+bool KIVEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == root_ && event->type() == QEvent::Close) QCoreApplication::quit();
+  return QObject::eventFilter(watched, event);
+}
+
+void KIVEditor::show_stage_only() {
+  for (QWidget* w : {static_cast<QWidget*>(toolbar_), static_cast<QWidget*>(project_frame_), left_frame_,
+                     static_cast<QWidget*>(status_bar_), static_cast<QWidget*>(right_frame_)})
+    w->hide();
+  right_frame_->show();
+}
+
+void KIVEditor::restore_layout() {
+  right_frame_->hide();
+  for (QWidget* w : {static_cast<QWidget*>(toolbar_), static_cast<QWidget*>(project_frame_), left_frame_,
+                     static_cast<QWidget*>(right_frame_), static_cast<QWidget*>(status_bar_)})
+    w->show();
+}
+
+void KIVEditor::run_code() { run_host_->run_code(); }
+
+}  // namespace kiv::ide

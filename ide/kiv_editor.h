@@ -1,0 +1,89 @@
+// KIVEditor: the one application object. It owns the main window and
+// composes one component per concern: the program document, the toolbar,
+// the project panel, the code editor, the output panel, the stage, the run
+// host, file handling and quick-run mode. The components talk through their
+// own methods and signals; this class only builds the window, wires the
+// bindings and runs the start-up sequence.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "ide/quick_run.h"
+
+class QLabel;
+class QWidget;
+
+namespace kiv::stage {
+class RunHost;
+class StageView;
+}  // namespace kiv::stage
+
+namespace kiv::ide {
+
+class CodeEditor;
+class FileActions;
+class OutputPanel;
+class ProgramDocument;
+class ProjectPanel;
+class Toolbar;
+
+// The folder of the application's own files: the project panel's start.
+QString application_folder();
+
+class KIVEditor : public QObject, private QuickRunLayout {
+  Q_OBJECT
+ public:
+  KIVEditor();
+  ~KIVEditor() override;
+
+  // Shows the window and runs the event loop until the window is closed.
+  int run();
+
+  QWidget* root() const { return root_; }
+  ProgramDocument* document() const { return doc_; }
+  Toolbar* toolbar() const { return toolbar_; }
+  ProjectPanel* project_panel() const { return project_frame_; }
+  QWidget* left_frame() const { return left_frame_; }
+  CodeEditor* code_editor() const { return code_editor_; }
+  OutputPanel* output() const { return output_; }
+  stage::StageView* stage() const { return right_frame_; }
+  QLabel* status_bar() const { return status_bar_; }
+  stage::RunHost* run_host() const { return run_host_; }
+  FileActions* files() const { return files_; }
+  QuickRun* quick() const { return quick_; }
+
+ public slots:
+  // Puts the welcome program into the editor and, by default, runs it.
+  void show_welcome(bool autorun = true);
+  void show_changelog();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void setup_ui();
+  QWidget* build_main_area();
+  QWidget* build_left_frame();
+  void install_bindings();
+  void set_line_count(int lines);
+
+  void show_stage_only() override;
+  void restore_layout() override;
+  void run_code() override;
+
+  QWidget* root_;
+  ProgramDocument* doc_ = nullptr;
+  Toolbar* toolbar_ = nullptr;
+  ProjectPanel* project_frame_ = nullptr;
+  QWidget* left_frame_ = nullptr;
+  CodeEditor* code_editor_ = nullptr;
+  OutputPanel* output_ = nullptr;
+  stage::StageView* right_frame_ = nullptr;
+  QLabel* status_bar_ = nullptr;
+  stage::RunHost* run_host_ = nullptr;
+  FileActions* files_ = nullptr;
+  QuickRun* quick_ = nullptr;
+};
+
+}  // namespace kiv::ide

@@ -1,0 +1,44 @@
+// The output panel: a read-only text view of ten lines in which a run's
+// printed lines and the environment's own notices appear.
+//
+// Every line is written in a named style that sets only its text colour:
+// `error`, `success` and `info` for the environment's lines, `c30` to `c37`
+// for a program's print colours. The style name is kept on the written text
+// (property STYLE_PROPERTY of its character format), so what a line was
+// written as can be read back from the document.
+#pragma once
+
+#include <optional>
+
+#include <QPlainTextEdit>
+#include <QString>
+#include <QTextFormat>
+
+namespace kiv::ide {
+
+class OutputPanel : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  static constexpr int STYLE_PROPERTY = QTextFormat::UserProperty + 1;
+  static constexpr int LINES = 10;
+
+  explicit OutputPanel(QWidget* parent = nullptr);
+
+  // The colour of a style, or nothing for an unknown name.
+  static std::optional<QColor> style_color(const QString& style);
+
+  // Appends `text` and a line break in `style` (unstyled when empty) and
+  // scrolls to the end.
+  void log(const QString& text, const QString& style = {});
+  // A printed line: style "c{color}" when a colour other than 0 is given.
+  void append_output(const QString& text, std::optional<int> color);
+  void clear_output();
+
+ protected:
+  void changeEvent(QEvent* e) override;
+
+ private:
+  void fix_height();
+};
+
+}  // namespace kiv::ide

@@ -1,0 +1,41 @@
+#include "ide/program_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "core/model/text.h"
+
+namespace kiv::ide {
+
+QString normalize_line_breaks(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
+std::variant<QString, ReadFailure> read_program_file(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return ReadFailure{f.errorString() + QStringLiteral(": ") + path};
+  const QByteArray bytes = f.readAll();
+  if (f.error() != QFileDevice::NoError) return ReadFailure{f.errorString() + QStringLiteral(": ") + path};
+  if (!kiv::text::is_valid_utf8(std::string_view(bytes.constData(), bytes.size())))
+    return ReadFailure{QStringLiteral("不是有效的 UTF-8 文本: ") + path};
+  return normalize_line_breaks(QString::fromUtf8(bytes));
+}
+
+QString write_program_file(const QString& path, const QString& text) {
+  QString out = text;
+  if (PLATFORM_LINE_END != QLatin1String("\n")) out.replace(QLatin1Char('\n'), PLATFORM_LINE_END);
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) return f.errorString() + QStringLiteral(": ") + path;
+  const QByteArray bytes = out.toUtf8();
+  if (f.write(bytes) != bytes.size()) {
+    QString msg = f.errorString();
+    f.cancelWriting();
+    return msg + QStringLiteral(": ") + path;
+  }
+  if (!f.commit()) return f.errorString() + QStringLiteral(": ") + path;
+  return {};
+}
+
+}  // namespace kiv::ide

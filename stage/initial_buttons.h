@@ -1,0 +1,17 @@
+// The buttons a program declares, drawn before it runs so the stage shows
+// them at once.
+#pragma once
+
+#include <string_view>
+
+#include "core/model/records.h"
+
+namespace kiv::stage {
+
+// Parses `source` and collects every clickable button declaration, in
+// source order and in every block (branches, loops, handler bodies),
+// whether or not the run will reach it. Items are left out. An empty list
+// when the text does not parse; never throws.
+ButtonListPtr get_initial_buttons(std::string_view source);
+
+}  // namespace kiv::stage

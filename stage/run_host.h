@@ -1,0 +1,97 @@
+// The IDE's side of running a program.
+//
+// run_code takes the editor's text, clears the output panel and the stage,
+// pre-draws the declared buttons and runs the program on a detached worker
+// thread, so the window stays responsive while a program waits, asks for
+// input or reads keys. The worker reaches back only through the host
+// callbacks in the run's environment (live printing, the input dialog, key
+// capture, music), which post onto the interface thread. The result comes
+// back the same way to finish_run, which reports it and keeps the run's
+// button list and environment as the stage state for later handlers.
+//
+// Everything here except the callbacks runs on the interface thread. The
+// callbacks hold only shared objects (the channel, the key buffer, the music
+// player), so a worker that outlives the host never touches it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "core/interp/run.h"
+#include "stage/key_capture.h"
+#include "stage/music_player.h"
+#include "stage/one_shot.h"
+#include "stage/ui_channel.h"
+
+class QWidget;
+
+namespace kiv::ide {
+class OutputPanel;
+class ProgramDocument;
+}  // namespace kiv::ide
+
+namespace kiv::stage {
+
+class StageView;
+
+// How a worker runs a program: run_kiv, unless a test substitutes its own.
+using ProgramRunner = std::function<RunResult(std::string_view source, const RunExtras& extras)>;
+
+// The time a worker waits for an answer to the input dialog.
+inline constexpr int INPUT_TIMEOUT_SECONDS = 600;
+
+class RunHost : public QObject {
+  Q_OBJECT
+ public:
+  RunHost(ide::ProgramDocument* doc, ide::OutputPanel* output, StageView* stage, QWidget* dialog_owner,
+          QObject* parent = nullptr);
+  ~RunHost() override;
+
+  void set_runner(ProgramRunner runner) { runner_ = std::move(runner); }
+
+  bool running() const { return running_; }
+  const ButtonListPtr& buttons() const { return buttons_; }
+  const EnvPtr& env() const { return env_; }
+  KeyBuffer& keys() const { return *keys_; }
+  const KeyCapture& key_capture() const { return *key_capture_; }
+
+  // The callbacks a run's environment gets (`extra_env`).
+  HostCallbacks host_callbacks();
+
+ public slots:
+  void run_code();
+
+ public:
+  void finish_run(const RunResult& result);
+
+ private:
+  void start_worker(std::string source);
+  void report(const std::vector<Diagnostic>& errors);
+  void apply_moves(const MoveList& moves);
+  void stop_key_capture();
+  void open_input_dialog(const QString& prompt, const std::shared_ptr<OneShot<QString>>& answer);
+  void flush_redraws();
+
+  ide::ProgramDocument* doc_;
+  ide::OutputPanel* output_;
+  StageView* stage_;
+  QPointer<QWidget> dialog_owner_;
+  ProgramRunner runner_;
+
+  bool running_ = false;
+  ButtonListPtr buttons_;
+  EnvPtr env_;
+
+  UiChannelPtr channel_;
+  std::shared_ptr<KeyBuffer> keys_;
+  KeyCapture* key_capture_;
+  std::shared_ptr<MusicPlayer> music_;
+};
+
+}  // namespace kiv::stage

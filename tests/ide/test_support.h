@@ -1,0 +1,90 @@
+// Helpers shared by the interface tests: reading the output panel back as
+// lines with their styles, and finding the dialogs a test has to answer.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QApplication>
+#include <QColor>
+#include <QDeadlineTimer>
+#include <QTimer>
+#include <QList>
+#include <QString>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QWidget>
+
+#include "ide/output_panel.h"
+
+namespace kiv::test {
+
+struct OutputLine {
+  QString text;
+  QString style;  // "" when unstyled
+  QColor color;   // invalid when unstyled
+};
+
+// The panel's lines in order, without the empty block after the last break.
+inline QList<OutputLine> output_lines(const ide::OutputPanel& panel) {
+  QList<OutputLine> lines;
+  QTextDocument* doc = panel.document();
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+    if (!b.next().isValid() && b.text().isEmpty()) break;
+    OutputLine line{b.text(), {}, {}};
+    auto it = b.begin();
+    if (!it.atEnd()) {
+      QTextCharFormat f = it.fragment().charFormat();
+      line.style = f.property(ide::OutputPanel::STYLE_PROPERTY).toString();
+      if (f.hasProperty(QTextFormat::ForegroundBrush)) line.color = f.foreground().color();
+    }
+    lines.append(line);
+  }
+  return lines;
+}
+
+inline QStringList output_texts(const ide::OutputPanel& panel) {
+  QStringList texts;
+  for (const OutputLine& l : output_lines(panel)) texts.append(l.text);
+  return texts;
+}
+
+// The visible top-level widget of type W, or null.
+template <class W>
+W* visible_window() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* d = qobject_cast<W*>(w); d && d->isVisible()) return d;
+  return nullptr;
+}
+
+// The visible top-level widget of type W, waiting up to `ms` for it.
+template <class W>
+W* wait_for_window(int ms = 5000) {
+  QDeadlineTimer deadline(ms);
+  W* found = visible_window<W>();
+  while (!found && !deadline.hasExpired()) {
+    QTest::qWait(10);
+    found = visible_window<W>();
+  }
+  return found;
+}
+
+// Answers the next window of type W with `answer` once it shows, for
+// dialogs that block the call that opens them. Gives up after `ms`.
+template <class W>
+void answer_next(std::function<void(W*)> answer, int ms = 5000) {
+  auto* poll = new QTimer;
+  auto deadline = std::make_shared<QDeadlineTimer>(ms);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, deadline, answer] {
+    if (W* w = visible_window<W>()) {
+      poll->deleteLater();
+      answer(w);
+    } else if (deadline->hasExpired()) {
+      poll->deleteLater();
+    }
+  });
+  poll->start(10);
+}
+
+}  // namespace kiv::test
