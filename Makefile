@@ -5,7 +5,7 @@ BUILD   := build
 ASAN    := build-asan
 CMAKE_FLAGS := -G Ninja -DPython3_EXECUTABLE=$(PYTHON3)
 
-.PHONY: setup build build-asan test test-asan run bench clean
+.PHONY: setup build build-asan test test-asan run bench bench-python clean
 
 setup:
 	scripts/setup
@@ -30,6 +30,10 @@ run: build
 
 bench: build
 	for b in $(BUILD)/bench/bench_*; do $$b; done
+
+# kiv-run against the Debian system Python on pairs of equivalent programs.
+bench-python: build
+	bench/compare_python/run --kiv-run $(BUILD)/kiv-run --python $(PYTHON3)
 
 clean:
 	rm -rf $(BUILD) $(ASAN)
