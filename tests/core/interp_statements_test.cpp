@@ -1,0 +1,196 @@
+// Assignment, printing and console colours, on nodes built by hand.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <stdexcept>
+
+#include "core/interp/color.h"
+#include "core/interp/statements.h"
+#include "core/model/errors.h"
+
+namespace kiv {
+namespace {
+
+EnvPtr sample_env() {
+  auto env = std::make_shared<Env>();
+  env->set("b", Value(2));
+  env->set("s", Value("x"));
+  env->set("t", Value(true));
+  env->set("num", Value(3));
+  env->set("dec", Value(3.0));
+  env->set("big", Value(std::numeric_limits<int64_t>::max()));
+  env->set("lst", make_list({Value(1), Value("x"), Value(2.5)}));
+  env->set("empty", make_list({}));
+  return env;
+}
+
+NodePtr assign(std::string value) {
+  auto n = make_node(Kind::ASSIGN, 1);
+  n->name = "a";
+  n->value = Value(std::move(value));
+  return n;
+}
+
+// The stored value's literal form, or "!" and the message.
+std::string assigned(const Node& n, Env& env) {
+  if (Message m = exec_assign(n, env)) return "!" + *m;
+  Value v;
+  if (!env.get("a", v)) return "(nothing stored)";
+  return literal_form(v);
+}
+
+TEST(Assign, RightHandSides) {
+  const struct {
+    const char* value;
+    const char* want;
+  } cases[] = {
+      {"1 + 2.5", "3.5"},
+      {"7 - 2", "5"},
+      {"-5 + 3", "-2"},
+      {"5 - -3", "8"},
+      {"b - 0.5", "1.5"},
+      {"t + t", "2"},
+      {"big + 1", "9.223372036854776e+18"},
+      {"b + c + d", "!变量 'c + d' 未定义"},
+      {"zz + 1", "!变量 'zz' 未定义"},
+      {"zz + yy", "!变量 'zz' 未定义"},
+      {"1 + zz", "!变量 'zz' 未定义"},
+      {"\"x\" + 1", "!加减运算仅支持数字类型"},
+      {"lst + 1", "!加减运算仅支持数字类型"},
+      {"1e-3", "!变量 '1e' 未定义"},
+      {"[]", "[]"},
+      {"[ ]", "[]"},
+      {"[1,,2]", "!列表 'a' 里有空元素，请检查逗号"},
+      {"[1,]", "!列表 'a' 里有空元素，请检查逗号"},
+      {"[zz, ]", "!列表元素 'zz' 不是数字也不是已定义的变量"},
+      {"[\"a,b\", 3]", "['a,b', 3]"},
+      {"[b, s, 1.5, 'q']", "[2, 'x', 1.5, 'q']"},
+      {"'hi'", "'hi'"},
+      {"007", "7"},
+      {"-2.5", "-2.5"},
+      {"s", "'x'"},
+      {"x(ball)", "!变量 'x(ball)' 未定义"},
+      {"a = 1", "!变量 'a = 1' 未定义"},
+  };
+  for (const auto& c : cases) {
+    EnvPtr env = sample_env();
+    EXPECT_EQ(assigned(*assign(c.value), *env), c.want) << c.value;
+  }
+}
+
+TEST(Assign, ListsAreSharedNotCopied) {
+  EnvPtr env = sample_env();
+  Value lst, whole, nested;
+  ASSERT_TRUE(env->get("lst", lst));
+  ASSERT_FALSE(exec_assign(*assign("lst"), *env));
+  ASSERT_TRUE(env->get("a", whole));
+  EXPECT_EQ(whole.list(), lst.list());
+  ASSERT_FALSE(exec_assign(*assign("[lst]"), *env));
+  ASSERT_TRUE(env->get("a", nested));
+  EXPECT_EQ(nested.list()->at(0).list(), lst.list());
+}
+
+TEST(Assign, Concatenation) {
+  EnvPtr env = sample_env();
+  auto n = make_node(Kind::ASSIGN, 1);
+  n->name = "a";
+  n->concat = Concat{{false, "v="}, {true, "num"}, {true, "lst"}};
+  EXPECT_EQ(assigned(*n, *env), "\"v=3[1, 'x', 2.5]\"");
+  n = make_node(Kind::ASSIGN, 1);
+  n->name = "a";
+  n->concat = Concat{{false, "v="}, {true, "zz"}};
+  EXPECT_EQ(assigned(*n, *env), "!变量 'zz' 未定义");
+}
+
+// A print node: text, ref (with str_mode or list_index) or concat.
+struct PrintSpec {
+  const char* text = nullptr;
+  const char* ref = nullptr;
+  std::optional<bool> str_mode;
+  std::optional<int64_t> index;
+  std::optional<int64_t> color;
+};
+
+NodePtr print_node(const PrintSpec& p) {
+  auto n = make_node(p.color ? Kind::PRINT_C : Kind::PRINT, 1);
+  if (p.text) n->text = p.text;
+  if (p.ref) n->ref = p.ref;
+  n->str_mode = p.str_mode;
+  n->list_index = p.index;
+  n->color = p.color;
+  return n;
+}
+
+TEST(Print, Forms) {
+  const std::string no_number = err(ERR_TYPE, "print() 不能直接打印数字，请用 print(str num)");
+  const struct {
+    PrintSpec node;
+    std::string want;  // the printed text, or "!" and the message
+  } cases[] = {
+      {{.text = "你好"}, "你好"},
+      {{.ref = "lst", .str_mode = true}, "1,x,2.5"},
+      {{.ref = "lst", .str_mode = false}, "[1, 'x', 2.5]"},
+      {{.ref = "lst", .index = 0}, "1"},
+      {{.ref = "lst", .index = 2}, "2.5"},
+      {{.ref = "lst", .index = 3}, "!" + err(ERR_ENTITY, "列表 'lst' 没有第 3 个元素（范围 0~2）")},
+      {{.ref = "empty", .index = 0}, "!" + err(ERR_ENTITY, "列表 'empty' 没有第 0 个元素（范围 0~-1）")},
+      {{.ref = "num", .index = 0}, "!" + err(ERR_TYPE, "'num' 不是列表，不能用 print(int 0 num)")},
+      {{.ref = "num", .str_mode = false}, "!" + no_number},
+      {{.ref = "t", .str_mode = false}, "!" + err(ERR_TYPE, "print() 不能直接打印数字，请用 print(str t)")},
+      {{.ref = "num", .str_mode = true}, "3"},
+      {{.ref = "dec", .str_mode = true}, "3.0"},
+      {{.ref = "s", .str_mode = false}, "x"},
+      {{.ref = "zz", .str_mode = true}, "!" + err(ERR_ENTITY, "变量 'zz' 未定义")},
+      {{.ref = "zz", .str_mode = true, .color = 38}, "!" + err(ERR_TYPE, "色号 38 超出范围（可用 30-37）")},
+      {{.text = "a", .color = 29}, "!" + err(ERR_TYPE, "色号 29 超出范围（可用 30-37）")},
+  };
+  for (const auto& c : cases) {
+    EnvPtr env = sample_env();
+    OutputList out;
+    const Message m = exec_print(*print_node(c.node), *env, out);
+    const std::string got = m ? "!" + *m : (out.size() == 1 ? out[0].text : "(entries: " + std::to_string(out.size()) + ")");
+    EXPECT_EQ(got, c.want) << (c.node.text ? c.node.text : c.node.ref);
+    if (m) EXPECT_TRUE(out.empty());
+  }
+}
+
+TEST(Print, ColourAndConcatenation) {
+  EnvPtr env = sample_env();
+  OutputList out;
+  auto n = print_node({.text = "hi", .color = 31});
+  ASSERT_FALSE(exec_print(*n, *env, out));
+  n = print_node({});
+  n->concat = Concat{{false, "n="}, {true, "num"}};
+  ASSERT_FALSE(exec_print(*n, *env, out));
+  EXPECT_EQ(out, (OutputList{{"hi", 31}, {"n=3", std::nullopt}}));
+  n = print_node({});
+  n->concat = Concat{{true, "zz"}};
+  EXPECT_EQ(exec_print(*n, *env, out), err(ERR_ENTITY, "变量 'zz' 未定义"));
+}
+
+TEST(Print, EveryEntryReachesTheCallbackAndItsFailureChangesNothing) {
+  EnvPtr env = sample_env();
+  std::vector<std::pair<std::string, std::optional<int>>> seen;
+  env->callbacks.print = [&](const std::string& text, std::optional<int> color) {
+    seen.emplace_back(text, color);
+    throw std::runtime_error("host gone");
+  };
+  OutputList out;
+  EXPECT_FALSE(exec_print(*print_node({.text = "a", .color = 33}), *env, out));
+  emit_output("b", std::nullopt, *env, out);
+  EXPECT_EQ(out, (OutputList{{"a", 33}, {"b", std::nullopt}}));
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].second, 33);
+  EXPECT_EQ(seen[1].first, "b");
+}
+
+TEST(ColorTest, WrapsKnownCodesOnly) {
+  EXPECT_EQ(Color::MAP.size(), 8u);
+  EXPECT_EQ(Color::MAP.at(30), "\x1b[30m");
+  EXPECT_EQ(Color::apply("hi", 31), "\x1b[31mhi\x1b[0m");
+  EXPECT_EQ(Color::apply("hi", 38), "hi");
+  EXPECT_EQ(Color::apply("hi", std::nullopt), "hi");
+}
+
+}  // namespace
+}  // namespace kiv
