@@ -23,7 +23,7 @@ test: build build-asan
 	$(MAKE) test-asan
 
 test-asan:
-	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j2 -L core
+	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j2 -L core
 
 run: build
 	$(BUILD)/kiv-run examples/hello.ikv
