@@ -9,6 +9,7 @@
 #include "core/interp/exec_internal.h"
 #include "core/interp/plan.h"
 #include "core/interp/run.h"
+#include "core/interp/sleeping.h"
 #include "core/libs/registry.h"
 #include "core/model/errors.h"
 #include "core/model/text.h"
@@ -33,7 +34,7 @@ std::string console_input(const std::string& prompt) {
 // Sleeps in short slices so that a console interrupt ends the pause.
 void pause_for(double seconds) {
   using clock = std::chrono::steady_clock;
-  if (!(seconds > 0)) return;
+  if (!(seconds > 0) || !sleeping_enabled()) return;
   const auto deadline = clock::now() + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(seconds));
   constexpr auto kSlice = std::chrono::milliseconds(20);
   while (true) {
