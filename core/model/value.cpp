@@ -165,6 +165,26 @@ bool truthy(const Value& v) {
 
 namespace {
 
+// The decimal exponent of the first non-zero digit of an unsigned decimal
+// text ("123.4" gives 2, "0.001" gives -3), saturating for huge exponents.
+long long magnitude_exponent(std::string_view s) {
+  const size_t e = s.find_first_of("eE");
+  const std::string_view mant = s.substr(0, e);
+  const size_t point = std::min(mant.find('.'), mant.size());
+  long long mag = 0;
+  const size_t first = mant.find_first_of("123456789");
+  if (first != std::string_view::npos) mag = first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point);
+  long long exp = 0;
+  if (e != std::string_view::npos) {
+    size_t i = e + 1;
+    const bool neg = i < s.size() && s[i] == '-';
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    for (; i < s.size(); ++i) exp = std::min<long long>(exp * 10 + (s[i] - '0'), 1LL << 40);
+    if (neg) exp = -exp;
+  }
+  return mag + exp;
+}
+
 // Parses [sign] digits [. digits] [(e|E) [sign] digits] over ASCII digits;
 // returns the value when the whole text has that form.
 std::optional<double> parse_decimal_ascii(std::string_view s, bool require_point) {
@@ -205,10 +225,9 @@ std::optional<double> parse_decimal_ascii(std::string_view s, bool require_point
   double d = 0;
   auto r = std::from_chars(body.data(), body.data() + body.size(), d);
   if (r.ec == std::errc::result_out_of_range) {
-    // Too large gives infinity, too small zero, as a float parser would.
-    size_t e = body.find_first_of("eE");
-    bool neg_exp = e != std::string_view::npos && e + 1 < body.size() && body[e + 1] == '-';
-    d = neg_exp ? 0.0 : std::numeric_limits<double>::infinity();
+    // Too large gives infinity, too small zero, as a float parser would:
+    // the decimal exponent of the first significant digit tells which.
+    d = magnitude_exponent(body) < 0 ? 0.0 : std::numeric_limits<double>::infinity();
   } else if (r.ec != std::errc() || r.ptr != body.data() + body.size()) {
     return std::nullopt;
   }
