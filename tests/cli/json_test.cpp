@@ -76,7 +76,7 @@ const JsonCase kCases[] = {
       {"/buttons/0/y", 6}}},
     {"popups: open with the whole description, die alone, optional fields only when set",
      "/being/\nimport pop\n{pop}\n<ti>标题<ti>\n<txt>一<txt><txt2>二<txt2>\n<h>关<L>开<b>\n"
-     "<bot>好<bot><cil>你好呀<cil>\n/h=200/a=400\n{pop}\n<pop>die<pop>\n{pop}<ti>简单<ti>{pop}\n",
+     "<bot>好<bot><cil>你好呀<cil>\n/h=200/a=400\n{pop}\n<pop>die<pop>\n{pop}<cil>默认<cil><ti>简单<ti>{pop}\n",
      {},
      "",
      0,
@@ -92,7 +92,12 @@ const JsonCase kCases[] = {
                        {"toggle", {{"hide", "关"}, {"show", "开"}}}}}},
                     {{"action", "die"}},
                     {{"action", "open"},
-                     {"spec", {{"title", "简单"}, {"lines", json::array()}, {"buttons", json::array()}, {"max", 9}}}}})}}},
+                     {"spec",
+                      {{"title", "简单"},
+                       {"lines", json::array()},
+                       {"buttons", json::array()},
+                       {"max", 9},
+                       {"click_default", "默认"}}}}})}}},
     {"clicks run in order against the kept state; names without a handler say so",
      "/being/\nimport sm\nn = 0\n/bot/b/txt/\"点\"\n    n = n + 1\n    print(\"第 \" and n and \" 次\")\n"
      "    sm:/m/b/x=50/y=0\n    /bot/extra/txt/\"新\"\n/p/quiet/txt/\"静\"\n",
