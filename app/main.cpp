@@ -9,14 +9,14 @@
 #include <QApplication>
 
 #include "ide/kiv_editor.h"
+#include "python/bridge.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  int rc = 0;
-  {
-    auto* editor = new kiv::ide::KIVEditor;
-    rc = editor->run();
-  }
+  kiv::python::install();  // plug-in libraries; Python starts only when a program imports one
+  // Never destroyed: the process ends right after the event loop.
+  auto* editor = new kiv::ide::KIVEditor;
+  const int rc = editor->run();
   std::fflush(nullptr);
   std::_Exit(rc);
 }

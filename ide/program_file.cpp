@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include "core/model/text.h"
 
@@ -20,14 +21,17 @@ std::variant<QString, ReadFailure> read_program_file(const QString& path) {
   if (f.error() != QFileDevice::NoError) return ReadFailure{f.errorString() + QStringLiteral(": ") + path};
   if (!kiv::text::is_valid_utf8(std::string_view(bytes.constData(), bytes.size())))
     return ReadFailure{QStringLiteral("不是有效的 UTF-8 文本: ") + path};
-  return normalize_line_breaks(QString::fromUtf8(bytes));
+  // fromUtf8 would drop a leading byte-order mark; the decoder keeps it.
+  QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+  return normalize_line_breaks(decode(bytes));
 }
 
 QString write_program_file(const QString& path, const QString& text) {
   QString out = text;
   if (PLATFORM_LINE_END != QLatin1String("\n")) out.replace(QLatin1Char('\n'), PLATFORM_LINE_END);
   QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) return f.errorString() + QStringLiteral(": ") + path;
+  // Unbuffered, so a failing write shows here and not only inside commit.
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return f.errorString() + QStringLiteral(": ") + path;
   const QByteArray bytes = out.toUtf8();
   if (f.write(bytes) != bytes.size()) {
     QString msg = f.errorString();

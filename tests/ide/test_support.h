@@ -70,21 +70,22 @@ W* wait_for_window(int ms = 5000) {
   return found;
 }
 
-// Answers the next window of type W with `answer` once it shows, for
-// dialogs that block the call that opens them. Gives up after `ms`.
+// While it lives, answers every window of type W that shows with `answer`,
+// for dialogs that block the call that opens them. An answer that did not
+// close the window (a file dialog still loading its folder) is repeated.
 template <class W>
-void answer_next(std::function<void(W*)> answer, int ms = 5000) {
-  auto* poll = new QTimer;
-  auto deadline = std::make_shared<QDeadlineTimer>(ms);
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, deadline, answer] {
-    if (W* w = visible_window<W>()) {
-      poll->deleteLater();
-      answer(w);
-    } else if (deadline->hasExpired()) {
-      poll->deleteLater();
-    }
-  });
-  poll->start(10);
-}
+class Answer {
+ public:
+  explicit Answer(std::function<void(W*)> answer) : answer_(std::move(answer)) {
+    QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] {
+      if (W* w = visible_window<W>()) answer_(w);
+    });
+    poll_.start(20);
+  }
+
+ private:
+  std::function<void(W*)> answer_;
+  QTimer poll_;
+};
 
 }  // namespace kiv::test

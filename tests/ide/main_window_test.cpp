@@ -1,0 +1,192 @@
+// The main window as it opens: the welcome program and its run, how the
+// columns share the width, what keeps its height, and the output panel's
+// colours.
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include "ide/code_editor.h"
+#include "ide/kiv_editor.h"
+#include "ide/output_panel.h"
+#include "ide/program_document.h"
+#include "ide/project_panel.h"
+#include "ide/toolbar.h"
+#include "ide/welcome.h"
+#include "stage/run_host.h"
+#include "stage/stage_view.h"
+#include "test_support.h"
+
+using namespace kiv;
+using kiv::test::output_lines;
+using kiv::test::output_texts;
+
+namespace {
+
+void show_at(ide::KIVEditor& ed, int w, int h) {
+  ed.root()->resize(w, h);
+  ed.root()->show();
+  QVERIFY(QTest::qWaitForWindowExposed(ed.root()));
+  QTRY_COMPARE(ed.root()->size(), QSize(w, h));
+}
+
+void wait_until_idle(ide::KIVEditor& ed) { QTRY_VERIFY_WITH_TIMEOUT(!ed.run_host()->running(), 10000); }
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void opensWithTheWelcomeProgramAndItsRun();
+  void columnWidths_data();
+  void columnWidths();
+  void tallerWindowGrowsEditorAndStageOnly();
+  void printColours_data();
+  void printColours();
+  void longLinesWrapOnlyInTheOutput();
+  void toolbarReadsLeftToRight();
+  void ctrlReturnRunsTheTextBeforeItsLineBreak();
+};
+
+// Without a plug-in loader, `import move` finds no library: line 3 fails and
+// nothing is drawn.
+void MainWindowTest::opensWithTheWelcomeProgramAndItsRun() {
+  ide::KIVEditor ed;
+  QVERIFY(ed.run_host()->running());
+  QCOMPARE(output_texts(*ed.output()), QStringList{"⏳ 运行中..."});
+  show_at(ed, 900, 650);
+  QCOMPARE(ed.root()->windowTitle(), QStringLiteral("KIV 编辑器 v0.9 — Miravel"));
+  QCOMPARE(ed.document()->text(), ide::DEFAULT_CODE);
+  QCOMPARE(ed.status_bar()->text(), QStringLiteral("KIV v0.9  |  行数: 5"));
+  QCOMPARE(ed.toolbar()->file_label()->text(), QStringLiteral("未命名.ikv"));
+
+  wait_until_idle(ed);
+  const auto lines = output_lines(*ed.output());
+  QCOMPARE(lines.size(), 3);
+  QVERIFY(lines[1].text.startsWith("[第 3 行] Library missing."));
+  QVERIFY(lines[1].text.contains("move"));
+  QCOMPARE(lines[1].style, QStringLiteral("error"));
+  QCOMPARE(lines[2].text, QStringLiteral("❌ 运行出错"));
+  QVERIFY(ed.run_host()->buttons()->empty());
+  QCOMPARE(ed.stage()->drawn_count(), 0);
+}
+
+void MainWindowTest::columnWidths_data() {
+  QTest::addColumn<int>("window");
+  QTest::addColumn<int>("editor");
+  QTest::addColumn<int>("stage");
+  QTest::newRow("start width") << 900 << 450 << 250;
+  QTest::newRow("between") << 1000 << 450 << 350;
+  QTest::newRow("exactly enough") << 1100 << 450 << 450;
+  QTest::newRow("400 wider") << 1300 << 550 << 550;
+  QTest::newRow("odd extra") << 1301 << 550 << 551;
+  QTest::newRow("narrow") << 600 << 400 << 0;
+}
+
+void MainWindowTest::columnWidths() {
+  QFETCH(int, window);
+  QFETCH(int, editor);
+  QFETCH(int, stage);
+  ide::KIVEditor ed;
+  show_at(ed, window, 650);
+  QTRY_COMPARE(ed.left_frame()->width(), editor);
+  QCOMPARE(ed.project_panel()->width(), std::min(200, window));
+  QCOMPARE(ed.stage()->width(), stage);
+  QCOMPARE(ed.project_panel()->x() + ed.project_panel()->width(), ed.left_frame()->x());
+}
+
+void MainWindowTest::tallerWindowGrowsEditorAndStageOnly() {
+  ide::KIVEditor ed;
+  show_at(ed, 900, 650);
+  const int editor = ed.code_editor()->height(), gutter = ed.code_editor()->line_numbers()->height();
+  const int canvas = ed.stage()->canvas()->height(), output = ed.output()->height();
+  const int status = ed.status_bar()->height();
+  QCOMPARE(output, ide::OutputPanel::LINES * ed.output()->fontMetrics().lineSpacing() +
+                       2 * int(ed.output()->document()->documentMargin()));
+  show_at(ed, 900, 850);
+  QTRY_COMPARE(ed.code_editor()->height(), editor + 200);
+  QCOMPARE(ed.code_editor()->line_numbers()->height(), gutter + 200);
+  QCOMPARE(ed.stage()->canvas()->height(), canvas + 200);
+  QCOMPARE(ed.output()->height(), output);
+  QCOMPARE(ed.toolbar()->height(), 36);
+  QCOMPARE(ed.status_bar()->height(), status);
+  QCOMPARE(ed.status_bar()->geometry().bottom(), 849);
+}
+
+void MainWindowTest::printColours_data() {
+  QTest::addColumn<int>("code");  // -1: printed without colour
+  QTest::addColumn<QString>("style");
+  QTest::addColumn<QColor>("colour");
+  QTest::newRow("30 is light grey") << 30 << "c30" << QColor("#c0c0c0");
+  QTest::newRow("37 is the same grey") << 37 << "c37" << QColor("#c0c0c0");
+  QTest::newRow("31") << 31 << "c31" << QColor("#f44747");
+  QTest::newRow("33") << 33 << "c33" << QColor("#dcdcaa");
+  QTest::newRow("36") << 36 << "c36" << QColor("#4ec9b0");
+  QTest::newRow("no colour") << -1 << "" << QColor();
+  QTest::newRow("colour 0") << 0 << "" << QColor();
+}
+
+void MainWindowTest::printColours() {
+  QFETCH(int, code);
+  QFETCH(QString, style);
+  QFETCH(QColor, colour);
+  ide::OutputPanel panel;
+  panel.append_output("line", code < 0 ? std::nullopt : std::optional<int>(code));
+  const auto lines = output_lines(panel);
+  QCOMPARE(lines.size(), 1);
+  QCOMPARE(lines[0].style, style);
+  QCOMPARE(lines[0].color, colour);
+}
+
+void MainWindowTest::longLinesWrapOnlyInTheOutput() {
+  ide::KIVEditor ed;
+  show_at(ed, 900, 650);
+  wait_until_idle(ed);
+  const QString long_line = QStringLiteral("print(\"") + QString("word ").repeated(80) + QStringLiteral("\")");
+  ed.document()->replace_text(long_line);
+  ed.output()->log(long_line);
+  QTest::qWait(50);
+  QTextBlock code = ed.document()->text_document()->firstBlock();
+  QTRY_VERIFY(code.layout()->lineCount() > 0);
+  QCOMPARE(code.layout()->lineCount(), 1);
+  QTextBlock out = ed.output()->document()->findBlockByNumber(output_lines(*ed.output()).size() - 1);
+  QTRY_VERIFY(out.layout()->lineCount() > 1);
+  const int second_line = out.layout()->lineAt(1).textStart();
+  QCOMPARE(out.text().at(second_line - 1), QChar(' '));
+}
+
+void MainWindowTest::toolbarReadsLeftToRight() {
+  ide::KIVEditor ed;
+  show_at(ed, 900, 650);
+  QList<QPushButton*> buttons = ed.toolbar()->findChildren<QPushButton*>();
+  std::sort(buttons.begin(), buttons.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
+  QStringList texts;
+  for (QPushButton* b : buttons) texts << b->text();
+  QCOMPARE(texts, (QStringList{"🎬 一键运行", "▶ 运行", "💾 保存", "📂 打开", "📜 更新日志"}));
+  QCOMPARE(buttons.last()->geometry().right(), 900 - 1 - 2);
+  QCOMPARE(ed.toolbar()->height(), 36);
+}
+
+void MainWindowTest::ctrlReturnRunsTheTextBeforeItsLineBreak() {
+  ide::KIVEditor ed;
+  show_at(ed, 900, 650);
+  wait_until_idle(ed);
+  auto ran = std::make_shared<std::string>();
+  ed.run_host()->set_runner([ran](std::string_view source, const RunExtras&) {
+    *ran = source;
+    return RunResult{std::make_shared<OutputList>(), {}, std::make_shared<ButtonList>(), std::make_shared<Env>(),
+                     std::make_shared<MoveList>(), std::make_shared<PopupList>()};
+  });
+  ed.document()->replace_text("/being/");
+  QPlainTextEdit* editor = ed.code_editor()->editor();
+  editor->moveCursor(QTextCursor::End);
+  QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+  wait_until_idle(ed);
+  QCOMPARE(*ran, std::string("/being/"));
+  QCOMPARE(ed.document()->text(), QStringLiteral("/being/\n"));
+  QCOMPARE(output_texts(*ed.output()).last(), QStringLiteral("✅ 运行成功"));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

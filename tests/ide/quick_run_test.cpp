@@ -1,0 +1,146 @@
+// Quick-run mode: the stage fills the window, the program runs 100 ms later
+// with the text of that moment, and leaving brings back exactly the
+// start-up layout.
+#include <semaphore>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "ide/code_editor.h"
+#include "ide/kiv_editor.h"
+#include "ide/output_panel.h"
+#include "ide/program_document.h"
+#include "ide/project_panel.h"
+#include "ide/toolbar.h"
+#include "stage/run_host.h"
+#include "stage/stage_view.h"
+#include "test_support.h"
+
+using namespace kiv;
+using kiv::test::output_texts;
+
+namespace {
+
+RunResult empty_result() {
+  return RunResult{std::make_shared<OutputList>(), {}, std::make_shared<ButtonList>(), std::make_shared<Env>(),
+                   std::make_shared<MoveList>(), std::make_shared<PopupList>()};
+}
+
+struct Layout {
+  QSize window;
+  QList<QRect> parts;
+  QList<bool> shown;
+  bool operator==(const Layout&) const = default;
+};
+
+Layout layout_of(ide::KIVEditor& ed) {
+  Layout l{ed.root()->size(), {}, {}};
+  for (QWidget* w : {static_cast<QWidget*>(ed.toolbar()), static_cast<QWidget*>(ed.project_panel()), ed.left_frame(),
+                     static_cast<QWidget*>(ed.stage()), static_cast<QWidget*>(ed.status_bar())}) {
+    l.parts << w->geometry();
+    l.shown << w->isVisible();
+  }
+  return l;
+}
+
+struct Shown {
+  ide::KIVEditor ed;
+  Shown() {
+    ed.root()->resize(900, 650);
+    ed.root()->show();
+    QTest::qWaitForWindowExposed(ed.root());
+    QTRY_VERIFY_WITH_TIMEOUT(!ed.run_host()->running(), 10000);
+  }
+};
+
+}  // namespace
+
+class QuickRunTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void enterAndLeaveRestoreTheLayout_data();
+  void enterAndLeaveRestoreTheLayout();
+  void escInNormalModeChangesNothing();
+  void runsTheTextOfThatMomentAfterADelay();
+  void busyRunIsRefusedButTheModeIsEntered();
+};
+
+void QuickRunTest::enterAndLeaveRestoreTheLayout_data() {
+  QTest::addColumn<QString>("leave_by");
+  QTest::newRow("exit button") << "button";
+  QTest::newRow("Esc") << "esc";
+  QTest::newRow("call") << "call";
+}
+
+void QuickRunTest::enterAndLeaveRestoreTheLayout() {
+  QFETCH(QString, leave_by);
+  Shown s;
+  ide::KIVEditor& ed = s.ed;
+  const Layout start = layout_of(ed);
+  for (int round = 0; round < 2; ++round) {
+    ed.quick()->quick_run();
+    ed.quick()->quick_run();  // a second entry changes nothing
+    QVERIFY(ed.quick()->fullscreen());
+    QTRY_COMPARE(ed.stage()->geometry(), QRect(QPoint(0, 0), QSize(900, 650)));
+    QVERIFY(!ed.toolbar()->isVisible() && !ed.project_panel()->isVisible() && !ed.left_frame()->isVisible() &&
+            !ed.status_bar()->isVisible());
+    QPushButton* exit = ed.quick()->exit_button();
+    QVERIFY(exit && exit->isVisible());
+    QCOMPARE(exit->text(), QStringLiteral("✖ 退出 (Esc)"));
+    QCOMPARE(exit->pos(), QPoint(10, 10));
+    QCOMPARE(ed.root()->size(), QSize(900, 650));
+
+    if (leave_by == "button") QTest::mouseClick(exit, Qt::LeftButton);
+    if (leave_by == "esc") QTest::keyClick(ed.root()->windowHandle(), Qt::Key_Escape);
+    if (leave_by == "call") ed.quick()->quick_exit();
+    QTRY_VERIFY(!ed.quick()->fullscreen());
+    QTRY_VERIFY(!ed.quick()->exit_button());
+    QTRY_COMPARE(layout_of(ed), start);
+  }
+}
+
+void QuickRunTest::escInNormalModeChangesNothing() {
+  Shown s;
+  const Layout start = layout_of(s.ed);
+  QTest::keyClick(s.ed.root()->windowHandle(), Qt::Key_Escape);
+  QTest::qWait(20);
+  QVERIFY(!s.ed.quick()->fullscreen());
+  QCOMPARE(layout_of(s.ed), start);
+}
+
+void QuickRunTest::runsTheTextOfThatMomentAfterADelay() {
+  Shown s;
+  auto ran = std::make_shared<std::string>("not run");
+  s.ed.run_host()->set_runner([ran](std::string_view source, const RunExtras&) {
+    *ran = source;
+    return empty_result();
+  });
+  s.ed.document()->replace_text("/being/\nsaved");
+  s.ed.quick()->quick_run();
+  s.ed.document()->replace_text("/being/\nunsaved edit");
+  QTest::qWait(50);
+  QCOMPARE(*ran, std::string("not run"));
+  QTRY_COMPARE(*ran, std::string("/being/\nunsaved edit"));
+  QTRY_COMPARE(output_texts(*s.ed.output()).last(), QStringLiteral("✅ 运行成功"));
+}
+
+void QuickRunTest::busyRunIsRefusedButTheModeIsEntered() {
+  Shown s;
+  auto gate = std::make_shared<std::binary_semaphore>(0);
+  s.ed.run_host()->set_runner([gate](std::string_view, const RunExtras&) {
+    gate->acquire();
+    return empty_result();
+  });
+  s.ed.run_host()->run_code();
+  s.ed.quick()->quick_run();
+  QVERIFY(s.ed.quick()->fullscreen());
+  QTRY_COMPARE(output_texts(*s.ed.output()), (QStringList{"⏳ 运行中...", "⚠️ 程序还在运行中，请稍候"}));
+  s.ed.quick()->quick_exit();
+  gate->release();
+  QTRY_VERIFY(!s.ed.run_host()->running());
+  QVERIFY(s.ed.output()->isVisible());
+}
+
+QTEST_MAIN(QuickRunTest)
+#include "quick_run_test.moc"
