@@ -26,7 +26,7 @@ test-asan:
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j2 -L core
 
 run: build
-	$(BUILD)/kiv-run examples/hello.ikv
+	$(BUILD)/kiv
 
 bench: build
 	for b in $(BUILD)/bench/bench_*; do $$b; done
