@@ -18,10 +18,9 @@ void write_line(const std::string& text, std::optional<int> color, bool terminal
   const std::string line = terminal ? Color::apply(text, color) : text;
   std::fwrite(line.data(), 1, line.size(), stdout);
   std::fputc('\n', stdout);
-  // A terminal shows each line the moment it is printed (a wait may follow);
-  // a pipe keeps its buffer, as other interpreters do, which is much faster
-  // for programs that print a lot.
-  if (terminal) std::fflush(stdout);
+  // Each line leaves the moment it is printed, also into a pipe: a wait or a
+  // long loop may follow, and whoever reads the output sees it live.
+  std::fflush(stdout);
 }
 
 }  // namespace
