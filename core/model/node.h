@@ -103,6 +103,8 @@ struct Node {
   Node(std::string type_name, int ln) : kind(kind_from_name(type_name)), type(std::move(type_name)), line(ln) {}
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
+  // Frees child lists without recursion, however deep the tree.
+  ~Node();
 };
 
 inline NodePtr make_node(Kind k, int line = -1) { return std::make_shared<Node>(k, line); }

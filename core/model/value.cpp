@@ -17,7 +17,37 @@ double Value::to_double() const {
 
 int64_t Value::to_whole() const { return is_flag() ? (flag() ? 1 : 0) : as_int(); }
 
-Value make_list(List items) { return Value(std::make_shared<List>(std::move(items))); }
+namespace {
+
+// A list may hold a list that holds a list, thousands deep (a loop of
+// `b = [b]` builds one). Freeing the outermost would free the next from
+// inside its destructor, and so on down, overflowing the stack. Lists made
+// here are freed by this deleter instead: the outermost call on a thread
+// keeps a queue, a list whose last owner goes away while it runs joins the
+// queue, and the outermost call frees the queue one list at a time. The
+// thread-local is a plain pointer, so it is safe even at thread exit.
+thread_local std::vector<List*>* t_lists_to_free = nullptr;
+
+struct ListDeleter {
+  void operator()(List* list) const noexcept {
+    if (t_lists_to_free) {
+      t_lists_to_free->push_back(list);
+      return;
+    }
+    std::vector<List*> queue{list};
+    t_lists_to_free = &queue;
+    while (!queue.empty()) {
+      List* next = queue.back();
+      queue.pop_back();
+      delete next;
+    }
+    t_lists_to_free = nullptr;
+  }
+};
+
+}  // namespace
+
+Value make_list(List items) { return Value(ListPtr(new List(std::move(items)), ListDeleter{})); }
 
 std::string display_decimal(double d) {
   if (std::isnan(d)) return "nan";

@@ -70,12 +70,20 @@ NodeListPtr build_blocks(ParseState& st) {
 }
 
 // Depth first: each node, then its body, then its else_body, before its next
-// sibling.
+// sibling. Trees can be thousands of levels deep, so the walk keeps its own
+// stack of (list, next index) rather than recursing.
 Node* find(const NodeList& nodes, const std::string& target) {
-  for (const NodePtr& n : nodes) {
+  std::vector<std::pair<const NodeList*, size_t>> stack{{&nodes, 0}};
+  while (!stack.empty()) {
+    auto& [list, next] = stack.back();
+    if (next == list->size()) {
+      stack.pop_back();
+      continue;
+    }
+    const NodePtr n = (*list)[next++];
     if (is_declaration(*n) && n->name == target) return n.get();
-    if (Node* hit = find(*n->body, target)) return hit;
-    if (Node* hit = find(*n->else_body, target)) return hit;
+    stack.push_back({n->else_body.get(), 0});
+    stack.push_back({n->body.get(), 0});
   }
   return nullptr;
 }
@@ -95,22 +103,29 @@ void bind_touches(ParseState& st, const NodeList& tree) {
 }
 
 // Click handlers run after the whole program, so nothing inside them is
-// early; function bodies, joined lines and touch lines are not entered.
-void check_hide_order(ParseState& st, const NodeList& nodes, std::set<std::string>& declared, bool in_handler) {
-  for (const NodePtr& n : nodes) {
+// early and their bodies are not entered; neither are function bodies,
+// joined lines and touch lines. The walk is in source order with its own
+// stack, since blocks can nest thousands deep.
+void check_hide_order(ParseState& st, const NodeList& tree) {
+  std::set<std::string> declared;
+  std::vector<std::pair<const NodeList*, size_t>> stack{{&tree, 0}};
+  while (!stack.empty()) {
+    auto& [list, next] = stack.back();
+    if (next == list->size()) {
+      stack.pop_back();
+      continue;
+    }
+    const NodePtr n = (*list)[next++];
     switch (n->kind) {
       case Kind::BUTTON:
-      case Kind::ITEM: {
+      case Kind::ITEM:
         declared.insert(n->name.value_or(""));
-        std::set<std::string> inner = declared;
-        check_hide_order(st, *n->body, inner, true);
         break;
-      }
       case Kind::HIDE:
       case Kind::SHOW: {
         const std::string tgt = n->target.value_or("");
         const auto decl = st.btn_lines.find(tgt);
-        if (in_handler || decl == st.btn_lines.end() || declared.count(tgt)) break;
+        if (decl == st.btn_lines.end() || declared.count(tgt)) break;
         const bool hide = n->kind == Kind::HIDE;
         const std::string mark = hide ? "h" : "L";
         st.errors.push_back({n->line, err(hide ? ERR_ENTITY : ERR_GHOST,
@@ -122,8 +137,8 @@ void check_hide_order(ParseState& st, const NodeList& nodes, std::set<std::strin
       case Kind::IF:
       case Kind::FOR_N:
       case Kind::FOR_C:
-        check_hide_order(st, *n->body, declared, in_handler);
-        check_hide_order(st, *n->else_body, declared, in_handler);
+        stack.push_back({n->else_body.get(), 0});
+        stack.push_back({n->body.get(), 0});
         break;
       default:
         break;
@@ -136,8 +151,7 @@ void check_hide_order(ParseState& st, const NodeList& nodes, std::set<std::strin
 NodeListPtr build_tree(ParseState& st) {
   NodeListPtr tree = build_blocks(st);
   bind_touches(st, *tree);
-  std::set<std::string> declared;
-  check_hide_order(st, *tree, declared, false);
+  check_hide_order(st, *tree);
   return tree;
 }
 
