@@ -5,7 +5,7 @@ BUILD   := build
 ASAN    := build-asan
 CMAKE_FLAGS := -G Ninja -DPython3_EXECUTABLE=$(PYTHON3)
 
-.PHONY: setup build build-asan test test-asan run bench bench-python clean
+.PHONY: setup build build-asan test test-asan run bench bench-python package clean
 
 setup:
 	scripts/setup
@@ -34,6 +34,9 @@ bench: build
 # kiv-run against the Debian system Python on pairs of equivalent programs.
 bench-python: build
 	bench/compare_python/run --kiv-run $(BUILD)/kiv-run --python $(PYTHON3)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(ASAN)

@@ -1,18 +1,14 @@
 #include "core/libs/registry.h"
 
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
 #include <mutex>
 
+#include "core/libs/app_folder.h"
 #include "core/libs/xym.h"
 #include "core/model/fields.h"
 #include "core/model/text.h"
-
-#ifndef KIV_APP_DIR
-#define KIV_APP_DIR "."
-#endif
 
 namespace kiv {
 
@@ -32,12 +28,6 @@ struct Registry {
 Registry& registry() {
   static Registry* r = new Registry;  // never destroyed: detached workers may still use it
   return *r;
-}
-
-std::string executable_folder() {
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string() : exe.parent_path().string();
 }
 
 }  // namespace
@@ -65,7 +55,7 @@ void set_plugin_loader(PluginLoader loader) {
 std::vector<std::string> library_folders() {
   std::vector<std::string> out;
   std::error_code ec;
-  for (std::string f : {std::string(KIV_APP_DIR), executable_folder(), fs::current_path(ec).string()}) {
+  for (std::string f : {application_folder(), executable_folder(), fs::current_path(ec).string()}) {
     if (f.empty()) continue;
     const std::string canon = fs::weakly_canonical(f, ec).string();
     if (!canon.empty()) f = canon;
