@@ -1,5 +1,7 @@
 // The changelog window: its exact text, and that it keeps the rest of the
 // application from taking input while it is open.
+// Clicks go through the window system layer, where a modal window blocks them.
+#define QTEST_QPA_MOUSE_HANDLING
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>

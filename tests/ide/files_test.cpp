@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -192,7 +193,8 @@ void FilesTest::saveAsTypedNameGainsExtension() {
     suffix = d->defaultSuffix();
     filters = d->nameFilters();
     d->setDirectory(dir);
-    d->selectFile("mine");
+    // What the user types into the name field.
+    if (auto* name = d->findChild<QLineEdit*>("fileNameEdit")) name->setText("mine");
     QMetaObject::invokeMethod(d, "accept");
   });
   f.files.save_file();

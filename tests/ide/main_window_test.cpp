@@ -1,6 +1,8 @@
 // The main window as it opens: the welcome program and its run, how the
 // columns share the width, what keeps its height, and the output panel's
 // colours.
+#include <semaphore>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -47,6 +49,7 @@ class MainWindowTest : public QObject {
   void longLinesWrapOnlyInTheOutput();
   void toolbarReadsLeftToRight();
   void ctrlReturnRunsTheTextBeforeItsLineBreak();
+  void closingTheWindowEndsTheEventLoopDuringARun();
 };
 
 // Without a plug-in loader, `import move` finds no library: line 3 fails and
@@ -186,6 +189,26 @@ void MainWindowTest::ctrlReturnRunsTheTextBeforeItsLineBreak() {
   QCOMPARE(*ran, std::string("/being/"));
   QCOMPARE(ed.document()->text(), QStringLiteral("/being/\n"));
   QCOMPARE(output_texts(*ed.output()).last(), QStringLiteral("✅ 运行成功"));
+}
+
+void MainWindowTest::closingTheWindowEndsTheEventLoopDuringARun() {
+  ide::KIVEditor ed;
+  show_at(ed, 900, 650);
+  wait_until_idle(ed);
+  auto gate = std::make_shared<std::binary_semaphore>(0);
+  ed.run_host()->set_runner([gate](std::string_view, const RunExtras&) {
+    gate->acquire();  // a program that never ends while the window is open
+    return RunResult{};
+  });
+  ed.run_host()->run_code();
+  QTimer::singleShot(50, ed.root(), [&] { ed.root()->close(); });
+  QTimer give_up;
+  give_up.setSingleShot(true);
+  connect(&give_up, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  give_up.start(5000);
+  QCOMPARE(QApplication::exec(), 0);
+  QVERIFY(ed.run_host()->running());
+  gate->release();
 }
 
 QTEST_MAIN(MainWindowTest)
