@@ -1,6 +1,5 @@
 #include "ide/changelog.h"
 
-#include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -42,8 +41,8 @@ QString changelog_text() {
   return s;
 }
 
-QDialog* show_changelog(QWidget* owner) {
-  auto* win = new QDialog(owner);
+QWidget* show_changelog(QWidget* owner) {
+  auto* win = new QWidget(owner, Qt::Window);
   win->setAttribute(Qt::WA_DeleteOnClose);
   win->setWindowTitle(QStringLiteral("KIV v%1 更新日志").arg(from_view(KIV_VERSION)));
   fill_background(win, color::window);

@@ -3,7 +3,6 @@
 
 #include <QString>
 
-class QDialog;
 class QWidget;
 
 namespace kiv::ide {
@@ -12,8 +11,9 @@ namespace kiv::ide {
 // line, each ending with a line break.
 QString changelog_text();
 
-// Opens the modal changelog window owned by `owner` and returns it; it
-// deletes itself when closed.
-QDialog* show_changelog(QWidget* owner);
+// Opens the modal changelog window owned by `owner` and returns it. It has
+// no button of its own: the frame's close control closes it, and it deletes
+// itself then.
+QWidget* show_changelog(QWidget* owner);
 
 }  // namespace kiv::ide

@@ -2,7 +2,6 @@
 // application from taking input while it is open.
 // Clicks go through the window system layer, where a modal window blocks them.
 #define QTEST_QPA_MOUSE_HANDLING
-#include <QDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -18,6 +17,12 @@ using namespace kiv;
 using kiv::test::output_texts;
 
 namespace {
+
+QWidget* changelog_window() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == QStringLiteral("KIV v0.9 更新日志")) return w;
+  return nullptr;
+}
 
 QPushButton* toolbar_button(ide::KIVEditor& ed, const QString& text) {
   for (QPushButton* b : ed.toolbar()->findChildren<QPushButton*>())
@@ -75,9 +80,8 @@ void ChangelogTest::modalWindowBlocksTheMainWindowUntilClosed() {
   const QStringList before = output_texts(*ed.output());
 
   QTest::mouseClick(toolbar_button(ed, "📜 更新日志"), Qt::LeftButton);
-  auto* win = test::wait_for_window<QDialog>();
-  QVERIFY(win);
-  QCOMPARE(win->windowTitle(), QStringLiteral("KIV v0.9 更新日志"));
+  QTRY_VERIFY(changelog_window());
+  QWidget* win = changelog_window();
   QCOMPARE(win->size(), QSize(620, 300));
   QCOMPARE(win->windowModality(), Qt::ApplicationModal);
   auto* view = win->findChild<QPlainTextEdit*>();
@@ -89,7 +93,7 @@ void ChangelogTest::modalWindowBlocksTheMainWindowUntilClosed() {
   QCOMPARE(output_texts(*ed.output()), before);
 
   win->close();
-  QTRY_VERIFY(!test::visible_window<QDialog>());
+  QTRY_VERIFY(!changelog_window());
   QTest::mouseClick(toolbar_button(ed, "▶ 运行"), Qt::LeftButton);
   QCOMPARE(output_texts(*ed.output()).value(0), QStringLiteral("⏳ 运行中..."));
 }
