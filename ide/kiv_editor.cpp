@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/libs/app_folder.h"
 #include "core/model/records.h"
 #include "ide/changelog.h"
 #include "ide/code_editor.h"
@@ -20,10 +21,6 @@
 #include "stage/run_host.h"
 #include "stage/stage_view.h"
 
-#ifndef KIV_APP_DIR
-#define KIV_APP_DIR "."
-#endif
-
 namespace kiv::ide {
 
 namespace {
@@ -36,7 +33,7 @@ QLabel* section_label(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-QString application_folder() { return QDir(QString::fromUtf8(KIV_APP_DIR)).absolutePath(); }
+QString application_folder() { return QDir(QString::fromStdString(kiv::application_folder())).absolutePath(); }
 
 KIVEditor::KIVEditor() : root_(new QWidget) {
   root_->setWindowTitle(QStringLiteral("KIV 编辑器 v%1 — Miravel").arg(VERSION));
