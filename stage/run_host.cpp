@@ -8,12 +8,15 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QWidget>
 
+#include "ide/kiv_editor.h"
 #include "ide/output_panel.h"
 #include "ide/program_document.h"
 #include "stage/initial_buttons.h"
+#include "stage/stage_interaction.h"
 #include "stage/stage_view.h"
 
 namespace kiv::stage {
@@ -73,7 +76,25 @@ RunHost::RunHost(ide::ProgramDocument* doc, ide::OutputPanel* output, StageView*
       channel_(std::make_shared<UiChannel>(this)),
       keys_(std::make_shared<KeyBuffer>()),
       key_capture_(new KeyCapture(keys_, this)),
-      music_(std::make_shared<MusicPlayer>()) {}
+      music_(std::make_shared<MusicPlayer>(ide::application_folder().toStdString(),
+                                           [channel = channel_, output](const std::string& line) {
+                                             channel->post([output, text = qs(line)] { output->log(text, ERROR); });
+                                           })),
+      interaction_(new StageInteraction(*this, stage, output, this)),
+      popups_(dialog_owner) {
+  stage_->set_image_folder([doc] {
+    return doc->current_file() ? QFileInfo(*doc->current_file()).absolutePath() : QString();
+  });
+  connect(stage_, &StageView::logRequested, output_, &ide::OutputPanel::log);
+  // The music player runs on workers: it keeps its own copy of the file name.
+  connect(doc_, &ide::ProgramDocument::currentFileChanged, this, [this] { sync_music_folder(); });
+  sync_music_folder();
+}
+
+void RunHost::sync_music_folder() {
+  const std::optional<QString>& file = doc_->current_file();
+  music_->set_program_file(file ? std::optional<std::string>(file->toStdString()) : std::nullopt);
+}
 
 RunHost::~RunHost() { channel_->close(); }
 
@@ -155,7 +176,7 @@ void RunHost::finish_run(const RunResult& r) {
   if (keys_->listening()) stop_key_capture();
   report(r.errors);
   stage_->render_bots(buttons_, env_);
-  if (r.popups && !r.popups->empty()) stage_->show_popups(*r.popups);
+  if (r.popups && !r.popups->empty()) popups_.show_popups(*r.popups);
   if (r.moves) apply_moves(*r.moves);
 }
 
@@ -192,7 +213,7 @@ void RunHost::apply_moves(const MoveList& moves) {
     }
     stage_->render_bots(buttons_, env_);
   }
-  if (!smooth.empty()) stage_->run_smooth_moves(smooth);
+  if (!smooth.empty()) interaction_->run_smooth_moves(smooth);
 }
 
 // Capture never outlives the run; the environment's own record that it is

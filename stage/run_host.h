@@ -27,6 +27,8 @@
 #include "stage/key_capture.h"
 #include "stage/music_player.h"
 #include "stage/one_shot.h"
+#include "stage/popup_windows.h"
+#include "stage/stage_state.h"
 #include "stage/ui_channel.h"
 
 class QWidget;
@@ -38,6 +40,7 @@ class ProgramDocument;
 
 namespace kiv::stage {
 
+class StageInteraction;
 class StageView;
 
 // How a worker runs a program: run_kiv, unless a test substitutes its own.
@@ -46,7 +49,7 @@ using ProgramRunner = std::function<RunResult(std::string_view source, const Run
 // The time a worker waits for an answer to the input dialog.
 inline constexpr int INPUT_TIMEOUT_SECONDS = 600;
 
-class RunHost : public QObject {
+class RunHost : public QObject, public StageState {
   Q_OBJECT
  public:
   RunHost(ide::ProgramDocument* doc, ide::OutputPanel* output, StageView* stage, QWidget* dialog_owner,
@@ -55,9 +58,11 @@ class RunHost : public QObject {
 
   void set_runner(ProgramRunner runner) { runner_ = std::move(runner); }
 
-  bool running() const { return running_; }
-  const ButtonListPtr& buttons() const { return buttons_; }
-  const EnvPtr& env() const { return env_; }
+  bool running() const override { return running_; }
+  void set_running(bool running) override { running_ = running; }
+  const ButtonListPtr& buttons() const override { return buttons_; }
+  const EnvPtr& env() const override { return env_; }
+  StageInteraction* interaction() const { return interaction_; }
   KeyBuffer& keys() const { return *keys_; }
   const KeyCapture& key_capture() const { return *key_capture_; }
 
@@ -77,6 +82,7 @@ class RunHost : public QObject {
   void stop_key_capture();
   void open_input_dialog(const QString& prompt, const std::shared_ptr<OneShot<QString>>& answer);
   void flush_redraws();
+  void sync_music_folder();
 
   ide::ProgramDocument* doc_;
   ide::OutputPanel* output_;
@@ -92,6 +98,8 @@ class RunHost : public QObject {
   std::shared_ptr<KeyBuffer> keys_;
   KeyCapture* key_capture_;
   std::shared_ptr<MusicPlayer> music_;
+  StageInteraction* interaction_;
+  PopupWindows popups_;
 };
 
 }  // namespace kiv::stage

@@ -1,11 +1,30 @@
 #include "stage/stage_view.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <QDir>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include "ide/theme.h"
+#include "stage/bot_button.h"
+#include "stage/drawing_plan.h"
+#include "stage/palette.h"
 
 namespace kiv::stage {
+
+namespace {
+
+constexpr double STAGE_WIDTH = 480.0;
+constexpr double STAGE_HEIGHT = 360.0;
+constexpr int MIN_CANVAS = 10;
+// Far enough outside any screen; keeps absurd positions within int range.
+constexpr double PIXEL_LIMIT = 1e6;
+
+int pixel(double v) { return static_cast<int>(std::lround(std::clamp(v, -PIXEL_LIMIT, PIXEL_LIMIT))); }
+
+}  // namespace
 
 StageView::StageView(QWidget* parent) : QFrame(parent) {
   ide::fill_background(this, ide::color::window);
@@ -20,14 +39,81 @@ StageView::StageView(QWidget* parent) : QFrame(parent) {
 }
 
 void StageView::clear_stage() {
-  qDeleteAll(bot_widgets_);
+  for (BotButton* b : drawn_) delete b;
+  drawn_.clear();
   bot_widgets_.clear();
+  images_.clear();
 }
 
-// Drawing, popups and animation come with the stage's own work; until then
-// the canvas stays empty and nothing is recorded as drawn.
-void StageView::render_bots(const ButtonListPtr&, const EnvPtr&) { clear_stage(); }
-void StageView::show_popups(const PopupList&) {}
-void StageView::run_smooth_moves(const MoveList&) {}
+void StageView::render_bots(const ButtonListPtr& buttons, const EnvPtr& env) {
+  const Env empty_env;
+  draw(plan_drawing(buttons ? *buttons : ButtonList{}, env ? *env : empty_env));
+  emit rendered();
+}
+
+void StageView::draw(const DrawingPlan& plan) {
+  const int w = canvas_->width();
+  const int h = canvas_->height();
+  QHash<QString, std::vector<BotButton*>> spare;
+  for (BotButton* b : drawn_) spare[b->name()].push_back(b);
+  const std::vector<BotButton*> previous = std::move(drawn_);
+  drawn_.clear();
+  bot_widgets_.clear();
+
+  if (w >= MIN_CANVAS && h >= MIN_CANVAS) {
+    const int cx = w / 2;
+    const int cy = h / 2;
+    for (const BotDrawing& d : plan.bots) {
+      const QString hex = color_code_to_hex(d.color);
+      const QColor bg(hex);
+      const QColor pressed = plan.highlight ? QColor(brighten(hex)) : bg;
+      BotButton* b = take_widget(spare, d.name);
+      b->set_look(d.text, bg, pressed, d.image.isEmpty() ? QPixmap() : picture(d.name, d.image), d.clickable);
+      b->set_origin(d.name, d.x, d.y);
+      const double px = cx + d.x * (w / STAGE_WIDTH);
+      const double py = cy - d.y * (h / STAGE_HEIGHT);
+      b->move(pixel(px - b->width() / 2.0), pixel(py - b->height() / 2.0));
+      b->show();
+      drawn_.push_back(b);
+      bot_widgets_.insert(d.name, b);
+    }
+  }
+  // Deleted once control is back in the event loop: the drawing may run
+  // while one of them is handling an event.
+  for (const std::vector<BotButton*>& left : std::as_const(spare))
+    for (BotButton* b : left) {
+      b->hide();
+      b->deleteLater();
+    }
+  // Later records lie on top of earlier ones.
+  if (drawn_ != previous)
+    for (BotButton* b : drawn_) b->raise();
+}
+
+BotButton* StageView::take_widget(QHash<QString, std::vector<BotButton*>>& spare, const QString& name) {
+  auto it = spare.find(name);
+  if (it != spare.end() && !it->empty()) {
+    BotButton* b = it->front();
+    it->erase(it->begin());
+    return b;
+  }
+  auto* b = new BotButton(canvas_);
+  connect(b, &BotButton::clicked, this, [this, b] { emit botClicked(b->name(), b->stage_x(), b->stage_y()); });
+  return b;
+}
+
+// A picture that cannot be shown is reported at every drawing of its button.
+QPixmap StageView::picture(const QString& name, const QString& image_path) {
+  const ImageCache::Entry e = images_.get(image_path, image_folder());
+  if (!e.error.isEmpty())
+    emit logRequested(QStringLiteral("[按钮 %1] 贴图加载失败，已回退为纯文字: %2\n  原因: %3").arg(name, image_path, e.error),
+                      QStringLiteral("info"));
+  return e.pixmap;
+}
+
+QString StageView::image_folder() const {
+  const QString folder = image_folder_ ? image_folder_() : QString();
+  return folder.isEmpty() ? QDir::currentPath() : folder;
+}
 
 }  // namespace kiv::stage

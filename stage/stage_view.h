@@ -1,10 +1,20 @@
 // The stage column: its heading and the canvas on which a program's buttons
 // and items appear.
 //
-// The canvas maps the program's 480 x 360 coordinate system onto its own
-// size. Buttons are drawn from a button list and the environment of the
-// last run; which of them are drawn is known by name.
+// A drawing shows exactly the button list as it is at that moment: the
+// program's 480 x 360 coordinate system is mapped onto the canvas's current
+// size, every visible record becomes a button centred on its position, and
+// nothing else is drawn. Between drawings the buttons keep their pixels, so
+// resizing the canvas moves nothing until the next drawing.
+//
+// A drawing reuses the widgets of the previous one, matched by name, instead
+// of building new ones: the stage then looks the same, an animation frame
+// stays cheap, and a button that moves while the mouse is pressed on it
+// still gets its click.
 #pragma once
+
+#include <functional>
+#include <vector>
 
 #include <QFrame>
 #include <QHash>
@@ -12,8 +22,12 @@
 
 #include "core/model/env.h"
 #include "core/model/records.h"
+#include "stage/image_cache.h"
 
 namespace kiv::stage {
+
+class BotButton;
+struct DrawingPlan;
 
 class StageView : public QFrame {
   Q_OBJECT
@@ -22,22 +36,41 @@ class StageView : public QFrame {
 
   QWidget* canvas() const { return canvas_; }
 
-  // Removes every item and button from the canvas.
+  // The folder relative button pictures are found in: the open program's.
+  void set_image_folder(std::function<QString()> folder) { image_folder_ = std::move(folder); }
+
+  // Removes every button from the canvas.
   void clear_stage();
   // Draws the visible records of `buttons`, replacing the previous drawing.
   void render_bots(const ButtonListPtr& buttons, const EnvPtr& env);
+
   // Whether a button of that name is drawn now.
   bool is_drawn(const QString& name) const { return bot_widgets_.contains(name); }
   int drawn_count() const { return static_cast<int>(bot_widgets_.size()); }
+  // The widget drawn for that name (the later one of two), or null.
+  BotButton* bot_widget(const QString& name) const { return bot_widgets_.value(name); }
+  // Every button of the last drawing, in list order.
+  const std::vector<BotButton*>& drawn() const { return drawn_; }
 
-  // Opens the popup windows a run asked for.
-  void show_popups(const PopupList& popups);
-  // Plays smooth moves one after another.
-  void run_smooth_moves(const MoveList& moves);
+ signals:
+  // A clickable button was clicked: the record's name and position as drawn.
+  void botClicked(const QString& name, double x, double y);
+  // A line for the output panel.
+  void logRequested(const QString& text, const QString& style);
+  // A drawing has finished.
+  void rendered();
 
  private:
+  void draw(const DrawingPlan& plan);
+  BotButton* take_widget(QHash<QString, std::vector<BotButton*>>& spare, const QString& name);
+  QPixmap picture(const QString& name, const QString& image_path);
+  QString image_folder() const;
+
   QWidget* canvas_;
-  QHash<QString, QWidget*> bot_widgets_;
+  std::function<QString()> image_folder_;
+  ImageCache images_;
+  QHash<QString, BotButton*> bot_widgets_;  // `_bot_widgets`
+  std::vector<BotButton*> drawn_;
 };
 
 }  // namespace kiv::stage

@@ -1,0 +1,73 @@
+// The stage after a run: clicking a button runs its click handler, moves
+// play as animations, and an object that comes within 50 units of one with
+// a touch handler runs that handler.
+//
+// Handlers run with run_handler on detached workers against the kept button
+// list and environment, and come back only through posted calls. Drawing,
+// animation and touch checks happen on the interface thread. The kept list
+// is shared with the workers: each drawing, each position a frame writes
+// and each touch check take the environment's lock briefly, as the executor
+// does for every change a handler makes; nothing here holds it while a
+// handler runs.
+//
+// An animation is a chain of timed frames. Nothing cancels it: a click may
+// start a second chain beside it, and a new run leaves it playing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QObject>
+#include <QString>
+
+#include "core/model/env.h"
+#include "core/model/records.h"
+#include "stage/stage_state.h"
+#include "stage/ui_channel.h"
+
+namespace kiv::ide {
+class OutputPanel;
+}
+
+namespace kiv::stage {
+
+class StageView;
+
+class StageInteraction : public QObject {
+  Q_OBJECT
+ public:
+  StageInteraction(StageState& state, StageView* view, ide::OutputPanel* output, QObject* parent = nullptr);
+  ~StageInteraction() override;
+
+  // Clicks: the command of every clickable button on the stage.
+  void on_bot_click(const QString& name, double x, double y);
+  void finish_click(const std::optional<std::string>& error, const MoveListPtr& moves);
+
+  // Plays the moves from `index` on, one after another, then redraws and
+  // checks touches.
+  void run_smooth_moves(const MoveList& moves, size_t index = 0);
+  // Glides the first record named `name` to (x, y) in `steps` frames
+  // `interval` ms apart, then calls `done`.
+  void animate_move(const std::string& name, int64_t x, int64_t y, int steps, int interval,
+                    std::function<void()> done);
+
+  void check_touch();
+  void run_touch(const ButtonPtr& target);
+
+ private:
+  struct Animation;
+  void play_from(const std::shared_ptr<const MoveList>& moves, size_t index);
+  void frame(const std::shared_ptr<Animation>& a);
+  void redraw();
+  void log(const std::string& text, const QString& style);
+
+  StageState& state_;
+  StageView* view_;
+  ide::OutputPanel* output_;
+  UiChannelPtr channel_;
+};
+
+}  // namespace kiv::stage

@@ -1,0 +1,24 @@
+// What the stage's handlers share with the run host, which owns it: the
+// running flag and the button list and environment kept from the last run.
+#pragma once
+
+#include "core/model/env.h"
+#include "core/model/records.h"
+
+namespace kiv::stage {
+
+class StageState {
+ public:
+  // A run or a click handler is active. Interface thread only.
+  virtual bool running() const = 0;
+  virtual void set_running(bool running) = 0;
+  // `_buttons` and `_env`: replaced only on the interface thread; shared
+  // with handler workers, which change them under the environment's lock.
+  virtual const ButtonListPtr& buttons() const = 0;
+  virtual const EnvPtr& env() const = 0;
+
+ protected:
+  ~StageState() = default;
+};
+
+}  // namespace kiv::stage

@@ -1,0 +1,69 @@
+// Handlers and animation at once: while a post-run animation draws frames,
+// touch workers change variables and positions and click handlers add
+// objects to the kept list. Built with -fsanitize=thread this shows any
+// access to the shared state that the environment's lock does not cover.
+#include <QTest>
+
+#include "stage_support.h"
+
+using namespace kiv;
+using kiv::test::StageFixture;
+
+namespace {
+
+// The glider passes the pad for about half a second, touching it on every
+// frame; each touch starts a worker that waits a little, so many overlap.
+// Clicks on "spawn" add items while the frames go on.
+const QString PROGRAM = QStringLiteral(
+    "/being/\n"
+    "import sm\n"
+
+    "hits = 0\n"
+    "/p/pad/txt/\"pad\"/x=0/y=0\n"
+    "/p/glider/txt/\"g\"/x=-60/y=0\n"
+    "/p/dot/txt/\"d\"/x=200/y=150\n"
+    "/bot/spawn/txt/\"+\"/x=-200/y=-150\n"
+    "    for(20):\n"
+    "        /p/extra/txt/\"e\"/x=150/y=-150\n"
+    "    print(\"spawned\")\n"
+    "/e/pad/e/#hits = hits + 1#/m/dot/x=200/y=140#wait(0.05)#/m/dot/x=200/y=150\n"
+    "sm:/m/glider/x=60/y=0\n"
+    "wait(1)\n");
+
+}  // namespace
+
+class HandlerConcurrencyTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void touchesClicksAndFramesTogether();
+};
+
+void HandlerConcurrencyTest::touchesClicksAndFramesTogether() {
+  StageFixture f;
+  f.run(PROGRAM);
+  int clicks = 0;
+  for (int i = 0; i < 200 && clicks < 5; ++i) {
+    if (!f.host.running() && f.stage->is_drawn("spawn")) {
+      f.click("spawn");
+      ++clicks;
+    }
+    QTest::qWait(20);
+  }
+  QTRY_COMPARE_WITH_TIMEOUT(f.position("glider"), std::make_pair(60.0, 0.0), 5000);
+  QTRY_VERIFY(!f.host.running());
+  QTest::qWait(300);  // the last touch workers finish
+  Value hits;
+  QVERIFY(f.host.env()->get("hits", hits));
+  QVERIFY2(hits.to_whole() > 5, qPrintable(QString::number(hits.to_whole())));
+  QCOMPARE(f.position("dot"), std::make_pair(200.0, 150.0));
+  size_t extras = 0;
+  {
+    auto guard = f.host.env()->guard();
+    for (const ButtonPtr& b : *f.host.buttons()) extras += b->name == "extra";
+  }
+  QCOMPARE(extras, size_t(20 * clicks));
+  for (const test::OutputLine& line : test::output_lines(*f.out)) QVERIFY2(line.style != "error", qPrintable(line.text));
+}
+
+QTEST_MAIN(HandlerConcurrencyTest)
+#include "handler_concurrency_test.moc"

@@ -1,0 +1,58 @@
+// A run host with its window parts, for tests that run real programs and
+// then use the stage as a learner would: click buttons, watch animations,
+// touches and popups.
+#pragma once
+
+#include <QTest>
+#include <QWidget>
+
+#include "core/model/records.h"
+#include "ide/output_panel.h"
+#include "ide/program_document.h"
+#include "stage/bot_button.h"
+#include "stage/run_host.h"
+#include "stage/stage_view.h"
+#include "test_support.h"
+
+namespace kiv::test {
+
+struct StageFixture {
+  QWidget root;
+  ide::ProgramDocument doc;
+  ide::OutputPanel* out = new ide::OutputPanel(&root);
+  stage::StageView* stage = new stage::StageView(&root);
+  stage::RunHost host{&doc, out, stage, &root};
+
+  StageFixture() {
+    root.resize(1000, 500);
+    out->setGeometry(0, 0, 500, 400);
+    stage->setGeometry(500, 0, 480, 400);
+    root.show();
+  }
+
+  // Runs `program` with the real interpreter and waits until it has finished.
+  void run(const QString& program, int ms = 10000) {
+    doc.replace_text(program);
+    host.run_code();
+    QTRY_VERIFY_WITH_TIMEOUT(!host.running(), ms);
+  }
+
+  void click(const QString& name) {
+    stage::BotButton* b = stage->bot_widget(name);
+    QVERIFY2(b, qPrintable(name));
+    b->click();
+  }
+
+  // The record's position as it is now.
+  std::pair<double, double> position(const std::string& name) const {
+    auto guard = host.env()->guard();
+    ButtonPtr b = find_button(*host.buttons(), name);
+    if (!b) return {NAN, NAN};
+    auto number = [](const Value& v) { return v.is_decimal() ? v.as_decimal() : static_cast<double>(v.to_whole()); };
+    return {number(b->x), number(b->y)};
+  }
+
+  QStringList lines() const { return output_texts(*out); }
+};
+
+}  // namespace kiv::test
