@@ -13,6 +13,7 @@ std::string undefined(Sym name) { return "变量 '" + *name + "' 未定义"; }
 Message list_value(const AssignPlan& a, const std::string& target, const Env& env, Value& out) {
   List items;
   items.reserve(a.items.size());
+  std::optional<Value> copy;
   for (const ItemPlan& item : a.items) {
     switch (item.kind) {
       case ItemPlan::Kind::Empty:
@@ -21,9 +22,9 @@ Message list_value(const AssignPlan& a, const std::string& target, const Env& en
         items.push_back(item.value);
         break;
       case ItemPlan::Kind::Variable: {
-        Value v;
-        if (!env.get(item.name, v)) return "列表元素 '" + *item.name + "' 不是数字也不是已定义的变量";
-        items.push_back(std::move(v));
+        const Value* v = env.read(item.name, copy);
+        if (!v) return "列表元素 '" + *item.name + "' 不是数字也不是已定义的变量";
+        items.push_back(*v);
         break;
       }
     }
@@ -32,52 +33,56 @@ Message list_value(const AssignPlan& a, const std::string& target, const Env& en
   return std::nullopt;
 }
 
-bool operand_value(const Operand& op, const Env& env, Value& out) {
-  if (!op.is_var) {
-    out = op.value;
-    return true;
-  }
-  return env.get(op.name, out);
+const Value* operand_value(const Operand& op, const Env& env, std::optional<Value>& copy) {
+  return op.is_var ? env.read(op.name, copy) : &op.value;
 }
 
 // One + or -, on numbers only; whole numbers stay whole unless the result
 // leaves the 64-bit range.
-Message arith_value(const AssignPlan& a, const Env& env, Value& out) {
-  Value left, right;
-  if (!operand_value(a.left, env, left)) return undefined(a.left.name);
-  if (!operand_value(a.right, env, right)) return undefined(a.right.name);
-  if (!left.is_number() || !right.is_number()) return "加减运算仅支持数字类型";
-  out = a.minus ? sub_numbers(left, right) : add_numbers(left, right);
+Message assign_arith(const AssignPlan& a, Sym target, Env& env) {
+  std::optional<Value> left_copy, right_copy;
+  const Value* left = operand_value(a.left, env, left_copy);
+  if (!left) return undefined(a.left.name);
+  const Value* right = operand_value(a.right, env, right_copy);
+  if (!right) return undefined(a.right.name);
+  if (!left->is_number() || !right->is_number()) return "加减运算仅支持数字类型";
+  env.set(target, a.minus ? sub_numbers(*left, *right) : add_numbers(*left, *right));
   return std::nullopt;
 }
 
 }  // namespace
 
+// Each form stores its result straight into the variable: the operands are
+// read in place, and only the result is built.
 Message exec_assign(const Node& node, Env& env) {
   const NodePlan& plan = plan_of(node);
   const AssignPlan& a = plan.assign;
-  Value result;
   switch (a.form) {
     case AssignPlan::Form::Concat: {
       std::string text;
       if (auto missing = join_concat(a.parts, env, text)) return "变量 '" + *missing + "' 未定义";
-      result = Value(std::move(text));
-      break;
+      env.set(plan.name, Value(std::move(text)));
+      return std::nullopt;
     }
-    case AssignPlan::Form::List:
-      KIV_TRY(list_value(a, *plan.name, env, result));
-      break;
+    case AssignPlan::Form::List: {
+      Value list;
+      KIV_TRY(list_value(a, *plan.name, env, list));
+      env.set(plan.name, std::move(list));
+      return std::nullopt;
+    }
     case AssignPlan::Form::Literal:
-      result = a.literal;
-      break;
+      env.set(plan.name, a.literal);
+      return std::nullopt;
     case AssignPlan::Form::Arith:
-      KIV_TRY(arith_value(a, env, result));
-      break;
-    case AssignPlan::Form::Entry:
-      if (!env.get(a.entry, result)) return undefined(a.entry);
-      break;
+      return assign_arith(a, plan.name, env);
+    case AssignPlan::Form::Entry: {
+      std::optional<Value> copy;
+      const Value* v = env.read(a.entry, copy);
+      if (!v) return undefined(a.entry);
+      env.set(plan.name, *v);
+      return std::nullopt;
+    }
   }
-  env.set(plan.name, std::move(result));
   return std::nullopt;
 }
 

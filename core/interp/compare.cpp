@@ -47,6 +47,8 @@ bool text_equals(const std::string& t, const Value& other) {
 }  // namespace
 
 bool smart_eq(const Value& a, const Value& b) {
+  // The common case of a loop's condition, decided before the general rules.
+  if (a.is_int() && b.is_int()) return a.as_int() == b.as_int();
   if (a.is_text() && !b.is_text()) return text_equals(a.text(), b);
   if (b.is_text() && !a.is_text()) return text_equals(b.text(), a);
   return plain_equal(a, b, 0);

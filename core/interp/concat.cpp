@@ -4,14 +4,16 @@
 namespace kiv {
 
 std::optional<std::string> join_concat(const std::vector<PartPlan>& parts, const Env& env, std::string& out) {
-  Value v;
+  std::optional<Value> copy;
   for (const PartPlan& p : parts) {
     if (!p.name) {
       out += p.text;
       continue;
     }
-    if (!env.get(p.name, v)) return p.text;
-    out += display_form(v);
+    const Value* v = env.read(p.name, copy);
+    if (!v) return p.text;
+    if (v->is_text()) out += v->text();
+    else out += display_form(*v);
   }
   return std::nullopt;
 }

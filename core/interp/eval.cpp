@@ -6,33 +6,49 @@ namespace kiv {
 
 namespace {
 
-EvalResult coord_read(const Expr& e, const Env& env) {
+// The results of conditions: pointed to, never built.
+const Value kTrue(true);
+const Value kFalse(false);
+
+const Value* flag(bool b) { return b ? &kTrue : &kFalse; }
+
+const Value* fail(EvalSlot& slot, std::string message) {
+  slot.message = std::move(message);
+  return nullptr;
+}
+
+// The record may be moved by another thread: its coordinate is copied under
+// the lock.
+const Value* coord_read(const Expr& e, const Env& env, EvalSlot& slot) {
   auto g = env.guard();
-  if (!env.xym) return EvalResult::fail("读坐标 x(按钮)/y(按钮) 需要先 import xym（在上一行加 import xym）");
-  if (!env.button_list) return EvalResult::fail("读坐标 " + e.text + " 时找不到按钮（请先声明 /bot/ 按钮）");
+  if (!env.xym) return fail(slot, "读坐标 x(按钮)/y(按钮) 需要先 import xym（在上一行加 import xym）");
+  if (!env.button_list) return fail(slot, "读坐标 " + e.text + " 时找不到按钮（请先声明 /bot/ 按钮）");
   const ButtonPtr rec = find_button(*env.button_list, e.object);
-  if (!rec) return EvalResult::fail("找不到按钮 '" + e.object + "'");
-  return EvalResult::of(e.x_axis ? rec->x : rec->y);
+  if (!rec) return fail(slot, "找不到按钮 '" + e.object + "'");
+  slot.owned = e.x_axis ? rec->x : rec->y;
+  return &*slot.owned;
 }
 
-EvalResult logic(const Expr& e, const Env& env, bool kivif) {
-  if (!kivif) return evaluate(*e.off, env, kivif);
-  EvalResult left = evaluate(*e.left, env, kivif);
-  if (!left.ok()) return left;
+// Both sides share the slot: the left side is done with before the right
+// side is evaluated.
+const Value* logic(const Expr& e, const Env& env, bool kivif, EvalSlot& slot) {
+  if (!kivif) return evaluate_ref(*e.off, env, kivif, slot);
+  const Value* left = evaluate_ref(*e.left, env, kivif, slot);
+  if (!left) return nullptr;
   // The right side is not evaluated once the left side decides.
-  if (truthy(left.value) == e.is_or) return EvalResult::of(Value(e.is_or));
-  EvalResult right = evaluate(*e.right, env, kivif);
-  if (!right.ok()) return right;
-  return EvalResult::of(Value(truthy(right.value)));
+  if (truthy(*left) == e.is_or) return flag(e.is_or);
+  const Value* right = evaluate_ref(*e.right, env, kivif, slot);
+  if (!right) return nullptr;
+  return flag(truthy(*right));
 }
 
-EvalResult compare(const Expr& e, const Env& env, bool kivif) {
-  EvalResult left = evaluate(*e.left, env, kivif);
-  if (!left.ok()) return left;
-  EvalResult right = evaluate(*e.right, env, kivif);
-  if (!right.ok()) return right;
-  const bool eq = smart_eq(left.value, right.value);
-  return EvalResult::of(Value(e.negate ? !eq : eq));
+const Value* compare(const Expr& e, const Env& env, bool kivif, EvalSlot& slot) {
+  const Value* left = evaluate_ref(*e.left, env, kivif, slot);
+  if (!left) return nullptr;
+  EvalSlot right_slot;
+  const Value* right = evaluate_ref(*e.right, env, kivif, right_slot);
+  if (!right) return fail(slot, std::move(*right_slot.message));
+  return flag(smart_eq(*left, *right) != e.negate);
 }
 
 bool ordered(double a, Order op, double b) {
@@ -45,17 +61,18 @@ bool ordered(double a, Order op, double b) {
   return false;
 }
 
-EvalResult ordering(const Expr& e, const Env& env, bool kivif) {
-  if (!kivif) return EvalResult::fail("无法求值: " + e.text);
-  EvalResult right = evaluate(*e.right, env, kivif);
-  if (!right.ok()) return right;
-  Value left;
-  if (!env.get(e.name, left)) return EvalResult::fail("变量 '" + *e.name + "' 未定义");
-  const std::optional<double> a = numeric_value(left), b = numeric_value(right.value);
+const Value* ordering(const Expr& e, const Env& env, bool kivif, EvalSlot& slot) {
+  if (!kivif) return fail(slot, "无法求值: " + e.text);
+  const Value* right = evaluate_ref(*e.right, env, kivif, slot);
+  if (!right) return nullptr;
+  std::optional<Value> copy;
+  const Value* left = env.read(e.name, copy);
+  if (!left) return fail(slot, "变量 '" + *e.name + "' 未定义");
+  const std::optional<double> a = numeric_value(*left), b = numeric_value(*right);
   if (!a || !b)
-    return EvalResult::fail("比较 " + e.text + " 需要数字（当前 " + *e.name + "=" + literal_form(left) +
-                            ", 右=" + literal_form(right.value) + "）");
-  return EvalResult::of(Value(ordered(*a, e.order, *b)));
+    return fail(slot, "比较 " + e.text + " 需要数字（当前 " + *e.name + "=" + literal_form(*left) + ", 右=" +
+                          literal_form(*right) + "）");
+  return flag(ordered(*a, e.order, *b));
 }
 
 }  // namespace
@@ -65,33 +82,43 @@ bool kivif_switch(const Env& env) {
   return env.kivif;
 }
 
-EvalResult evaluate(const SubExpr& sub, const Env& env, bool kivif) {
+Value EvalSlot::take(const Value* result) {
+  if (owned && result == &*owned) return std::move(*owned);
+  return *result;
+}
+
+const Value* evaluate_ref(const SubExpr& sub, const Env& env, bool kivif, EvalSlot& slot) {
   const Expr& e = sub.get();
   switch (e.op) {
     case Expr::Op::Const:
-      return EvalResult::of(e.value);
-    case Expr::Op::Var: {
-      Value v;
-      if (env.get(e.name, v)) return EvalResult::of(std::move(v));
-      return EvalResult::fail("变量 '" + *e.name + "' 未定义");
-    }
+      return &e.value;
+    case Expr::Op::Var:
+      if (const Value* v = env.read(e.name, slot.owned)) return v;
+      return fail(slot, "变量 '" + *e.name + "' 未定义");
     case Expr::Op::Coord:
-      return coord_read(e, env);
+      return coord_read(e, env, slot);
     case Expr::Op::Fail:
-      return EvalResult::fail(e.text);
+      return fail(slot, e.text);
     case Expr::Op::Logic:
       check_stack();
-      return logic(e, env, kivif);
+      return logic(e, env, kivif, slot);
     case Expr::Op::Compare:
       check_stack();
-      return compare(e, env, kivif);
+      return compare(e, env, kivif, slot);
     case Expr::Op::Ordering:
       check_stack();
-      return ordering(e, env, kivif);
+      return ordering(e, env, kivif, slot);
     case Expr::Op::TooDeep:
       break;
   }
   throw RuntimeFailure("表达式嵌套太深（超过 " + std::to_string(kMaxExprDepth) + " 层）");
+}
+
+EvalResult evaluate(const SubExpr& e, const Env& env, bool kivif) {
+  EvalSlot slot;
+  const Value* v = evaluate_ref(e, env, kivif, slot);
+  if (!v) return EvalResult::fail(std::move(*slot.message));
+  return EvalResult::of(slot.take(v));
 }
 
 EvalResult eval_expr(std::string_view expr, const Env& env, std::optional<bool> kivif_ok) {

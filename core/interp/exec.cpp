@@ -42,11 +42,13 @@ const NodeList& children(const NodeListPtr& list) {
   return list ? *list : empty;
 }
 
+// By index: a library may change the list it runs in. The statement is not
+// held here; those whose execution can reach a library's code hold
+// themselves (run_holding, exec_if).
 Message run_list(const NodeList& nodes, ExecCtx& ctx) {
   check_stack();
-  // By index, holding each node: a library may change the list it runs in.
   for (size_t i = 0; i < nodes.size(); ++i) {
-    const NodePtr node = nodes[i];
+    const NodePtr& node = nodes[i];
     if (!node) continue;
     if (pairs_with_next(*node, nodes, i)) pair_smooth_move(*node, *nodes[i + 1]);
     KIV_TRY(run_one(node, ctx));
@@ -54,6 +56,26 @@ Message run_list(const NodeList& nodes, ExecCtx& ctx) {
   return std::nullopt;
 }
 
+namespace {
+
+// Loops, `#` lines, moves and library statements run other statements or a
+// library's code, which may remove this very node from its list: the node is
+// taken by value so that it lives until its statement is done.
+Message run_holding(const NodePtr node, ExecCtx& ctx) {
+  const Node& n = *node;
+  switch (n.kind) {
+    case Kind::FOR_N: return exec_for_n(n, ctx);
+    case Kind::FOR_C: return exec_for_c(n, ctx);
+    case Kind::MULTI: return exec_multi(n, ctx);
+    case Kind::MOVE: return exec_move(node, ctx);
+    default: return exec_library(node, ctx);
+  }
+}
+
+}  // namespace
+
+// `node` refers into the list being run, so it is read only until a
+// statement could change that list.
 Message run_one(const NodePtr& node, ExecCtx& ctx) {
   if (interrupt_requested()) throw RunInterrupted();
   const Node& n = *node;
@@ -62,16 +84,12 @@ Message run_one(const NodePtr& node, ExecCtx& ctx) {
     case Kind::PRINT:
     case Kind::PRINT_C: return exec_print(n, *ctx.env, *ctx.output);
     case Kind::IF: return exec_if(n, ctx);
-    case Kind::FOR_N: return exec_for_n(n, ctx);
-    case Kind::FOR_C: return exec_for_c(n, ctx);
-    case Kind::MULTI: return exec_multi(n, ctx);
     case Kind::FUNC_DEF: return exec_func_def(node, ctx);
     case Kind::FUNC_CALL: return exec_func_call(n, ctx);
     case Kind::BUTTON:
     case Kind::ITEM: return exec_declaration(n, ctx);
     case Kind::HIDE: return exec_visibility(n, true, ctx);
     case Kind::SHOW: return exec_visibility(n, false, ctx);
-    case Kind::MOVE: return exec_move(node, ctx);
     case Kind::POPUP: return exec_popup(n, ctx);
     case Kind::DIE_POP: return exec_die_pop(ctx);
     case Kind::MUSIC: return exec_music(n, ctx);
@@ -91,7 +109,7 @@ Message run_one(const NodePtr& node, ExecCtx& ctx) {
     case Kind::IMPORT_POP:
     case Kind::IMPORT_BM:
     case Kind::IMPORT_KIVKEY: return std::nullopt;
-    default: return exec_library(node, ctx);
+    default: return run_holding(node, ctx);
   }
 }
 

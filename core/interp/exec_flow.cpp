@@ -16,6 +16,19 @@ constexpr int64_t kMaxRounds = 10000;
 
 EvalResult evaluate_in(const SubExpr& e, const ExecCtx& ctx) { return evaluate(e, *ctx.env, kivif_switch(*ctx.env)); }
 
+const Value* evaluate_ref_in(const SubExpr& e, const ExecCtx& ctx, EvalSlot& slot) {
+  return evaluate_ref(e, *ctx.env, kivif_switch(*ctx.env), slot);
+}
+
+// The truth of a condition, or the message of its evaluation.
+Message condition(const SubExpr& e, const ExecCtx& ctx, bool& holds) {
+  EvalSlot slot;
+  const Value* v = evaluate_ref_in(e, ctx, slot);
+  if (!v) return std::move(slot.message);
+  holds = truthy(*v);
+  return std::nullopt;
+}
+
 // The rounds of a counted loop, or the message that refuses it.
 Message loop_count(const Node& n, const ExecCtx& ctx, int64_t& count) {
   count = 0;
@@ -43,31 +56,33 @@ std::string params_text(const std::vector<std::string>& params) {
   return out + "]";
 }
 
-// Puts back the parameters a call bound, newest first, however the call ends.
+// Puts back the parameters a call bound, newest first, however the call
+// ends. The saved values live on the execution's one stack, which nested
+// calls share, so a call allocates nothing once the stack has grown.
 class Rebinder {
  public:
-  explicit Rebinder(Env& env) : env_(env) {}
+  Rebinder(Env& env, std::vector<SavedParam>& stack) : env_(env), stack_(stack), base_(stack.size()) {}
   ~Rebinder() {
-    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-      if (it->second) env_.set(it->first, std::move(*it->second));
-      else env_.erase(it->first);
+    while (stack_.size() > base_) {
+      SavedParam& saved = stack_.back();
+      if (saved.old) env_.set(saved.name, std::move(*saved.old));
+      else env_.erase(saved.name);
+      stack_.pop_back();
     }
   }
   Rebinder(const Rebinder&) = delete;
   Rebinder& operator=(const Rebinder&) = delete;
   void bind(Sym name, Value v) {
-    Value old;
-    std::optional<Value> had;
-    if (env_.get(name, old)) had = std::move(old);
-    saved_.emplace_back(name, std::move(had));
-    env_.set(name, std::move(v));
+    stack_.push_back({name, std::nullopt});
+    stack_.back().old = env_.exchange(name, std::move(v));
   }
   // The bindings made so far stay.
-  void keep() { saved_.clear(); }
+  void keep() { stack_.resize(base_); }
 
  private:
   Env& env_;
-  std::vector<std::pair<Sym, std::optional<Value>>> saved_;
+  std::vector<SavedParam>& stack_;
+  const size_t base_;
 };
 
 class CallDepth {
@@ -94,10 +109,15 @@ NodePtr find_function(const Env& env, const std::string& name) {
 
 }  // namespace
 
+// The branch is held while it runs: a library statement in it may remove
+// this node, and with it the branch, from the tree.
 Message exec_if(const Node& n, ExecCtx& ctx) {
-  EvalResult c = evaluate_in(*plan_of(n).expr, ctx);
-  if (!c.ok()) return c.message;
-  return run_list(children(truthy(c.value) ? n.body : n.else_body), ctx);
+  bool holds = false;
+  KIV_TRY(condition(*plan_of(n).expr, ctx, holds));
+  const NodeListPtr& branch = holds ? n.body : n.else_body;
+  if (!branch || branch->empty()) return std::nullopt;
+  const NodeListPtr held = branch;
+  return run_list(*held, ctx);
 }
 
 Message exec_for_n(const Node& n, ExecCtx& ctx) {
@@ -114,9 +134,9 @@ Message exec_for_c(const Node& n, ExecCtx& ctx) {
   const SubExpr& cond = *plan_of(n).expr;
   const NodeList& body = children(n.body);
   for (int64_t round = 0;; ++round) {
-    EvalResult c = evaluate_in(cond, ctx);
-    if (!c.ok()) return c.message;
-    if (truthy(c.value)) return std::nullopt;
+    bool holds = false;
+    KIV_TRY(condition(cond, ctx, holds));
+    if (holds) return std::nullopt;
     if (round == kMaxRounds) return err(ERR_LOOP, "条件循环超过 10000 次自动停止（条件可能永远不成立）");
     KIV_TRY(run_list(body, ctx));
   }
@@ -140,25 +160,29 @@ Message exec_func_def(const NodePtr& n, ExecCtx& ctx) {
 // Parameters are ordinary variables bound for the duration of the call;
 // whatever else the body assigns stays assigned.
 Message exec_func_call(const Node& n, ExecCtx& ctx) {
-  const std::string name = n.name.value_or("");
+  static const std::string kNoName;
+  const std::string& name = n.name ? *n.name : kNoName;
+  // Held: a definition run meanwhile may replace it in the table.
   const NodePtr def = find_function(*ctx.env, name);
   if (!def) return err(ERR_ENTITY, "找不到自定义函数 '" + name + "'（请先 /def/ 定义它）");
   CallDepth depth(ctx.call_depth);
   static const std::vector<std::string> kNoParams;
   const std::vector<std::string>& params = def->params ? *def->params : kNoParams;
-  Rebinder bound(*ctx.env);
+  Rebinder bound(*ctx.env, ctx.saved_params);
   for (const ArgPlan& arg : plan_of(n).args) {
     if (std::find(params.begin(), params.end(), arg.param) == params.end()) {
       bound.keep();
       return err(ERR_ARG, "函数 '" + name + "' 没有参数 '" + arg.param + "'（可用参数: " + params_text(params) + "）");
     }
-    EvalResult v = evaluate_in(*arg.expr, ctx);
-    if (!v.ok()) {
+    EvalSlot slot;
+    const Value* v = evaluate_ref_in(*arg.expr, ctx, slot);
+    if (!v) {
       bound.keep();
-      return err(ERR_ARG, "函数 '" + name + "' 参数 " + arg.param + " 求值失败: " + *v.message);
+      return err(ERR_ARG, "函数 '" + name + "' 参数 " + arg.param + " 求值失败: " + *slot.message);
     }
-    bound.bind(arg.name, std::move(v.value));
+    bound.bind(arg.name, slot.take(v));
   }
+  // From here on `n` is not read: the body may remove it from the tree.
   return run_list(children(def->body), ctx);
 }
 

@@ -11,10 +11,17 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/interp/exec.h"
 
 namespace kiv {
+
+// A parameter's value from before a call bound it (nothing: it was undefined).
+struct SavedParam {
+  Sym name;
+  std::optional<Value> old;
+};
 
 struct ExecCtx {
   EnvPtr env;
@@ -24,6 +31,7 @@ struct ExecCtx {
   MoveListPtr moves;
   PopupListPtr popups;
   int call_depth = 0;
+  std::vector<SavedParam> saved_params;  // of the calls in progress, innermost last
 };
 
 // A statement list, with the pairing of a smooth move and the wait after it.

@@ -34,6 +34,22 @@ EvalResult eval_expr(std::string_view expr, const Env& env, std::optional<bool> 
 
 // Evaluates a compiled expression with the switch already settled.
 EvalResult evaluate(const SubExpr& expr, const Env& env, bool kivif);
+
+// Where evaluate_ref keeps what it cannot point to: a computed value, or the
+// message of a failure.
+struct EvalSlot {
+  std::optional<Value> owned;
+  Message message;
+  // The result as a value of its own, moved out of the slot when it is there.
+  Value take(const Value* result);
+};
+
+// Evaluates without copying what it need not: a literal, and a variable of an
+// environment that is not shared, are returned where they are; any other
+// result is kept in the slot. Null, with the slot's message set, on failure.
+// The pointer is valid until the environment or the slot next changes.
+// Conditions and comparisons, which only look at their operands, use this.
+const Value* evaluate_ref(const SubExpr& expr, const Env& env, bool kivif, EvalSlot& slot);
 // The switch as the environment has it.
 bool kivif_switch(const Env& env);
 

@@ -17,11 +17,6 @@ constexpr uintptr_t kReserve = 2u << 20;
 constexpr uintptr_t kReserve = 512u << 10;
 #endif
 
-struct StackBounds {
-  bool known = false;
-  uintptr_t low = 0;  // lowest usable address; 0 when unknown
-};
-
 uintptr_t query_stack_low() {
   pthread_attr_t attr;
   if (pthread_getattr_np(pthread_self(), &attr) != 0) return 0;
@@ -34,19 +29,20 @@ uintptr_t query_stack_low() {
 
 }  // namespace
 
-bool stack_nearly_full() {
-  thread_local StackBounds bounds;
-  if (!bounds.known) {
-    bounds.low = query_stack_low();
-    bounds.known = true;
-  }
-  if (bounds.low == 0) return false;
-  const auto here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
-  return here < bounds.low + kReserve;
+namespace detail {
+
+thread_local constinit uintptr_t t_stack_limit = 0;
+
+// A thread whose stack cannot be found is never stopped: its limit is 1,
+// below every frame.
+uintptr_t measure_stack_limit() {
+  const uintptr_t low = query_stack_low();
+  t_stack_limit = low == 0 ? 1 : low + kReserve;
+  return t_stack_limit;
 }
 
-void check_stack() {
-  if (stack_nearly_full()) throw RuntimeFailure("嵌套太深，超出了运行栈");
-}
+void stack_exhausted() { throw RuntimeFailure("嵌套太深，超出了运行栈"); }
+
+}  // namespace detail
 
 }  // namespace kiv

@@ -8,6 +8,7 @@
 // out: every recursive step of the interpreter asks stack_nearly_full().
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -28,11 +29,28 @@ using Message = std::optional<std::string>;
       return m_;                       \
   } while (0)
 
+namespace detail {
+// The lowest frame address this thread may reach; 0 until the thread first
+// asks. Kept per thread so that the check on every statement list and every
+// nested expression is one comparison.
+extern thread_local constinit uintptr_t t_stack_limit;
+uintptr_t measure_stack_limit();
+[[noreturn]] void stack_exhausted();
+}  // namespace detail
+
 // True when the calling thread has less stack left than one more level of
 // interpretation may need.
-bool stack_nearly_full();
+inline bool stack_nearly_full() {
+  uintptr_t limit = detail::t_stack_limit;
+  if (limit == 0) [[unlikely]]
+    limit = detail::measure_stack_limit();
+  return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) < limit;
+}
 
 // Throws RuntimeFailure when the stack is nearly used up.
-void check_stack();
+inline void check_stack() {
+  if (stack_nearly_full()) [[unlikely]]
+    detail::stack_exhausted();
+}
 
 }  // namespace kiv

@@ -124,8 +124,11 @@ std::shared_ptr<const NodePlan> build_plan(const Node& node) {
 
 }  // namespace
 
-const NodePlan& plan_of(const Node& node) {
-  std::call_once(node.plan_once, [&node] { node.plan = build_plan(node); });
+const NodePlan& build_plan_of(const Node& node) {
+  std::call_once(node.plan_once, [&node] {
+    node.plan = build_plan(node);
+    node.plan_ready.store(node.plan.get(), std::memory_order_release);
+  });
   return *node.plan;
 }
 

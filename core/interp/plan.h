@@ -17,6 +17,7 @@
 // several handler threads may build and read it at the same time.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -37,15 +38,21 @@ class SubExpr {
   // logical node falls back to.
   enum class Mode { Full, NoLogic };
   SubExpr(std::string text, int depth, Mode mode = Mode::Full);
-  const Expr& get() const;
+  const Expr& get() const {
+    if (const Expr* e = ready_.load(std::memory_order_acquire)) return *e;
+    return compile();
+  }
   const std::string& text() const { return text_; }
 
  private:
+  const Expr& compile() const;
+
   std::string text_;
   int depth_;
   Mode mode_;
   mutable std::once_flag once_;
   mutable std::unique_ptr<const Expr> expr_;
+  mutable std::atomic<const Expr*> ready_{nullptr};  // expr_ once compiled
 };
 using SubExprPtr = std::unique_ptr<SubExpr>;
 
@@ -129,6 +136,10 @@ struct NodePlan {
   Sym lo = nullptr, hi = nullptr;  // BM_RAND bounds read as variables
 };
 
-const NodePlan& plan_of(const Node& node);
+const NodePlan& build_plan_of(const Node& node);
+inline const NodePlan& plan_of(const Node& node) {
+  if (const NodePlan* p = node.plan_ready.load(std::memory_order_acquire)) return *p;
+  return build_plan_of(node);
+}
 
 }  // namespace kiv

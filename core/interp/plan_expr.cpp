@@ -127,8 +127,11 @@ std::unique_ptr<const Expr> compile_expr(std::string_view raw, int depth, SubExp
 
 SubExpr::SubExpr(std::string text, int depth, Mode mode) : text_(std::move(text)), depth_(depth), mode_(mode) {}
 
-const Expr& SubExpr::get() const {
-  std::call_once(once_, [this] { expr_ = compile_expr(text_, depth_, mode_); });
+const Expr& SubExpr::compile() const {
+  std::call_once(once_, [this] {
+    expr_ = compile_expr(text_, depth_, mode_);
+    ready_.store(expr_.get(), std::memory_order_release);
+  });
   return *expr_;
 }
 

@@ -43,8 +43,10 @@ std::string str_form(const Value& v) {
 // The text a print of a variable produces, or its message.
 Message variable_text(const Node& node, const NodePlan& plan, const Env& env, std::string& out) {
   const std::string& ref = *plan.ref;
-  Value v;
-  if (!env.get(plan.ref, v)) return err(ERR_ENTITY, "变量 '" + ref + "' 未定义");
+  std::optional<Value> copy;
+  const Value* found = env.read(plan.ref, copy);
+  if (!found) return err(ERR_ENTITY, "变量 '" + ref + "' 未定义");
+  const Value& v = *found;
   if (node.list_index) return print_element(ref, *node.list_index, v, out);
   if (node.str_mode.value_or(false)) {
     out = str_form(v);
@@ -78,8 +80,11 @@ Message exec_print(const Node& node, Env& env, OutputList& output) {
 }
 
 void emit_output(std::string text, std::optional<int> color, const Env& env, OutputList& output) {
+  if (!env.callbacks.print) {
+    output.push_back({std::move(text), color});
+    return;
+  }
   output.push_back({text, color});
-  if (!env.callbacks.print) return;
   try {
     env.callbacks.print(text, color);
   } catch (...) {

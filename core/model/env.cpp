@@ -25,6 +25,23 @@ bool Env::erase(Sym name) {
   return vars_.erase(name) != 0;
 }
 
+const Value* Env::read_shared(Sym name, std::optional<Value>& copy) const {
+  auto g = guard();
+  const auto it = vars_.find(name);
+  if (it == vars_.end()) return nullptr;
+  copy = it->second;
+  return &*copy;
+}
+
+std::optional<Value> Env::exchange(Sym name, Value v) {
+  auto g = guard();
+  auto [it, inserted] = vars_.try_emplace(name, std::move(v));
+  if (inserted) return std::nullopt;
+  std::optional<Value> old(std::move(it->second));
+  it->second = std::move(v);
+  return old;
+}
+
 std::vector<std::pair<std::string, Value>> Env::variables() const {
   auto g = guard();
   std::vector<std::pair<std::string, Value>> out;

@@ -61,6 +61,19 @@ class Env {
   void set(Sym name, Value v);
   void set(std::string_view name, Value v) { set(intern(name), std::move(v)); }
   bool erase(Sym name);
+  // A variable without copying it: while the environment is not shared, a
+  // pointer to the stored value, valid until the variable next changes. A
+  // shared environment copies the value into `copy` under the lock instead,
+  // since another thread may change it the moment the lock is released.
+  // Null when the variable is undefined.
+  const Value* read(Sym name, std::optional<Value>& copy) const {
+    if (state_lock) return read_shared(name, copy);
+    const auto it = vars_.find(name);
+    return it == vars_.end() ? nullptr : &it->second;
+  }
+  // Stores v and hands back the value it replaced (nothing when the variable
+  // was undefined): binding and unbinding a parameter in one lookup.
+  std::optional<Value> exchange(Sym name, Value v);
   // A copy of every variable, for reports.
   std::vector<std::pair<std::string, Value>> variables() const;
 
@@ -80,6 +93,8 @@ class Env {
   }
 
  private:
+  const Value* read_shared(Sym name, std::optional<Value>& copy) const;
+
   std::unordered_map<Sym, Value> vars_;
 };
 

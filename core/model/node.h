@@ -11,6 +11,7 @@
 // `duration` of a MOVE and `consumed` of a WAIT.
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -97,6 +98,8 @@ struct Node {
   // Kept analysis of this node's text, built on first execution.
   mutable std::once_flag plan_once;
   mutable std::shared_ptr<const NodePlan> plan;
+  // `plan` once it is built: read on every execution without the once-flag.
+  mutable std::atomic<const NodePlan*> plan_ready{nullptr};
 
   Node() = default;
   explicit Node(Kind k, int ln = -1) : kind(k), type(kind_name(k)), line(ln) {}

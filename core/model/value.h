@@ -53,6 +53,20 @@ struct Value {
   Value(CallablePtr c) : v(std::move(c)) {}
   Value(ForeignPtr f) : v(std::move(f)) {}
 
+  Value(const Value&) = default;
+  Value(Value&&) noexcept = default;
+  // A number replacing a number of the same kind is stored directly: the
+  // variant's general assignment dispatches on both kinds, and a counting
+  // loop would pay for that on every round.
+  Value& operator=(const Value& o) {
+    if (!assign_same_number(o)) v = o.v;
+    return *this;
+  }
+  Value& operator=(Value&& o) noexcept {
+    if (!assign_same_number(o)) v = std::move(o.v);
+    return *this;
+  }
+
   bool is_none() const { return std::holds_alternative<std::monostate>(v); }
   bool is_flag() const { return std::holds_alternative<bool>(v); }
   bool is_int() const { return std::holds_alternative<int64_t>(v); }
@@ -77,6 +91,22 @@ struct Value {
   double to_double() const;
   // Whole value of a whole number or flag. Precondition: is_whole().
   int64_t to_whole() const;
+
+ private:
+  bool assign_same_number(const Value& o) {
+    if (auto* to = std::get_if<int64_t>(&v)) {
+      if (auto* from = std::get_if<int64_t>(&o.v)) {
+        *to = *from;
+        return true;
+      }
+    } else if (auto* to = std::get_if<double>(&v)) {
+      if (auto* from = std::get_if<double>(&o.v)) {
+        *to = *from;
+        return true;
+      }
+    }
+    return false;
+  }
 };
 
 Value make_list(List items = {});
