@@ -3,9 +3,11 @@
 PYTHON3 := /usr/bin/python3
 BUILD   := build
 ASAN    := build-asan
+FUZZ    := build-fuzz
+FUZZ_SECONDS ?= 60
 CMAKE_FLAGS := -G Ninja -DPython3_EXECUTABLE=$(PYTHON3)
 
-.PHONY: setup build build-asan test test-asan run bench bench-python package clean
+.PHONY: setup build build-asan build-fuzz test test-asan fuzz fuzz-smoke run bench bench-python package clean
 
 setup:
 	scripts/setup
@@ -21,9 +23,25 @@ build-asan: setup
 test: build build-asan
 	cd $(BUILD) && ctest --output-on-failure -j2
 	$(MAKE) test-asan
+	$(MAKE) fuzz-smoke
 
 test-asan:
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j2 -L core
+
+# The libFuzzer targets of the language core: a clang project of its own
+# (fuzz/), seeded from the examples and the tests' programs.
+build-fuzz: setup
+	cmake -S fuzz -B $(FUZZ) -G Ninja -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(FUZZ)
+	fuzz/make_corpus $(FUZZ)/corpus
+
+# Each target for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600).
+fuzz: build-fuzz
+	fuzz/run $(FUZZ) $(FUZZ_SECONDS)
+
+# Each target on every seed, then briefly from the seeds alone.
+fuzz-smoke: build-fuzz
+	fuzz/run --smoke $(FUZZ) 20
 
 run: build
 	$(BUILD)/kiv
@@ -39,4 +57,4 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(ASAN)
+	rm -rf $(BUILD) $(ASAN) $(FUZZ)
