@@ -1,4 +1,5 @@
-// Whole runs of arbitrary program text. The host is a quiet one: printing
+// Whole runs of arbitrary program text, then the click and touch handlers of
+// the objects the run declared. The host is a quiet one: printing
 // and music go nowhere, input and key reads answer at once, and waits do not
 // sleep. Loops stay as the language bounds them (10000 rounds each), so
 // nested loops can legitimately run for a very long time; a watchdog ends
@@ -48,6 +49,19 @@ kiv::RunExtras quiet_host() {
   return extras;
 }
 
+// After a clean run, as the stage would: every click handler once, with a
+// new button list and the kept list as registry, then every touch handler
+// against the kept list. The list is copied first: handlers may add to it.
+void run_handlers(const kiv::RunResult& r) {
+  const kiv::ButtonList kept = *r.buttons;
+  for (const kiv::ButtonPtr& b : kept) {
+    if (b->clickable && b->body && !b->body->empty())
+      kiv::run_handler(*b->body, r.env, r.output, std::make_shared<kiv::ButtonList>(), r.buttons,
+                       std::make_shared<kiv::MoveList>());
+    if (b->touch && !b->touch->empty()) kiv::run_handler(*b->touch, r.env, r.output, r.buttons, r.buttons);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -64,8 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     const kiv::RunResult r = kiv::run_kiv(source, &extras);
     if (!r.output || !r.buttons || !r.env || !r.moves || !r.popups) std::abort();
+    if (r.errors.empty()) run_handlers(r);
   } catch (const kiv::ParseFailure&) {
     // A plug-in record that cannot become a node: the caller's to report.
+  } catch (const kiv::RunInterrupted&) {
+    // The watchdog ended a handler; handlers do not catch the interrupt.
   }
   g_deadline.store(Clock::time_point::max().time_since_epoch().count());
   kiv::clear_interrupt();
