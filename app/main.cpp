@@ -1,4 +1,4 @@
-// The KIV IDE: one KIVEditor per process.
+// The KIV IDE: one KIVEditor per process. `kiv [FILE]` opens FILE.
 //
 // When the window closes the process ends at once: workers of a program
 // still running are detached and must not be waited for, and nothing is
@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include "ide/kiv_editor.h"
 #include "python/bridge.h"
@@ -15,7 +16,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   kiv::python::install();  // plug-in libraries; Python starts only when a program imports one
   // Never destroyed: the process ends right after the event loop.
-  auto* editor = new kiv::ide::KIVEditor;
+  // One optional argument: a program file to open (from a file manager).
+  const QStringList args = QApplication::arguments();
+  const QString program = args.size() > 1 ? QFileInfo(args.at(1)).absoluteFilePath() : QString();
+  auto* editor = new kiv::ide::KIVEditor(program);
   const int rc = editor->run();
   std::fflush(nullptr);
   std::_Exit(rc);

@@ -35,7 +35,7 @@ QLabel* section_label(const QString& text, QWidget* parent) {
 
 QString application_folder() { return QDir(QString::fromStdString(kiv::application_folder())).absolutePath(); }
 
-KIVEditor::KIVEditor() : root_(new QWidget) {
+KIVEditor::KIVEditor(const QString& program_file) : root_(new QWidget) {
   root_->setWindowTitle(QStringLiteral("KIV 编辑器 v%1 — Miravel").arg(VERSION));
   root_->resize(900, 650);
   fill_background(root_, color::window);
@@ -43,7 +43,10 @@ KIVEditor::KIVEditor() : root_(new QWidget) {
 
   doc_ = new ProgramDocument(this);
   setup_ui();
-  show_welcome();
+  if (program_file.isEmpty())
+    show_welcome();
+  else
+    files_->load_ikv(program_file);
   project_frame_->refresh_project();
 }
 

@@ -34,7 +34,9 @@ QString application_folder();
 class KIVEditor : public QObject, private QuickRunLayout {
   Q_OBJECT
  public:
-  KIVEditor();
+  // With a program file (opened from a file manager), start-up loads it in
+  // place of the welcome program, and nothing runs until the user runs it.
+  explicit KIVEditor(const QString& program_file = QString());
   ~KIVEditor() override;
 
   // Shows the window and runs the event loop until the window is closed.

@@ -1,10 +1,13 @@
 // Start-up with the plug-in loader of the real program: the welcome program
 // imports the shipped lib/move.py and runs to success, while the window
 // shows before its worker has finished.
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "ide/kiv_editor.h"
 #include "ide/output_panel.h"
+#include "ide/program_document.h"
 #include "python/bridge.h"
 #include "stage/run_host.h"
 #include "test_support.h"
@@ -17,6 +20,7 @@ class WelcomeTest : public QObject {
   Q_OBJECT
  private slots:
   void welcomeRunSucceedsWithTheMoveLibrary();
+  void programFileGivenAtStartIsOpenedNotRun();
 };
 
 void WelcomeTest::welcomeRunSucceedsWithTheMoveLibrary() {
@@ -32,6 +36,21 @@ void WelcomeTest::welcomeRunSucceedsWithTheMoveLibrary() {
   QVERIFY(hello);
   QCOMPARE(hello->text, std::string("你好"));
   QCOMPARE(hello->color, int64_t(31));
+}
+
+// `kiv FILE`, as a file manager starts it: the file is in the editor, nothing runs.
+void WelcomeTest::programFileGivenAtStartIsOpenedNotRun() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("mine.ikv");
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write("/being/\nprint(\"hi\")");
+  f.close();
+  ide::KIVEditor ed(path);
+  QCOMPARE(ed.document()->text(), QStringLiteral("/being/\nprint(\"hi\")"));
+  QCOMPARE(ed.document()->current_file().value_or(QString()), path);
+  QVERIFY(!ed.run_host()->running());
+  QVERIFY(output_texts(*ed.output()).isEmpty());
 }
 
 QTEST_MAIN(WelcomeTest)
