@@ -37,6 +37,14 @@ const Value* operand_value(const Operand& op, const Env& env, std::optional<Valu
   return op.is_var ? env.read(op.name, copy) : &op.value;
 }
 
+// The sum or difference of two whole numbers, unless it leaves the 64-bit
+// range.
+bool whole_result(const Value& left, const Value& right, bool minus, int64_t& out) {
+  if (!left.is_int() || !right.is_int()) return false;
+  return minus ? !__builtin_sub_overflow(left.as_int(), right.as_int(), &out)
+               : !__builtin_add_overflow(left.as_int(), right.as_int(), &out);
+}
+
 // One + or -, on numbers only; whole numbers stay whole unless the result
 // leaves the 64-bit range.
 Message assign_arith(const AssignPlan& a, Sym target, Env& env) {
@@ -46,7 +54,9 @@ Message assign_arith(const AssignPlan& a, Sym target, Env& env) {
   const Value* right = operand_value(a.right, env, right_copy);
   if (!right) return undefined(a.right.name);
   if (!left->is_number() || !right->is_number()) return "加减运算仅支持数字类型";
-  env.set(target, a.minus ? sub_numbers(*left, *right) : add_numbers(*left, *right));
+  int64_t whole;
+  if (whole_result(*left, *right, a.minus, whole)) env.set_whole(target, whole);
+  else env.set(target, a.minus ? sub_numbers(*left, *right) : add_numbers(*left, *right));
   return std::nullopt;
 }
 

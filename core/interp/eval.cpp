@@ -77,18 +77,12 @@ const Value* ordering(const Expr& e, const Env& env, bool kivif, EvalSlot& slot)
 
 }  // namespace
 
-bool kivif_switch(const Env& env) {
-  auto g = env.guard();
-  return env.kivif;
-}
-
 Value EvalSlot::take(const Value* result) {
   if (owned && result == &*owned) return std::move(*owned);
   return *result;
 }
 
-const Value* evaluate_ref(const SubExpr& sub, const Env& env, bool kivif, EvalSlot& slot) {
-  const Expr& e = sub.get();
+const Value* evaluate_compound(const Expr& e, const Env& env, bool kivif, EvalSlot& slot) {
   switch (e.op) {
     case Expr::Op::Const:
       return &e.value;

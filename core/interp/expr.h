@@ -49,9 +49,26 @@ struct EvalSlot {
 // result is kept in the slot. Null, with the slot's message set, on failure.
 // The pointer is valid until the environment or the slot next changes.
 // Conditions and comparisons, which only look at their operands, use this.
-const Value* evaluate_ref(const SubExpr& expr, const Env& env, bool kivif, EvalSlot& slot);
+
+// evaluate_ref for everything but a literal and a defined variable.
+const Value* evaluate_compound(const Expr& e, const Env& env, bool kivif, EvalSlot& slot);
+
+// Literals and variables, the operands of nearly every condition, are
+// answered here without a call.
+inline const Value* evaluate_ref(const SubExpr& expr, const Env& env, bool kivif, EvalSlot& slot) {
+  const Expr& e = expr.get();
+  if (e.op == Expr::Op::Const) return &e.value;
+  if (e.op == Expr::Op::Var)
+    if (const Value* v = env.read(e.name, slot.owned)) return v;
+  return evaluate_compound(e, env, kivif, slot);
+}
+
 // The switch as the environment has it.
-bool kivif_switch(const Env& env);
+inline bool kivif_switch(const Env& env) {
+  if (!env.state_lock) return env.kivif;
+  auto g = env.guard();
+  return env.kivif;
+}
 
 // Equality of `=`: a numeric text equals the number it reads as.
 bool smart_eq(const Value& a, const Value& b);

@@ -14,6 +14,7 @@
 // across a callback.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -49,27 +50,87 @@ struct HostCallbacks {
   std::function<void(const std::string& text, const std::string& keysym)> key_press;  // _key_press_cb (host only)
 };
 
+// Variables by interned name. A loop reads and writes a handful of variables
+// on every round, so a lookup must be a few instructions: names are
+// addresses, hashed by one multiplication into a power-of-two table with
+// linear probing (a general hash map divides by a prime on every lookup).
+// Adding or removing a variable may move the others.
+class VarTable {
+ public:
+  const Value* find(Sym name) const {
+    if (count_ == 0) return nullptr;
+    for (size_t i = home(name);; i = (i + 1) & mask_) {
+      const Entry& e = entries_[i];
+      if (!e.name) return nullptr;
+      if (e.name == name) return &e.value;
+    }
+  }
+  Value* find(Sym name) { return const_cast<Value*>(static_cast<const VarTable*>(this)->find(name)); }
+  void put(Sym name, Value&& v) {
+    if (Value* slot = find(name)) *slot = std::move(v);
+    else insert(name, std::move(v));
+  }
+  // Precondition: name is absent.
+  void insert(Sym name, Value&& v);
+  bool erase(Sym name);
+  template <class F>
+  void for_each(F&& f) const {
+    for (const Entry& e : entries_)
+      if (e.name) f(e.name, e.value);
+  }
+  size_t size() const { return count_; }
+
+ private:
+  struct Entry {
+    Sym name = nullptr;  // null: a free entry
+    Value value;
+  };
+  size_t home(Sym name) const {
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(name) * 0x9E3779B97F4A7C15ull) >> shift_);
+  }
+  void grow();
+
+  std::vector<Entry> entries_;  // empty, or a power of two at most half full
+  size_t mask_ = 0;
+  unsigned shift_ = 64;
+  size_t count_ = 0;
+};
+
 using FuncTable = std::unordered_map<std::string, NodePtr>;
 using FuncTablePtr = std::shared_ptr<FuncTable>;
 
 class Env {
  public:
-  // Variables.
+  // Variables. Names are interned (never null).
   bool get(Sym name, Value& out) const;
   bool get(std::string_view name, Value& out) const { return get(intern(name), out); }
   bool has(Sym name) const;
-  void set(Sym name, Value v);
+  void set(Sym name, Value v) {
+    if (state_lock) return set_shared(name, std::move(v));
+    vars_.put(name, std::move(v));
+  }
   void set(std::string_view name, Value v) { set(intern(name), std::move(v)); }
+  // set(name, Value(i)); a whole number replacing a whole number is written
+  // in place, which is what a counting loop does on every round.
+  void set_whole(Sym name, int64_t i) {
+    if (!state_lock) {
+      Value* slot = vars_.find(name);
+      if (slot && slot->is_int()) {
+        *std::get_if<int64_t>(&slot->v) = i;
+        return;
+      }
+    }
+    set(name, Value(i));
+  }
   bool erase(Sym name);
   // A variable without copying it: while the environment is not shared, a
-  // pointer to the stored value, valid until the variable next changes. A
+  // pointer to the stored value, valid until a variable next changes. A
   // shared environment copies the value into `copy` under the lock instead,
   // since another thread may change it the moment the lock is released.
   // Null when the variable is undefined.
   const Value* read(Sym name, std::optional<Value>& copy) const {
     if (state_lock) return read_shared(name, copy);
-    const auto it = vars_.find(name);
-    return it == vars_.end() ? nullptr : &it->second;
+    return vars_.find(name);
   }
   // Stores v and hands back the value it replaced (nothing when the variable
   // was undefined): binding and unbinding a parameter in one lookup.
@@ -94,8 +155,9 @@ class Env {
 
  private:
   const Value* read_shared(Sym name, std::optional<Value>& copy) const;
+  void set_shared(Sym name, Value v);
 
-  std::unordered_map<Sym, Value> vars_;
+  VarTable vars_;
 };
 
 using EnvPtr = std::shared_ptr<Env>;

@@ -34,8 +34,11 @@ struct ListDeleter {
       t_lists_to_free->push_back(list);
       return;
     }
-    std::vector<List*> queue{list};
+    // The queue allocates only when a nested list joins it: most lists hold
+    // none, and a loop that builds one per round frees one per round.
+    std::vector<List*> queue;
     t_lists_to_free = &queue;
+    delete list;
     while (!queue.empty()) {
       List* next = queue.back();
       queue.pop_back();
@@ -151,7 +154,10 @@ void append_display(std::string& out, const Value& v, bool literal, int depth) {
         using T = std::decay_t<decltype(x)>;
         if constexpr (std::is_same_v<T, std::monostate>) out += "None";
         else if constexpr (std::is_same_v<T, bool>) out += x ? "True" : "False";
-        else if constexpr (std::is_same_v<T, int64_t>) out += std::to_string(x);
+        else if constexpr (std::is_same_v<T, int64_t>) {
+          char digits[24];
+          out.append(digits, std::to_chars(digits, digits + sizeof digits, x).ptr);
+        }
         else if constexpr (std::is_same_v<T, double>) out += display_decimal(x);
         else if constexpr (std::is_same_v<T, std::string>) out += literal ? quote_text(x) : x;
         else if constexpr (std::is_same_v<T, ListPtr>) {
