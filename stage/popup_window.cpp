@@ -66,24 +66,24 @@ PopupWindow::PopupWindow(const PopupSpec& spec, QWidget* owner) : QWidget(owner,
   column->setContentsMargins(16, 14, 16, 14);
   column->setSpacing(0);
 
-  add_lines(spec, frame);
-  if (spec.toggle) add_toggle(*spec.toggle, frame);
+  add_lines(spec, frame, column);
+  if (spec.toggle) add_toggle(*spec.toggle, frame, column);
   column->addStretch(1);
-  add_buttons(spec, frame);
+  add_buttons(spec, frame, column);
 }
 
-void PopupWindow::add_lines(const PopupSpec& spec, QWidget* frame) {
+void PopupWindow::add_lines(const PopupSpec& spec, QWidget* frame, QVBoxLayout* column) {
   if (!spec.lines) return;
   for (const PopupLine& line : *spec.lines) {
     const bool main = line.kind != "txt2";
     QLabel* l = text_label(qs(line.text), main ? QStringLiteral("#e2e8f0") : QStringLiteral("#9ca3af"),
                            main ? 14 : 12, 3, frame);
     l->setObjectName(main ? QStringLiteral("txt") : QStringLiteral("txt2"));
-    frame->layout()->addWidget(l);
+    column->addWidget(l);
   }
 }
 
-void PopupWindow::add_toggle(const PopupToggle& toggle, QWidget* frame) {
+void PopupWindow::add_toggle(const PopupToggle& toggle, QWidget* frame, QVBoxLayout* column) {
   QLabel* label = text_label(qs(toggle.hide), QStringLiteral("#fbbf24"), 12, 6, frame);
   label->setObjectName(QStringLiteral("toggle"));
   QPushButton* flip = flat(QStringLiteral("切换"), QStringLiteral("#374151"), 9, frame);
@@ -92,8 +92,8 @@ void PopupWindow::add_toggle(const PopupToggle& toggle, QWidget* frame) {
   row->setContentsMargins(0, 4, 0, 4);
   row->addWidget(flip);
   row->addStretch(1);
-  frame->layout()->addWidget(label);
-  static_cast<QVBoxLayout*>(frame->layout())->addLayout(row);
+  column->addWidget(label);
+  column->addLayout(row);
   const QString hide = qs(toggle.hide);
   const QString show = qs(toggle.show);
   connect(flip, &QPushButton::clicked, label, [label, hide, show, shown = false]() mutable {
@@ -102,7 +102,7 @@ void PopupWindow::add_toggle(const PopupToggle& toggle, QWidget* frame) {
   });
 }
 
-void PopupWindow::add_buttons(const PopupSpec& spec, QWidget* frame) {
+void PopupWindow::add_buttons(const PopupSpec& spec, QWidget* frame, QVBoxLayout* column) {
   auto* bar = new QWidget(frame);
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(0, 10, 0, 10);
@@ -125,7 +125,7 @@ void PopupWindow::add_buttons(const PopupSpec& spec, QWidget* frame) {
     row->addWidget(b);
   }
   row->addStretch(1);
-  frame->layout()->addWidget(bar);
+  column->addWidget(bar);
 }
 
 }  // namespace kiv::stage

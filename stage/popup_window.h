@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+class QVBoxLayout;
+
 #include "core/model/records.h"
 
 namespace kiv::stage {
@@ -23,9 +25,9 @@ class PopupWindow : public QWidget {
   PopupWindow(const PopupSpec& spec, QWidget* owner);
 
  private:
-  void add_lines(const PopupSpec& spec, QWidget* frame);
-  void add_toggle(const PopupToggle& toggle, QWidget* frame);
-  void add_buttons(const PopupSpec& spec, QWidget* frame);
+  void add_lines(const PopupSpec& spec, QWidget* frame, QVBoxLayout* column);
+  void add_toggle(const PopupToggle& toggle, QWidget* frame, QVBoxLayout* column);
+  void add_buttons(const PopupSpec& spec, QWidget* frame, QVBoxLayout* column);
 
   QWidget* owner_;
 };
