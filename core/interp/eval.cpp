@@ -77,11 +77,6 @@ const Value* ordering(const Expr& e, const Env& env, bool kivif, EvalSlot& slot)
 
 }  // namespace
 
-Value EvalSlot::take(const Value* result) {
-  if (owned && result == &*owned) return std::move(*owned);
-  return *result;
-}
-
 const Value* evaluate_compound(const Expr& e, const Env& env, bool kivif, EvalSlot& slot) {
   switch (e.op) {
     case Expr::Op::Const:

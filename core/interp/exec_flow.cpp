@@ -168,9 +168,10 @@ Message exec_func_call(const Node& n, ExecCtx& ctx) {
   CallDepth depth(ctx.call_depth);
   static const std::vector<std::string> kNoParams;
   const std::vector<std::string>& params = def->params ? *def->params : kNoParams;
+  const std::vector<Sym>& known = plan_of(*def).params;
   Rebinder bound(*ctx.env, ctx.saved_params);
   for (const ArgPlan& arg : plan_of(n).args) {
-    if (std::find(params.begin(), params.end(), arg.param) == params.end()) {
+    if (std::find(known.begin(), known.end(), arg.name) == known.end()) {
       bound.keep();
       return err(ERR_ARG, "函数 '" + name + "' 没有参数 '" + arg.param + "'（可用参数: " + params_text(params) + "）");
     }

@@ -41,7 +41,10 @@ struct EvalSlot {
   std::optional<Value> owned;
   Message message;
   // The result as a value of its own, moved out of the slot when it is there.
-  Value take(const Value* result);
+  Value take(const Value* result) {
+    if (owned && result == &*owned) return std::move(*owned);
+    return *result;
+  }
 };
 
 // Evaluates without copying what it need not: a literal, and a variable of an

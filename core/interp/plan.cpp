@@ -108,6 +108,10 @@ std::shared_ptr<const NodePlan> build_plan(const Node& node) {
     case Kind::FUNC_CALL:
       p->args = plan_args(node);
       break;
+    case Kind::FUNC_DEF:
+      if (node.params)
+        for (const std::string& param : *node.params) p->params.push_back(intern(param));
+      break;
     case Kind::BM_RAND:
       p->lo = intern(node.lo.value_or(""));
       p->hi = intern(node.hi.value_or(""));

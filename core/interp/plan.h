@@ -133,6 +133,7 @@ struct NodePlan {
   Sym ref = nullptr;             // PRINT, PRINT_C
   std::vector<PartPlan> concat;  // PRINT, PRINT_C
   std::vector<ArgPlan> args;     // FUNC_CALL
+  std::vector<Sym> params;       // FUNC_DEF
   Sym lo = nullptr, hi = nullptr;  // BM_RAND bounds read as variables
 };
 

@@ -3,45 +3,53 @@
 namespace kiv {
 
 void VarTable::insert(Sym name, Value&& v) {
-  if ((count_ + 1) * 2 > entries_.size()) grow();
+  if ((used_ + 1) * 2 > entries_.size()) {
+    // Room for twice the bound variables; names kept unbound are dropped.
+    size_t capacity = 16;
+    while (capacity < 4 * (count_ + 1)) capacity *= 2;
+    rebuild(capacity);
+  }
   size_t i = home(name);
   while (entries_[i].name) i = (i + 1) & mask_;
-  entries_[i].name = name;
-  entries_[i].value = std::move(v);
-  ++count_;
+  Entry& e = entries_[i];
+  e.name = name;
+  e.value = std::move(v);
+  ++used_;
+  bind(e);
 }
 
-void VarTable::grow() {
-  const size_t capacity = entries_.empty() ? 16 : entries_.size() * 2;
+void VarTable::rebuild(size_t capacity) {
   std::vector<Entry> old(capacity);
   old.swap(entries_);
   mask_ = capacity - 1;
   shift_ = 64 - static_cast<unsigned>(__builtin_ctzll(capacity));
+  used_ = 0;
   count_ = 0;
   for (Entry& e : old)
-    if (e.name) insert(e.name, std::move(e.value));
+    if (e.bound) insert(e.name, std::move(e.value));
 }
 
-// Later entries of the probe run move back into the gap, so that no run is
-// ever broken by a free entry and lookups need no tombstones.
+std::optional<Value> VarTable::exchange(Sym name, Value&& v) {
+  Entry* e = const_cast<Entry*>(locate(name));
+  if (!e) {
+    insert(name, std::move(v));
+    return std::nullopt;
+  }
+  if (!e->bound) {
+    e->value = std::move(v);
+    bind(*e);
+    return std::nullopt;
+  }
+  std::optional<Value> old(std::move(e->value));
+  e->value = std::move(v);
+  return old;
+}
+
 bool VarTable::erase(Sym name) {
-  if (count_ == 0) return false;
-  size_t gap = home(name);
-  while (entries_[gap].name != name) {
-    if (!entries_[gap].name) return false;
-    gap = (gap + 1) & mask_;
-  }
-  for (size_t j = (gap + 1) & mask_; entries_[j].name; j = (j + 1) & mask_) {
-    // The entry at j may fill the gap unless its home lies cyclically in (gap, j].
-    const size_t from_home = (j - home(entries_[j].name)) & mask_;
-    const size_t from_gap = (j - gap) & mask_;
-    if (from_home >= from_gap) {
-      entries_[gap] = std::move(entries_[j]);
-      gap = j;
-    }
-  }
-  entries_[gap].name = nullptr;
-  entries_[gap].value = Value();
+  Entry* e = const_cast<Entry*>(locate(name));
+  if (!e || !e->bound) return false;
+  e->bound = false;
+  e->value.v.emplace<std::monostate>();
   --count_;
   return true;
 }
@@ -79,14 +87,7 @@ const Value* Env::read_shared(Sym name, std::optional<Value>& copy) const {
 
 std::optional<Value> Env::exchange(Sym name, Value v) {
   auto g = guard();
-  Value* slot = vars_.find(name);
-  if (!slot) {
-    vars_.insert(name, std::move(v));
-    return std::nullopt;
-  }
-  std::optional<Value> old(std::move(*slot));
-  *slot = std::move(v);
-  return old;
+  return vars_.exchange(name, std::move(v));
 }
 
 std::vector<std::pair<std::string, Value>> Env::variables() const {

@@ -54,46 +54,64 @@ struct HostCallbacks {
 // on every round, so a lookup must be a few instructions: names are
 // addresses, hashed by one multiplication into a power-of-two table with
 // linear probing (a general hash map divides by a prime on every lookup).
-// Adding or removing a variable may move the others.
+// A removed variable leaves its name behind in its entry, so that a
+// function's parameters, bound and removed on every call, find their entries
+// again at no cost; such entries are dropped when the table grows. Adding a
+// variable may move the others.
 class VarTable {
  public:
   const Value* find(Sym name) const {
-    if (count_ == 0) return nullptr;
-    for (size_t i = home(name);; i = (i + 1) & mask_) {
-      const Entry& e = entries_[i];
-      if (!e.name) return nullptr;
-      if (e.name == name) return &e.value;
-    }
+    const Entry* e = locate(name);
+    return e && e->bound ? &e->value : nullptr;
   }
   Value* find(Sym name) { return const_cast<Value*>(static_cast<const VarTable*>(this)->find(name)); }
   void put(Sym name, Value&& v) {
-    if (Value* slot = find(name)) *slot = std::move(v);
-    else insert(name, std::move(v));
+    Entry* e = const_cast<Entry*>(locate(name));
+    if (!e) return insert(name, std::move(v));
+    e->value = std::move(v);
+    if (!e->bound) bind(*e);
   }
-  // Precondition: name is absent.
-  void insert(Sym name, Value&& v);
+  // The value v replaced, or nothing when name was unbound.
+  std::optional<Value> exchange(Sym name, Value&& v);
   bool erase(Sym name);
   template <class F>
   void for_each(F&& f) const {
     for (const Entry& e : entries_)
-      if (e.name) f(e.name, e.value);
+      if (e.bound) f(e.name, e.value);
   }
   size_t size() const { return count_; }
 
  private:
   struct Entry {
     Sym name = nullptr;  // null: a free entry
-    Value value;
+    bool bound = false;  // false: the name is kept, the variable does not exist
+    Value value;         // none unless bound
   };
   size_t home(Sym name) const {
     return static_cast<size_t>((reinterpret_cast<uintptr_t>(name) * 0x9E3779B97F4A7C15ull) >> shift_);
   }
-  void grow();
+  // The entry holding name, bound or not.
+  const Entry* locate(Sym name) const {
+    if (used_ == 0) return nullptr;
+    for (size_t i = home(name);; i = (i + 1) & mask_) {
+      const Entry& e = entries_[i];
+      if (!e.name) return nullptr;
+      if (e.name == name) return &e;
+    }
+  }
+  void bind(Entry& e) {
+    e.bound = true;
+    ++count_;
+  }
+  // Precondition: name has no entry.
+  void insert(Sym name, Value&& v);
+  void rebuild(size_t capacity);
 
-  std::vector<Entry> entries_;  // empty, or a power of two at most half full
+  std::vector<Entry> entries_;  // empty, or a power of two at most half used
   size_t mask_ = 0;
   unsigned shift_ = 64;
-  size_t count_ = 0;
+  size_t used_ = 0;   // entries with a name
+  size_t count_ = 0;  // entries bound
 };
 
 using FuncTable = std::unordered_map<std::string, NodePtr>;
