@@ -3,83 +3,35 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScrollBar>
-#include <QTextBlock>
+#include <QWheelEvent>
 
+#include "ide/completion/completion.h"
+#include "ide/editor/highlighter.h"
+#include "ide/editor/line_number_gutter.h"
 #include "ide/program_document.h"
-#include "ide/theme.h"
 
 namespace kiv::ide {
 
 namespace {
 
-constexpr double TAB_STOP_CM = 4.0;
-constexpr int GUTTER_CHARS = 4;
+constexpr int WHEEL_NOTCH = 120;
 
-void set_colors(QPlainTextEdit* view, const QColor& bg, const QColor& fg) {
-  QPalette p = view->palette();
-  p.setColor(QPalette::Base, bg);
-  p.setColor(QPalette::Text, fg);
-  view->setPalette(p);
-}
-
-QPlainTextEdit* gutter(QWidget* parent) {
-  auto* g = new QPlainTextEdit(parent);
-  g->setFont(ui_font(11));
-  g->setFrameShape(QFrame::NoFrame);
-  g->setReadOnly(true);
-  g->setFocusPolicy(Qt::ClickFocus);
-  g->setLineWrapMode(QPlainTextEdit::NoWrap);
-  g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  g->setUndoRedoEnabled(false);
-  set_colors(g, color::bar, QColor(0x55, 0x55, 0x55));
-  const int margin = static_cast<int>(g->document()->documentMargin());
-  g->setFixedWidth(GUTTER_CHARS * g->fontMetrics().horizontalAdvance(QLatin1Char('0')) + 2 * margin);
-  return g;
+// Keys whose release schedules a completion check: Latin letters, digits
+// and the slash of the main keyboard (keypad keys do not count).
+bool starts_completion_check(const QKeyEvent* e) {
+  if (e->modifiers() & Qt::KeypadModifier) return false;
+  const int k = e->key();
+  return (k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9) || k == Qt::Key_Slash;
 }
 
 }  // namespace
 
-EditorView::EditorView(QWidget* parent) : QPlainTextEdit(parent) {
-  setFrameShape(QFrame::NoFrame);
-  setLineWrapMode(QPlainTextEdit::NoWrap);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  set_colors(this, color::window, color::text);
-}
-
-// The font and the tab stops are the document's own settings, so they are
-// applied to the document the view shows.
-void EditorView::show_document(QTextDocument* doc) {
-  setDocument(doc);
-  const QFont font = ui_font(11);
-  setFont(font);
-  doc->setDefaultFont(font);
-  setTabStopDistance(logicalDpiX() * TAB_STOP_CM / 2.54);
-}
-
-void EditorView::keyPressEvent(QKeyEvent* e) {
-  const bool is_return = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-  if (!is_return) {
-    QPlainTextEdit::keyPressEvent(e);
-    return;
-  }
-  // The run takes the text as it was before this key's own line break.
-  if (e->modifiers() & Qt::ControlModifier) emit runRequested();
-  textCursor().insertText(QStringLiteral("\n"));
-  ensureCursorVisible();
-}
-
-void EditorView::keyReleaseEvent(QKeyEvent* e) {
-  QPlainTextEdit::keyReleaseEvent(e);
-  emit keyReleased(e);
-}
-
 CodeEditor::CodeEditor(ProgramDocument* doc, QWidget* parent) : QWidget(parent), doc_(doc) {
-  line_numbers_ = gutter(this);
   editor_ = new EditorView(this);
   editor_->show_document(doc->text_document());
+  line_numbers_ = new LineNumberGutter(editor_, this);
   scrollbar_ = new QScrollBar(Qt::Vertical, this);
+  completion_ = new Completion(editor_, this);
 
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
@@ -88,34 +40,116 @@ CodeEditor::CodeEditor(ProgramDocument* doc, QWidget* parent) : QWidget(parent),
   row->addWidget(editor_, 1);
   row->addWidget(scrollbar_);
 
+  hl_after_.setSingleShot(true);
+  hl_after_.setInterval(HIGHLIGHT_DELAY_MS);
+  cp_after_.setSingleShot(true);
+  cp_after_.setInterval(COMPLETION_DELAY_MS);
+  connect(&hl_after_, &QTimer::timeout, this, &CodeEditor::highlight_code);
+  connect(&cp_after_, &QTimer::timeout, completion_, &Completion::maybe_suggest);
+
   connect(editor_, &EditorView::runRequested, this, &CodeEditor::runRequested);
   connect(editor_, &EditorView::keyReleased, this, &CodeEditor::on_key);
+  connect(completion_, &Completion::accepted, this, [this] {
+    update_line_numbers();
+    highlight_code();
+  });
+  connect(line_numbers_, &LineNumberGutter::wheelTurned, this, &CodeEditor::on_mousewheel);
+
   QScrollBar* own = editor_->verticalScrollBar();
-  connect(own, &QScrollBar::rangeChanged, this, &CodeEditor::follow_editor_view);
-  connect(own, &QScrollBar::valueChanged, this, &CodeEditor::follow_editor_view);
+  connect(own, &QScrollBar::rangeChanged, this, &CodeEditor::sync_scroll);
+  connect(own, &QScrollBar::valueChanged, this, &CodeEditor::sync_scroll);
   connect(scrollbar_, &QScrollBar::valueChanged, own, &QScrollBar::setValue);
+
+  editor_->installEventFilter(this);
+  editor_->viewport()->installEventFilter(this);
 }
 
-void CodeEditor::on_key(QKeyEvent*) { update_line_numbers(); }
+bool CodeEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == editor_ && event->type() == QEvent::KeyPress) return on_key_press(static_cast<QKeyEvent*>(event));
+  if (watched == editor_->viewport()) {
+    if (event->type() == QEvent::Wheel) return on_mousewheel(static_cast<QWheelEvent*>(event));
+    // Beside the editor's own click handling, which still places the cursor.
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+      completion_->close_suggest();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// The editor's key bindings; true consumes the key.
+bool CodeEditor::on_key_press(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Tab:
+      return insert_tab();
+    case Qt::Key_Up:
+      return completion_->on_arrow_up();
+    case Qt::Key_Down:
+      return completion_->on_arrow_down();
+    case Qt::Key_Escape:
+      completion_->close_suggest();
+      return false;
+    case Qt::Key_Return:
+      // Ctrl+Return runs the program and types its line break as usual.
+      if (e->modifiers() & Qt::ControlModifier) return false;
+      return completion_->on_enter();
+    default:
+      return false;
+  }
+}
+
+void CodeEditor::on_key(QKeyEvent* e) {
+  update_line_numbers();
+  hl_after_.start();
+  if (starts_completion_check(e)) {
+    cp_after_.start();
+    return;
+  }
+  // The entry chosen with Up or Down must stay acceptable. Closing leaves a
+  // check scheduled by an earlier letter pending: it may open the list again.
+  if (e->key() != Qt::Key_Up && e->key() != Qt::Key_Down) completion_->close_suggest();
+}
+
+// One notch is one line whatever the system's scroll setting; a turn of less
+// than a notch does not scroll.
+bool CodeEditor::on_mousewheel(QWheelEvent* e) {
+  const int lines = -e->angleDelta().y() / WHEEL_NOTCH;
+  QScrollBar* own = editor_->verticalScrollBar();
+  own->setValue(own->value() + lines);
+  e->accept();
+  return true;
+}
+
+// Never a tab character: four blanks at the cursor, leaving any selected
+// text in place.
+bool CodeEditor::insert_tab() {
+  if (completion_->is_shown()) return completion_->accept_suggest();
+  QTextCursor cur = editor_->textCursor();
+  cur.setPosition(cur.position());
+  cur.insertText(QStringLiteral("    "));
+  editor_->setTextCursor(cur);
+  return true;
+}
 
 void CodeEditor::update_line_numbers() {
-  const int lines = static_cast<int>(doc_->text().count(QLatin1Char('\n'))) + 1;
-  QString numbers;
-  for (int i = 1; i <= lines; ++i) numbers += QString::number(i) + QLatin1Char('\n');
-  line_numbers_->setPlainText(numbers);
-  follow_editor_view();
+  const int lines = doc_->text_document()->blockCount();
+  line_numbers_->set_line_count(lines);
+  sync_scroll();
   emit lineCountChanged(lines);
 }
 
-// Colouring comes with the highlighter; until then the text stays plain.
-void CodeEditor::highlight_code() {}
+void CodeEditor::highlight_code() {
+  hl_after_.stop();
+  highlight_document(doc_->text_document(), doc_->text());
+}
 
-void CodeEditor::follow_editor_view() {
+// The scrollbar at the right edge mirrors the editor's own view.
+void CodeEditor::sync_scroll() {
   QScrollBar* own = editor_->verticalScrollBar();
+  const QSignalBlocker quiet(scrollbar_);
   scrollbar_->setRange(own->minimum(), own->maximum());
   scrollbar_->setPageStep(own->pageStep());
+  scrollbar_->setSingleStep(1);
   scrollbar_->setValue(own->value());
-  line_numbers_->verticalScrollBar()->setValue(own->value());
+  line_numbers_->update();
 }
 
 }  // namespace kiv::ide

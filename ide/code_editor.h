@@ -1,63 +1,68 @@
 // The editor row of the main window: the line-number gutter, the program
-// text and the vertical scrollbar at the right edge.
+// text and the vertical scrollbar at the right edge, with what happens as
+// the user types: the gutter and the line count catch up at every key
+// release, the text is recoloured once typing pauses for 300 milliseconds,
+// and completion is checked 120 milliseconds after a letter, digit or slash.
 //
-// The text itself is a ProgramDocument; this widget only shows and edits
-// it. The gutter and the scrollbar follow the text's vertical view.
+// The text itself is a ProgramDocument; this widget only shows and edits it.
+// The gutter and the scrollbar follow the text's vertical view; one wheel
+// notch is always one line.
 #pragma once
 
-#include <QPlainTextEdit>
+#include <QTimer>
 #include <QWidget>
 
+#include "ide/editor/editor_view.h"
+#include "ide/editor/line_number_gutter.h"
+
 class QScrollBar;
+class QWheelEvent;
 
 namespace kiv::ide {
 
+class Completion;
 class ProgramDocument;
-
-// The text view. Return always inserts a plain line break (never the
-// toolkit's line separator), and Ctrl+Return asks for a run first.
-class EditorView : public QPlainTextEdit {
-  Q_OBJECT
- public:
-  explicit EditorView(QWidget* parent = nullptr);
-
-  void show_document(QTextDocument* doc);
-
- signals:
-  void runRequested();
-  void keyReleased(QKeyEvent* e);
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override;
-  void keyReleaseEvent(QKeyEvent* e) override;
-};
 
 class CodeEditor : public QWidget {
   Q_OBJECT
  public:
+  static constexpr int HIGHLIGHT_DELAY_MS = 300;
+  static constexpr int COMPLETION_DELAY_MS = 120;
+
   explicit CodeEditor(ProgramDocument* doc, QWidget* parent = nullptr);
 
   EditorView* editor() const { return editor_; }
-  QPlainTextEdit* line_numbers() const { return line_numbers_; }
+  LineNumberGutter* line_numbers() const { return line_numbers_; }
+  QScrollBar* scrollbar() const { return scrollbar_; }
+  Completion* completion() const { return completion_; }
 
  public slots:
-  // Rewrites the gutter with the numbers 1 to N and reports N.
+  // Renumbers the gutter and reports the line count.
   void update_line_numbers();
-  // Recolours the whole text.
+  // Recolours the whole text at once.
   void highlight_code();
 
  signals:
   void runRequested();
   void lineCountChanged(int lines);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void on_key(QKeyEvent* e);
-  void follow_editor_view();
+  bool on_key_press(QKeyEvent* e);
+  bool on_mousewheel(QWheelEvent* e);
+  bool insert_tab();
+  void sync_scroll();
 
   ProgramDocument* doc_;
-  QPlainTextEdit* line_numbers_;
   EditorView* editor_;
+  LineNumberGutter* line_numbers_;
   QScrollBar* scrollbar_;
+  Completion* completion_;
+  QTimer hl_after_;
+  QTimer cp_after_;
 };
 
 }  // namespace kiv::ide

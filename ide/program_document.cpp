@@ -34,6 +34,11 @@ void ProgramDocument::set_current_file(const QString& path) {
   emit currentFileChanged(display_name());
 }
 
+void ProgramDocument::clear_current_file() {
+  current_file_.reset();
+  emit currentFileChanged(display_name());
+}
+
 QString ProgramDocument::display_name() const {
   return current_file_ ? QFileInfo(*current_file_).fileName() : UNTITLED_NAME;
 }

@@ -32,6 +32,8 @@ class ProgramDocument : public QObject {
 
   const std::optional<QString>& current_file() const { return current_file_; }
   void set_current_file(const QString& path);
+  // The text belongs to no file any more (its file was deleted).
+  void clear_current_file();
   // The base name of current_file, or UNTITLED_NAME.
   QString display_name() const;
 

@@ -1,12 +1,21 @@
 #include "ide/project_panel.h"
 
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
+#include "ide/program_document.h"
+#include "ide/project/pinned_list.h"
+#include "ide/project/project_model.h"
+#include "ide/project/trash.h"
 #include "ide/theme.h"
 
 namespace kiv::ide {
@@ -14,6 +23,7 @@ namespace kiv::ide {
 namespace {
 
 const ButtonColors HEADER_BUTTON{"#252526", "#ccc", "#4e4e4e", "#fff"};
+const QString PROGRAM_SUFFIX = QStringLiteral(".ikv");
 
 QWidget* header_row(ProjectPanel* panel) {
   auto* row = new QFrame(panel);
@@ -28,12 +38,16 @@ QWidget* header_row(ProjectPanel* panel) {
   return row;
 }
 
-QTreeWidget* tree_view(QWidget* parent) {
-  auto* tree = new QTreeWidget(parent);
+// The colours are a style sheet; a style that ignores it leaves the default
+// look, which is all right.
+QTreeView* tree_view(QWidget* parent) {
+  auto* tree = new QTreeView(parent);
   tree->setHeaderHidden(true);
-  tree->setColumnCount(1);
   tree->setFrameShape(QFrame::NoFrame);
   tree->setFont(ui_font(9));
+  tree->setUniformRowHeights(true);
+  tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tree->setContextMenuPolicy(Qt::CustomContextMenu);
   tree->setStyleSheet(QStringLiteral(
       "QTreeView { background: #1e1e1e; color: #d4d4d4; border: none; }"
       "QTreeView::item { height: 22px; background: #1e1e1e; color: #d4d4d4; }"
@@ -41,16 +55,36 @@ QTreeWidget* tree_view(QWidget* parent) {
   return tree;
 }
 
+const QString CONTEXT_MENU_STYLE = QStringLiteral(
+    "QMenu { background: #252526; color: #d4d4d4; }"
+    "QMenu::item:selected { background: #094771; color: white; }");
+
+// The answer to the rename question as a program file name, or nothing
+// when there is nothing to do.
+std::optional<QString> new_file_name(const QString& old_name, const QString& answer) {
+  if (answer.isEmpty() || answer == old_name) return std::nullopt;
+  QString name = answer.trimmed();
+  if (!name.toLower().endsWith(PROGRAM_SUFFIX)) name += PROGRAM_SUFFIX;
+  return name;
+}
+
+// Whether anything is at `path`, a dangling link included.
+bool something_at(const QString& path) {
+  const QFileInfo info(path);
+  return info.exists() || info.isSymLink();
+}
+
 }  // namespace
 
-ProjectPanel::ProjectPanel(const QString& project_root, QWidget* parent)
-    : QFrame(parent), project_root_(project_root) {
+ProjectPanel::ProjectPanel(const QString& app_dir, ProgramDocument* doc, QWidget* parent)
+    : QFrame(parent), app_dir_(app_dir), doc_(doc), project_root_(app_dir), model_(new ProjectModel(this)) {
   fill_background(this, color::window);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(header_row(this));
   project_tree_ = tree_view(this);
+  project_tree_->setModel(model_);
   load_pinned();
   layout->addWidget(project_tree_, 1);
 
@@ -60,12 +94,147 @@ ProjectPanel::ProjectPanel(const QString& project_root, QWidget* parent)
   bottom->setContentsMargins(4, 4, 4, 4);
   bottom->addWidget(choose);
   layout->addLayout(bottom);
+
+  connect(project_tree_, &QTreeView::doubleClicked, this, &ProjectPanel::on_project_dblclick);
+  connect(project_tree_, &QTreeView::customContextMenuRequested, this, &ProjectPanel::on_project_rightclick);
 }
 
-// The folder tree, the pinned-files list and the folder chooser come with
-// the project panel's own work; until then the tree stays empty.
-void ProjectPanel::load_pinned() {}
-void ProjectPanel::refresh_project() {}
-void ProjectPanel::choose_project_dir() {}
+void ProjectPanel::refresh_project() { model_->reset(build_project_tree(project_root_, pinned_)); }
+
+void ProjectPanel::set_project_root(const QString& folder) {
+  project_root_ = folder;
+  refresh_project();
+}
+
+void ProjectPanel::choose_project_dir() {
+  QFileDialog dialog(window(), QStringLiteral("选择项目文件夹"));
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  set_project_root(dialog.selectedFiles().constFirst());
+}
+
+QString ProjectPanel::relative(const QString& path) const { return relative_path(project_root_, path); }
+
+void ProjectPanel::on_project_dblclick(const QModelIndex& index) {
+  const QString path = index.data(ProjectModel::PATH_ROLE).toString();
+  if (!path.isEmpty()) emit fileActivated(path);
+}
+
+void ProjectPanel::on_project_rightclick(const QPoint& pos) {
+  const QModelIndex index = project_tree_->indexAt(pos);
+  const QString path = index.data(ProjectModel::PATH_ROLE).toString();
+  if (path.isEmpty()) return;
+  project_tree_->setCurrentIndex(index);
+  ctx_path_ = path;
+
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->setStyleSheet(CONTEXT_MENU_STYLE);
+  menu->addAction(QStringLiteral("✏️ 重命名"), this, &ProjectPanel::rename_file);
+  menu->addAction(QStringLiteral("🗑️ 删除"), this, &ProjectPanel::delete_file);
+  if (pinned_.contains(relative(path)))
+    menu->addAction(QStringLiteral("📌 取消置顶"), this, &ProjectPanel::unpin_file);
+  else
+    menu->addAction(QStringLiteral("📌 置顶"), this, &ProjectPanel::pin_file);
+  menu->popup(project_tree_->viewport()->mapToGlobal(pos));
+}
+
+void ProjectPanel::rename_file() {
+  if (!ctx_path_) return;
+  const QString old_path = *ctx_path_;
+  const QString old_name = QFileInfo(old_path).fileName();
+  QInputDialog ask(window());
+  ask.setWindowTitle(QStringLiteral("重命名"));
+  ask.setLabelText(QStringLiteral("请输入新文件名（%1）").arg(old_name));
+  ask.setTextValue(old_name);
+  if (ask.exec() != QDialog::Accepted) return;
+  const std::optional<QString> new_name = new_file_name(old_name, ask.textValue());
+  if (!new_name) return;
+
+  const QString new_path = join_path(QFileInfo(old_path).path(), *new_name);
+  if (something_at(new_path)) {
+    QMessageBox::critical(window(), QStringLiteral("重命名失败"), QStringLiteral("已存在同名文件: ") + *new_name);
+    return;
+  }
+  QFile file(old_path);
+  if (!file.rename(new_path)) {
+    QMessageBox::critical(window(), QStringLiteral("重命名失败"), file.errorString());
+    return;
+  }
+  if (doc_->current_file() == old_path) doc_->set_current_file(new_path);
+  if (pinned_.remove(relative(old_path))) {
+    pinned_.insert(relative(new_path));
+    save_pinned();
+  }
+  refresh_project();
+  emit logged(QStringLiteral("✏️ 已重命名: %1 → %2").arg(old_name, *new_name));
+}
+
+void ProjectPanel::delete_file() {
+  if (!ctx_path_) return;
+  const QString path = *ctx_path_;
+  const QString name = QFileInfo(path).fileName();
+  if (!user_agrees(QStringLiteral("删除确认"),
+                   QStringLiteral("确定要删除「%1」吗？\n\n文件会送入回收站，可恢复。").arg(name), true))
+    return;
+  const Removal removal = send_to_trash(path);
+  if (removal.outcome == Removal::Outcome::Kept) return;
+  if (removal.outcome == Removal::Outcome::Failed) {
+    QMessageBox::critical(window(), QStringLiteral("删除失败"), removal.message);
+    return;
+  }
+  if (pinned_.remove(relative(path))) save_pinned();
+  if (doc_->current_file() == path) doc_->clear_current_file();
+  refresh_project();
+  emit logged(QStringLiteral("🗑️ 已删除: ") + name);
+}
+
+// Into the trash; where no trash can take the file it is deleted for good,
+// but only once the user has agreed knowing it cannot be brought back.
+ProjectPanel::Removal ProjectPanel::send_to_trash(const QString& path) {
+  const TrashResult trashed = move_to_trash(path);
+  switch (trashed.outcome) {
+    case TrashResult::Outcome::Trashed:
+      return {Removal::Outcome::Removed, {}};
+    case TrashResult::Outcome::Failed:
+      return {Removal::Outcome::Failed, trashed.message};
+    case TrashResult::Outcome::Unavailable:
+      break;
+  }
+  const QString name = QFileInfo(path).fileName();
+  if (!user_agrees(QStringLiteral("无法送入回收站"),
+                   QStringLiteral("「%1」无法送入回收站，删除后不能恢复。\n\n仍要永久删除吗？").arg(name), false))
+    return {Removal::Outcome::Kept, {}};
+  QFile file(path);
+  if (!file.remove()) return {Removal::Outcome::Failed, file.errorString()};
+  return {Removal::Outcome::Removed, {}};
+}
+
+bool ProjectPanel::user_agrees(const QString& title, const QString& question, bool yes_by_default) {
+  const auto preset = yes_by_default ? QMessageBox::Yes : QMessageBox::No;
+  return QMessageBox::question(window(), title, question, QMessageBox::Yes | QMessageBox::No, preset) ==
+         QMessageBox::Yes;
+}
+
+void ProjectPanel::pin_file() {
+  if (!ctx_path_) return;
+  pinned_.insert(relative(*ctx_path_));
+  save_pinned();
+  refresh_project();
+  emit logged(QStringLiteral("📌 已置顶: ") + QFileInfo(*ctx_path_).fileName());
+}
+
+void ProjectPanel::unpin_file() {
+  if (!ctx_path_) return;
+  pinned_.remove(relative(*ctx_path_));
+  save_pinned();
+  refresh_project();
+  emit logged(QStringLiteral("📌 已取消置顶: ") + QFileInfo(*ctx_path_).fileName());
+}
+
+void ProjectPanel::load_pinned() { ide::load_pinned(pinned_path(app_dir_), pinned_); }
+
+void ProjectPanel::save_pinned() { ide::save_pinned(pinned_path(app_dir_), pinned_); }
 
 }  // namespace kiv::ide

@@ -1,0 +1,94 @@
+#include "ide/completion/completion.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+#include "ide/completion/completion_popup.h"
+
+namespace kiv::ide {
+
+Completion::Completion(QPlainTextEdit* editor, QObject* parent) : QObject(parent), editor_(editor) {}
+
+bool Completion::is_shown() const { return suggest_ && suggest_->isVisible(); }
+
+QString Completion::line_before_cursor() const {
+  const QTextCursor cur = editor_->textCursor();
+  return cur.block().text().left(cur.positionInBlock());
+}
+
+void Completion::maybe_suggest() {
+  const std::optional<QList<Suggestion>> entries = suggestions_for(line_before_cursor());
+  if (!entries) {
+    close_suggest();
+    return;
+  }
+  suggest_items_ = *entries;
+  show_suggest();
+}
+
+void Completion::show_suggest() {
+  if (!suggest_) {
+    suggest_ = new CompletionPopup(editor_);
+    connect(suggest_, &CompletionPopup::rowClicked, this, [this](int row) { accept_suggest(row); });
+  }
+  QStringList rows;
+  for (const Suggestion& s : suggest_items_) rows.append(s.row_text());
+  suggest_->set_rows(rows);
+  place_popup();
+  suggest_->show();
+  suggest_->raise();
+}
+
+// Just below the insertion cursor; near the editor's corner when the cursor
+// is scrolled out of view.
+void Completion::place_popup() {
+  QWidget* viewport = editor_->viewport();
+  const QRect box = editor_->cursorRect();
+  const bool visible = viewport->rect().intersects(box);
+  const QPoint at = visible ? viewport->mapToGlobal(QPoint(box.x(), box.y() + box.height() + 2))
+                            : editor_->mapToGlobal(QPoint(20, 40));
+  suggest_->move(at);
+}
+
+void Completion::close_suggest() {
+  if (suggest_) suggest_->hide();
+  suggest_items_.clear();
+}
+
+bool Completion::accept_suggest(int clicked_row) {
+  if (suggest_items_.isEmpty() || !suggest_) {
+    close_suggest();
+    return true;
+  }
+  const int row = clicked_row >= 0 ? clicked_row : suggest_->selected_row();
+  if (row < 0 || row >= suggest_items_.size()) {
+    close_suggest();
+    return true;
+  }
+  const QString insert = suggest_items_[row].insert;
+  QTextCursor cur = editor_->textCursor();
+  const int pos = cur.position();
+  cur.setPosition(pos - typed_length(line_before_cursor()));
+  cur.setPosition(pos, QTextCursor::KeepAnchor);
+  cur.insertText(insert);
+  editor_->setTextCursor(cur);
+  close_suggest();
+  emit accepted();
+  return true;
+}
+
+bool Completion::move_selection(int step) {
+  if (!is_shown()) return false;
+  const int current = std::max(0, suggest_->selected_row());
+  const int target = current + step;
+  if (target >= 0 && target < suggest_->row_count()) suggest_->select_row(target);
+  return true;
+}
+
+bool Completion::on_arrow_up() { return move_selection(-1); }
+
+bool Completion::on_arrow_down() { return move_selection(+1); }
+
+bool Completion::on_enter() { return is_shown() && accept_suggest(); }
+
+}  // namespace kiv::ide

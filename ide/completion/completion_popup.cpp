@@ -1,0 +1,69 @@
+#include "ide/completion/completion_popup.h"
+
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "ide/theme.h"
+
+namespace kiv::ide {
+
+namespace {
+
+QListWidget* make_list(QWidget* parent) {
+  auto* list = new QListWidget(parent);
+  list->setFont(ui_font(10));
+  list->setFocusPolicy(Qt::NoFocus);
+  list->setFrameShape(QFrame::NoFrame);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setUniformItemSizes(true);
+  // Up and Down move the selection only; the list does not scroll after it.
+  list->setAutoScroll(false);
+  list->setStyleSheet(QStringLiteral(
+      "QListWidget { background: #2d2d2d; color: #d4d4d4; border: 1px solid #3c3c3c; outline: none; }"
+      "QListWidget::item { border: none; padding: 0px; }"
+      "QListWidget::item:selected { background: #094771; color: white; }"));
+  return list;
+}
+
+}  // namespace
+
+CompletionPopup::CompletionPopup(QWidget* owner)
+    : QFrame(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setFocusPolicy(Qt::NoFocus);
+  fill_background(this, color::bar);
+  list_ = make_list(this);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(list_);
+
+  const QFontMetrics fm(list_->font());
+  const int border = 2;
+  setFixedSize(CHARS * fm.horizontalAdvance(QLatin1Char('0')) + border, ROWS * fm.height() + border);
+  connect(list_, &QListWidget::clicked, this, [this](const QModelIndex& index) { emit rowClicked(index.row()); });
+}
+
+void CompletionPopup::set_rows(const QStringList& rows) {
+  list_->clear();
+  list_->addItems(rows);
+  const int height = QFontMetrics(list_->font()).height();
+  for (int i = 0; i < list_->count(); ++i) list_->item(i)->setSizeHint(QSize(0, height));
+  list_->scrollToTop();
+  select_row(0);
+}
+
+int CompletionPopup::row_count() const { return list_->count(); }
+
+int CompletionPopup::selected_row() const {
+  const QList<QListWidgetItem*> selected = list_->selectedItems();
+  return selected.isEmpty() ? -1 : list_->row(selected.front());
+}
+
+void CompletionPopup::select_row(int row) {
+  if (row < 0 || row >= list_->count()) return;
+  list_->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+}
+
+}  // namespace kiv::ide

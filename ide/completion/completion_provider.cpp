@@ -1,0 +1,99 @@
+#include "ide/completion/completion_provider.h"
+
+#include <QRegularExpression>
+
+namespace kiv::ide {
+
+const std::array<Suggestion, 18> SUGGESTIONS = {{
+    {QStringLiteral("/being/"), QStringLiteral("程序入口")},
+    {QStringLiteral("/bot/A/txt/\"A\"/x=0/y=0"), QStringLiteral("按钮")},
+    {QStringLiteral("/p/A/txt/\"A\"/x=0/y=0"), QStringLiteral("物品")},
+    {QStringLiteral("/def/(A)#"), QStringLiteral("自定义函数")},
+    {QStringLiteral("/h/A/h/"), QStringLiteral("隐藏")},
+    {QStringLiteral("/L/A/L/"), QStringLiteral("显示（L 必须大写）")},
+    {QStringLiteral("/m/A/x=0/y=0"), QStringLiteral("瞬移")},
+    {QStringLiteral("/sm/A/x=0/y=0"), QStringLiteral("滑动")},
+    {QStringLiteral("print(\"A\")"), QStringLiteral("输出文字")},
+    {QStringLiteral("print(str A)"), QStringLiteral("打印变量")},
+    {QStringLiteral("wait(1)"), QStringLiteral("等待")},
+    {QStringLiteral("import sm"), QStringLiteral("导入滑动库")},
+    {QStringLiteral("import slowmove"), QStringLiteral("导入滑动库")},
+    {QStringLiteral("def A /v=1"), QStringLiteral("调用函数")},
+    {QStringLiteral("if A:"), QStringLiteral("条件判断")},
+    {QStringLiteral("for A:"), QStringLiteral("循环")},
+    {QStringLiteral("else:"), QStringLiteral("否则")},
+    {QStringLiteral("str A"), QStringLiteral("转字符串")},
+}};
+
+const std::array<QString, 19> KEY_NAMES = {
+    QStringLiteral("w"),     QStringLiteral("a"),     QStringLiteral("s"),      QStringLiteral("d"),
+    QStringLiteral("上"),    QStringLiteral("下"),    QStringLiteral("左"),     QStringLiteral("右"),
+    QStringLiteral("空格"),  QStringLiteral("回车"),  QStringLiteral("上档"),   QStringLiteral("Left"),
+    QStringLiteral("Right"), QStringLiteral("Up"),    QStringLiteral("Down"),   QStringLiteral("space"),
+    QStringLiteral("Return"), QStringLiteral("Escape"), QStringLiteral("Tab"),
+};
+
+QString Suggestion::row_text() const { return insert + QStringLiteral("    · ") + label; }
+
+namespace {
+
+const QRegularExpression& key_name_pattern() {
+  static const QRegularExpression re(QStringLiteral(R"(key\(([a-zA-Z0-9_]*)$)"));
+  return re;
+}
+
+const QRegularExpression& word_pattern() {
+  static const QRegularExpression re(QStringLiteral(R"(([a-zA-Z0-9_/]*)$)"));
+  return re;
+}
+
+bool is_word_char(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '/';
+}
+
+// Both patterns only look at the run of word characters at the end and the
+// four characters before it. Matching them on that tail alone gives the same
+// result and keeps a check linear on a very long line, where an unanchored
+// search would retry from every position.
+QStringView pattern_tail(QStringView before) {
+  qsizetype start = before.size();
+  while (start > 0 && is_word_char(before[start - 1])) --start;
+  return before.mid(std::max<qsizetype>(0, start - 4));
+}
+
+Suggestion key_entry(const QString& name) {
+  return {QStringLiteral("key(") + name + QLatin1Char(')'), QStringLiteral("按键 ") + name};
+}
+
+}  // namespace
+
+std::optional<QList<Suggestion>> suggestions_for(QStringView before_cursor) {
+  const QStringView tail = pattern_tail(before_cursor);
+  if (const auto key = key_name_pattern().match(tail); key.hasMatch()) {
+    const QStringView partial = key.capturedView(1);
+    QList<Suggestion> entries;
+    for (const QString& name : KEY_NAMES)
+      if (name.startsWith(partial)) entries.append(key_entry(name));
+    if (entries.isEmpty()) return std::nullopt;
+    return entries;
+  }
+  const QString run = word_pattern().match(tail).captured(1).toLower();
+  if (run.isEmpty()) return std::nullopt;
+  QList<Suggestion> entries;
+  for (const Suggestion& s : SUGGESTIONS)
+    if (s.insert.toLower().startsWith(run)) entries.append(s);
+  if (entries.isEmpty()) return std::nullopt;
+  // The only template left is already typed in full.
+  if (entries.size() == 1 && entries.front().insert.toLower() == run) return std::nullopt;
+  return entries;
+}
+
+int typed_length(QStringView before_cursor) {
+  const QStringView tail = pattern_tail(before_cursor);
+  if (const auto key = key_name_pattern().match(tail); key.hasMatch())
+    return static_cast<int>(key.capturedLength(0));
+  return static_cast<int>(word_pattern().match(tail).capturedLength(1));
+}
+
+}  // namespace kiv::ide

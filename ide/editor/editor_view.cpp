@@ -1,0 +1,53 @@
+#include "ide/editor/editor_view.h"
+
+#include <QKeyEvent>
+
+#include "ide/theme.h"
+
+namespace kiv::ide {
+
+namespace {
+
+constexpr double TAB_STOP_CM = 4.0;
+
+}  // namespace
+
+EditorView::EditorView(QWidget* parent) : QPlainTextEdit(parent) {
+  setFrameShape(QFrame::NoFrame);
+  setLineWrapMode(QPlainTextEdit::NoWrap);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QPalette p = palette();
+  p.setColor(QPalette::Base, color::window);
+  p.setColor(QPalette::Text, color::text);
+  setPalette(p);
+}
+
+// The font and the tab stops are the document's own settings, so they are
+// applied to the document the view shows.
+void EditorView::show_document(QTextDocument* doc) {
+  setDocument(doc);
+  const QFont font = ui_font(11);
+  setFont(font);
+  doc->setDefaultFont(font);
+  setTabStopDistance(logicalDpiX() * TAB_STOP_CM / 2.54);
+}
+
+void EditorView::keyPressEvent(QKeyEvent* e) {
+  const bool is_return = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  if (!is_return) {
+    QPlainTextEdit::keyPressEvent(e);
+    return;
+  }
+  // The run takes the text as it was before this key's own line break.
+  if (e->modifiers() & Qt::ControlModifier) emit runRequested();
+  textCursor().insertText(QStringLiteral("\n"));
+  ensureCursorVisible();
+}
+
+void EditorView::keyReleaseEvent(QKeyEvent* e) {
+  QPlainTextEdit::keyReleaseEvent(e);
+  emit keyReleased(e);
+}
+
+}  // namespace kiv::ide

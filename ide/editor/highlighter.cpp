@@ -1,0 +1,80 @@
+#include "ide/editor/highlighter.h"
+
+#include <algorithm>
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include "core/model/text.h"
+#include "ide/editor/unrecognised_lines.h"
+
+namespace kiv::ide {
+
+namespace {
+
+bool is_blank(const QString& text) {
+  for (const char32_t c : text.toUcs4())
+    if (!text::is_space(c)) return false;
+  return true;
+}
+
+QList<QTextLayout::FormatRange> format_ranges(const std::vector<StyleSpan>& spans) {
+  QList<QTextLayout::FormatRange> ranges;
+  ranges.reserve(static_cast<qsizetype>(spans.size()));
+  for (const StyleSpan& s : spans) ranges.append({s.start, s.length, style_format(s.style)});
+  return ranges;
+}
+
+// Non-overlapping runs in line order, where a character covered by several
+// spans takes the style of highest precedence.
+std::vector<StyleSpan> flatten(const std::vector<StyleSpan>& spans) {
+  if (spans.size() < 2) return spans;
+  int end = 0;
+  for (const StyleSpan& s : spans) end = std::max(end, s.start + s.length);
+  std::vector<int> winner(static_cast<size_t>(end), -1);
+  for (const StyleSpan& s : spans)
+    for (int i = s.start; i < s.start + s.length; ++i)
+      winner[static_cast<size_t>(i)] = std::max(winner[static_cast<size_t>(i)], static_cast<int>(s.style));
+  std::vector<StyleSpan> runs;
+  for (int i = 0; i < end;) {
+    int j = i + 1;
+    while (j < end && winner[static_cast<size_t>(j)] == winner[static_cast<size_t>(i)]) ++j;
+    if (winner[static_cast<size_t>(i)] >= 0) runs.push_back({i, j - i, static_cast<EditorStyle>(winner[static_cast<size_t>(i)])});
+    i = j;
+  }
+  return runs;
+}
+
+}  // namespace
+
+std::optional<HighlightPlan> plan_highlight(const QString& text) {
+  if (is_blank(text)) return std::nullopt;
+  const std::set<int> red = unrecognised_lines(text);
+  HighlightPlan plan;
+  int number = 0;
+  for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+    ++number;
+    plan.push_back(red.contains(number) ? error_line_spans(line) : flatten(line_spans(line)));
+  }
+  return plan;
+}
+
+bool highlight_document(QTextDocument* doc, const QString& text) {
+  const std::optional<HighlightPlan> plan = plan_highlight(text);
+  if (!plan) return false;
+  size_t number = 0;
+  for (QTextBlock block = doc->begin(); block.isValid(); block = block.next(), ++number) {
+    const QList<QTextLayout::FormatRange> ranges =
+        number < plan->size() ? format_ranges((*plan)[number]) : QList<QTextLayout::FormatRange>{};
+    QTextLayout* layout = block.layout();
+    // Relaying out only the lines whose colours changed keeps a pass over a
+    // long program cheap.
+    if (layout->formats() == ranges) continue;
+    layout->setFormats(ranges);
+    doc->markContentsDirty(block.position(), block.length());
+  }
+  return true;
+}
+
+}  // namespace kiv::ide

@@ -1,0 +1,16 @@
+// The lines the highlighter paints red: those the real parser reports with a
+// diagnostic containing "无法识别" (an unrecognised button attribute or
+// button text, an unrecognised statement in a function body or after a touch
+// event, and whatever plug-in libraries report that way).
+#pragma once
+
+#include <set>
+
+#include <QString>
+
+namespace kiv::ide {
+
+// 1-based line numbers; empty when parsing fails outright.
+std::set<int> unrecognised_lines(const QString& text);
+
+}  // namespace kiv::ide

@@ -1,0 +1,44 @@
+#include "ide/project/pinned_list.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include "ide/program_file.h"
+#include "ide/project/project_node.h"
+
+namespace kiv::ide {
+
+QString pinned_path(const QString& app_dir) { return join_path(app_dir, QStringLiteral(".kiv_pinned.txt")); }
+
+void load_pinned(const QString& list_path, QSet<QString>& pinned) {
+  QFile file(list_path);
+  if (!file.open(QIODevice::ReadOnly)) return;
+  while (!file.atEnd()) {
+    const QByteArray raw = file.readLine();
+    if (raw.isEmpty() && file.error() != QFileDevice::NoError) return;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString line = utf8.decode(raw);
+    if (utf8.hasError()) return;
+    const QString entry = line.trimmed();
+    if (!entry.isEmpty()) pinned.insert(entry);
+  }
+}
+
+void save_pinned(const QString& list_path, const QSet<QString>& pinned) {
+  std::vector<std::u32string> entries;
+  for (const QString& p : pinned) entries.push_back(p.toStdU32String());
+  std::sort(entries.begin(), entries.end());
+  QString text;
+  for (const std::u32string& e : entries) text += QString::fromStdU32String(e) + PLATFORM_LINE_END;
+  // Written aside and swapped in, so a failed write keeps the old list.
+  QSaveFile file(list_path);
+  if (!file.open(QIODevice::WriteOnly)) return;
+  file.write(text.toUtf8());
+  file.commit();
+}
+
+}  // namespace kiv::ide

@@ -1,0 +1,196 @@
+// Completion: which entries a typed prefix offers, and the list as the user
+// steers it with keys and clicks while the editor keeps the focus.
+#include <QListWidget>
+#include <QTest>
+
+#include "editor_support.h"
+#include "ide/completion/completion.h"
+#include "ide/completion/completion_popup.h"
+#include "ide/completion/completion_provider.h"
+
+using namespace kiv;
+using kiv::test::ShownEditor;
+
+namespace {
+
+const QString CLOSED = QStringLiteral("<closed>");
+
+QString offered(const QString& before) {
+  const auto entries = ide::suggestions_for(before);
+  if (!entries) return CLOSED;
+  QStringList inserts;
+  for (const ide::Suggestion& s : *entries) inserts << s.insert;
+  return inserts.join(QLatin1Char('|'));
+}
+
+QString all_key_entries() {
+  QStringList all;
+  for (const QString& k : ide::KEY_NAMES) all << QStringLiteral("key(") + k + QLatin1Char(')');
+  return all.join(QLatin1Char('|'));
+}
+
+ide::Completion& completion(const ShownEditor& shown) { return *shown.code->completion(); }
+
+// Types `text` key by key, then waits until the completion check has run.
+void type_and_wait(ShownEditor& shown, const QString& text) {
+  QTest::keyClicks(shown.editor(), text);
+  QTest::qWait(ide::CodeEditor::COMPLETION_DELAY_MS + 60);
+}
+
+}  // namespace
+
+class CompletionTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void entriesForTypedText_data();
+  void entriesForTypedText();
+  void typedLengthReplaced_data();
+  void typedLengthReplaced();
+  void slashOffersTemplatesUnderTheCursor();
+  void keysSteerAndAccept_data();
+  void keysSteerAndAccept();
+  void keyNamesOfferedRightAfterTheParen();
+  void escapeAndClickCloseWithoutEditing_data();
+  void escapeAndClickCloseWithoutEditing();
+  void clickingARowInsertsIt();
+  void arrowsMoveTheCursorWhileClosed();
+};
+
+void CompletionTest::entriesForTypedText_data() {
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<QString>("entries");
+  QTest::newRow("slash") << "/"
+                         << "/being/|/bot/A/txt/\"A\"/x=0/y=0|/p/A/txt/\"A\"/x=0/y=0|/def/(A)#|/h/A/h/|/L/A/L/|"
+                            "/m/A/x=0/y=0|/sm/A/x=0/y=0";
+  QTest::newRow("capitals") << "/BO" << "/bot/A/txt/\"A\"/x=0/y=0";
+  QTest::newRow("single entry") << "else" << "else:";
+  QTest::newRow("typed in full") << "/being/" << CLOSED;
+  QTest::newRow("after a colon") << "else:" << CLOSED;
+  QTest::newRow("digit after paren") << "wait(1" << CLOSED;
+  QTest::newRow("word after other text") << "x = pr" << "print(\"A\")|print(str A)";
+  QTest::newRow("two imports") << "im" << "import sm|import slowmove";
+  QTest::newRow("nothing typed") << "" << CLOSED;
+  QTest::newRow("key(") << "key(" << all_key_entries();
+  QTest::newRow("key( inside a word") << "if mykey(" << all_key_entries();
+  QTest::newRow("key(s") << "key(s" << "key(s)|key(space)";
+  QTest::newRow("key names are case-sensitive") << "key(R" << "key(Right)|key(Return)";
+  QTest::newRow("no key name") << "key(x" << CLOSED;
+  QTest::newRow("long line stays quick") << QString(200000, QLatin1Char('a')) + QStringLiteral("(key(U") << "key(Up)";
+}
+
+void CompletionTest::entriesForTypedText() {
+  QFETCH(QString, before);
+  QFETCH(QString, entries);
+  QCOMPARE(offered(before), entries);
+}
+
+void CompletionTest::typedLengthReplaced_data() {
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<int>("length");
+  QTest::newRow("key and partial") << "x key(sp" << 6;
+  QTest::newRow("word with slashes") << "a /BO" << 3;
+  QTest::newRow("nothing typed") << "x(" << 0;
+}
+
+void CompletionTest::typedLengthReplaced() {
+  QFETCH(QString, before);
+  QFETCH(int, length);
+  QCOMPARE(ide::typed_length(before), length);
+}
+
+void CompletionTest::slashOffersTemplatesUnderTheCursor() {
+  ShownEditor shown;
+  shown.load("print(1)\n");
+  type_and_wait(shown, "/");
+  QVERIFY(completion(shown).is_shown());
+  ide::CompletionPopup* popup = completion(shown).popup();
+  QCOMPARE(popup->row_count(), 8);
+  QCOMPARE(popup->selected_row(), 0);
+  QCOMPARE(popup->list()->item(0)->text(), QStringLiteral("/being/    · 程序入口"));
+  const QRect box = shown.editor()->cursorRect();
+  QCOMPARE(popup->pos(), shown.editor()->viewport()->mapToGlobal(QPoint(box.left(), box.bottom() + 1 + 2)));
+  QVERIFY(shown.editor()->hasFocus());
+  QCOMPARE(QApplication::activeWindow(), &shown.window);
+}
+
+// Keys pressed once the list is up; the text of the line afterwards.
+void CompletionTest::keysSteerAndAccept_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QList<int>>("keys");
+  QTest::addColumn<QString>("line");
+  const QString bot = QStringLiteral("/bot/A/txt/\"A\"/x=0/y=0");
+  QTest::newRow("Return takes the first") << "/" << QList<int>{Qt::Key_Return} << "/being/";
+  QTest::newRow("Down then Return the second") << "/" << QList<int>{Qt::Key_Down, Qt::Key_Return} << bot;
+  QTest::newRow("Up on the first row stays") << "/" << QList<int>{Qt::Key_Up, Qt::Key_Return} << "/being/";
+  QTest::newRow("Down past the last row stays")
+      << "im" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Tab} << "import slowmove";
+  QTest::newRow("Tab accepts, no blanks") << "/BO" << QList<int>{Qt::Key_Tab} << bot;
+  QTest::newRow("key name") << "key(s" << QList<int>{Qt::Key_Return} << "key(s)";
+  QTest::newRow("after text, before text") << "x = pr" << QList<int>{Qt::Key_Down, Qt::Key_Return}
+                                            << "x = print(str A)";
+}
+
+void CompletionTest::keysSteerAndAccept() {
+  QFETCH(QString, typed);
+  QFETCH(QList<int>, keys);
+  QFETCH(QString, line);
+  ShownEditor shown;
+  type_and_wait(shown, typed);
+  QVERIFY(completion(shown).is_shown());
+  for (int k : keys) QTest::keyClick(shown.editor(), static_cast<Qt::Key>(k));
+  QCOMPARE(shown.doc.text(), line);
+  QVERIFY(!completion(shown).is_shown());
+  QCOMPARE(shown.editor()->textCursor().position(), line.size());
+}
+
+// The check scheduled by the y runs after the "(" is in: all key names.
+void CompletionTest::keyNamesOfferedRightAfterTheParen() {
+  ShownEditor shown;
+  type_and_wait(shown, "key(");
+  QVERIFY(completion(shown).is_shown());
+  QCOMPARE(completion(shown).items().size(), 19);
+  type_and_wait(shown, "x");
+  QVERIFY(!completion(shown).is_shown());
+}
+
+void CompletionTest::escapeAndClickCloseWithoutEditing_data() {
+  QTest::addColumn<bool>("click");
+  QTest::newRow("Esc") << false;
+  QTest::newRow("click in the editor") << true;
+}
+
+void CompletionTest::escapeAndClickCloseWithoutEditing() {
+  QFETCH(bool, click);
+  ShownEditor shown;
+  shown.load("a\n");
+  type_and_wait(shown, "el");
+  QVERIFY(completion(shown).is_shown());
+  if (click)
+    QTest::mouseClick(shown.editor()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+  else
+    QTest::keyClick(shown.editor(), Qt::Key_Escape);
+  QVERIFY(!completion(shown).is_shown());
+  QVERIFY(completion(shown).items().isEmpty());
+  QCOMPARE(shown.doc.text(), QStringLiteral("a\nel"));
+}
+
+void CompletionTest::clickingARowInsertsIt() {
+  ShownEditor shown;
+  type_and_wait(shown, "/");
+  QListWidget* list = completion(shown).popup()->list();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+  QCOMPARE(shown.doc.text(), QStringLiteral("/p/A/txt/\"A\"/x=0/y=0"));
+  QVERIFY(!completion(shown).is_shown());
+}
+
+void CompletionTest::arrowsMoveTheCursorWhileClosed() {
+  ShownEditor shown;
+  shown.load("ab\ncd");
+  QTest::keyClick(shown.editor(), Qt::Key_Up);
+  QCOMPARE(shown.editor()->textCursor().blockNumber(), 0);
+  QTest::keyClick(shown.editor(), Qt::Key_Down);
+  QCOMPARE(shown.editor()->textCursor().blockNumber(), 1);
+}
+
+QTEST_MAIN(CompletionTest)
+#include "completion_test.moc"
