@@ -42,20 +42,6 @@ const NodeList& children(const NodeListPtr& list) {
   return list ? *list : empty;
 }
 
-// By index: a library may change the list it runs in. The statement is not
-// held here; those whose execution can reach a library's code hold
-// themselves (run_holding, exec_if).
-Message run_list(const NodeList& nodes, ExecCtx& ctx) {
-  check_stack();
-  for (size_t i = 0; i < nodes.size(); ++i) {
-    const NodePtr& node = nodes[i];
-    if (!node) continue;
-    if (pairs_with_next(*node, nodes, i)) pair_smooth_move(*node, *nodes[i + 1]);
-    KIV_TRY(run_one(node, ctx));
-  }
-  return std::nullopt;
-}
-
 namespace {
 
 // Loops, `#` lines, moves and library statements run other statements or a
@@ -72,11 +58,10 @@ Message run_holding(const NodePtr node, ExecCtx& ctx) {
   }
 }
 
-}  // namespace
-
 // `node` refers into the list being run, so it is read only until a
-// statement could change that list.
-Message run_one(const NodePtr& node, ExecCtx& ctx) {
+// statement could change that list. Inlined into the statement loop, which
+// runs it for every statement of every round.
+[[gnu::always_inline]] inline Message dispatch(const NodePtr& node, ExecCtx& ctx) {
   if (interrupt_requested()) throw RunInterrupted();
   const Node& n = *node;
   switch (n.kind) {
@@ -112,6 +97,24 @@ Message run_one(const NodePtr& node, ExecCtx& ctx) {
     default: return run_holding(node, ctx);
   }
 }
+
+}  // namespace
+
+// By index: a library may change the list it runs in. The statement is not
+// held here; those whose execution can reach a library's code hold
+// themselves (run_holding, exec_if).
+Message run_list(const NodeList& nodes, ExecCtx& ctx) {
+  check_stack();
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    const NodePtr& node = nodes[i];
+    if (!node) continue;
+    if (pairs_with_next(*node, nodes, i)) pair_smooth_move(*node, *nodes[i + 1]);
+    KIV_TRY(dispatch(node, ctx));
+  }
+  return std::nullopt;
+}
+
+Message run_one(const NodePtr& node, ExecCtx& ctx) { return dispatch(node, ctx); }
 
 Message run_nodes(const NodeList& statements, const EnvPtr& env, const OutputListPtr& output,
                   const ButtonListPtr& buttons, ButtonListPtr registry, MoveListPtr moves, PopupListPtr popups) {

@@ -20,15 +20,6 @@ const Value* evaluate_ref_in(const SubExpr& e, const ExecCtx& ctx, EvalSlot& slo
   return evaluate_ref(e, *ctx.env, kivif_switch(*ctx.env), slot);
 }
 
-// The truth of a condition, or the message of its evaluation.
-Message condition(const SubExpr& e, const ExecCtx& ctx, bool& holds) {
-  EvalSlot slot;
-  const Value* v = evaluate_ref_in(e, ctx, slot);
-  if (!v) return std::move(slot.message);
-  holds = truthy(*v);
-  return std::nullopt;
-}
-
 // The rounds of a counted loop, or the message that refuses it.
 Message loop_count(const Node& n, const ExecCtx& ctx, int64_t& count) {
   count = 0;
@@ -112,9 +103,10 @@ NodePtr find_function(const Env& env, const std::string& name) {
 // The branch is held while it runs: a library statement in it may remove
 // this node, and with it the branch, from the tree.
 Message exec_if(const Node& n, ExecCtx& ctx) {
-  bool holds = false;
-  KIV_TRY(condition(*plan_of(n).expr, ctx, holds));
-  const NodeListPtr& branch = holds ? n.body : n.else_body;
+  EvalSlot slot;
+  const Value* c = evaluate_ref_in(*plan_of(n).expr, ctx, slot);
+  if (!c) return std::move(slot.message);
+  const NodeListPtr& branch = truthy(*c) ? n.body : n.else_body;
   if (!branch || branch->empty()) return std::nullopt;
   const NodeListPtr held = branch;
   return run_list(*held, ctx);
@@ -134,9 +126,10 @@ Message exec_for_c(const Node& n, ExecCtx& ctx) {
   const SubExpr& cond = *plan_of(n).expr;
   const NodeList& body = children(n.body);
   for (int64_t round = 0;; ++round) {
-    bool holds = false;
-    KIV_TRY(condition(cond, ctx, holds));
-    if (holds) return std::nullopt;
+    EvalSlot slot;
+    const Value* c = evaluate_ref_in(cond, ctx, slot);
+    if (!c) return std::move(slot.message);
+    if (truthy(*c)) return std::nullopt;
     if (round == kMaxRounds) return err(ERR_LOOP, "条件循环超过 10000 次自动停止（条件可能永远不成立）");
     KIV_TRY(run_list(body, ctx));
   }

@@ -80,13 +80,11 @@ Message exec_print(const Node& node, Env& env, OutputList& output) {
 }
 
 void emit_output(std::string text, std::optional<int> color, const Env& env, OutputList& output) {
-  if (!env.callbacks.print) {
-    output.push_back({std::move(text), color});
-    return;
-  }
-  output.push_back({text, color});
+  output.push_back({std::move(text), color});
+  if (!env.callbacks.print) return;
   try {
-    env.callbacks.print(text, color);
+    // The collected entry's own text: the callback cannot reach the list.
+    env.callbacks.print(output.back().text, color);
   } catch (...) {
     // A failing print callback changes nothing: the line is already collected.
   }

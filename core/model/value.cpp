@@ -100,11 +100,15 @@ std::string display_decimal(double d) {
   return out;
 }
 
-std::string quote_text(std::string_view s) {
+namespace {
+
+// Appends s quoted, as quote_text returns it: printing a list appends every
+// element to one text.
+void append_quoted(std::string& out, std::string_view s) {
   const bool has_single = s.find('\'') != std::string_view::npos;
   const bool has_double = s.find('"') != std::string_view::npos;
   const char q = (has_single && !has_double) ? '"' : '\'';
-  std::string out(1, q);
+  out += q;
   for (char c : s) {
     switch (c) {
       case '\\': out += "\\\\"; break;
@@ -125,6 +129,13 @@ std::string quote_text(std::string_view s) {
     }
   }
   out += q;
+}
+
+}  // namespace
+
+std::string quote_text(std::string_view s) {
+  std::string out;
+  append_quoted(out, s);
   return out;
 }
 
@@ -159,7 +170,10 @@ void append_display(std::string& out, const Value& v, bool literal, int depth) {
           out.append(digits, std::to_chars(digits, digits + sizeof digits, x).ptr);
         }
         else if constexpr (std::is_same_v<T, double>) out += display_decimal(x);
-        else if constexpr (std::is_same_v<T, std::string>) out += literal ? quote_text(x) : x;
+        else if constexpr (std::is_same_v<T, std::string>) {
+          if (literal) append_quoted(out, x);
+          else out += x;
+        }
         else if constexpr (std::is_same_v<T, ListPtr>) {
           if (x) append_list(out, *x, depth);
           else out += "[]";
