@@ -86,7 +86,7 @@ void KIVEditor::setup_ui() {
 QWidget* KIVEditor::build_main_area() {
   auto* area = new QWidget(root_);
   fill_background(area, color::window);
-  project_frame_ = new ProjectPanel(application_folder(), area);
+  project_frame_ = new ProjectPanel(application_folder(), doc_, area);
   left_frame_ = build_left_frame();
   left_frame_->setParent(area);
   right_frame_ = new stage::StageView(area);
@@ -126,6 +126,8 @@ void KIVEditor::install_bindings() {
   });
   connect(doc_, &ProgramDocument::currentFileChanged, toolbar_, &Toolbar::set_file_name);
   connect(project_frame_, &ProjectPanel::fileActivated, files_, &FileActions::load_ikv);
+  connect(project_frame_, &ProjectPanel::logged, output_,
+          [this](const QString& line) { output_->log(line, QStringLiteral("info")); });
 }
 
 void KIVEditor::set_line_count(int lines) {
