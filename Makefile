@@ -3,11 +3,12 @@
 PYTHON3 := /usr/bin/python3
 BUILD   := build
 ASAN    := build-asan
+TSAN    := build-tsan
 FUZZ    := build-fuzz
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS := -G Ninja -DPython3_EXECUTABLE=$(PYTHON3)
 
-.PHONY: setup build build-asan build-fuzz test test-asan fuzz fuzz-smoke run bench bench-python package clean
+.PHONY: setup build build-asan build-tsan build-fuzz test test-asan test-tsan fuzz fuzz-smoke run bench bench-python package clean
 
 setup:
 	scripts/setup
@@ -23,10 +24,28 @@ build-asan: setup
 test: build build-asan
 	cd $(BUILD) && ctest --output-on-failure -j2
 	$(MAKE) test-asan
+	$(MAKE) test-tsan
 	$(MAKE) fuzz-smoke
 
 test-asan:
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j2 -L core
+
+# The tests where threads share a run's state: the run host and key capture,
+# handlers during animation, and plug-ins called from two threads.
+TSAN_TESTS := stage_run_host_test stage_key_capture_test stage_handler_concurrency_test kiv_python_tests
+
+build-tsan: setup
+	cmake -S . -B $(TSAN) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIV_TSAN=ON -DKIV_BENCH=OFF
+	cmake --build $(TSAN) --target $(TSAN_TESTS)
+
+# Qt and Python are not built with ThreadSanitizer, so their inner locking is
+# invisible to it; ignore_noninstrumented_modules keeps it to our own code.
+test-tsan: build-tsan
+	cd $(TSAN)/tests && for t in $(TSAN_TESTS); do \
+	  echo "tsan: $$t"; \
+	  QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="ignore_noninstrumented_modules=1" ./$$t >$$t.log 2>&1 \
+	    || { cat $$t.log; exit 1; }; \
+	done
 
 # The libFuzzer targets of the language core: a clang project of its own
 # (fuzz/), seeded from the examples and the tests' programs.
@@ -57,4 +76,4 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(FUZZ)
+	rm -rf $(BUILD) $(ASAN) $(TSAN) $(FUZZ)
