@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QStringDecoder>
 
 #include "ide/program_file.h"
@@ -12,7 +15,13 @@
 
 namespace kiv::ide {
 
-QString pinned_path(const QString& app_dir) { return join_path(app_dir, QStringLiteral(".kiv_pinned.txt")); }
+QString pinned_path(const QString& app_dir) {
+  const QString name = QStringLiteral(".kiv_pinned.txt");
+  const QFileInfo folder(app_dir);
+  if (folder.isDir() && folder.isWritable()) return join_path(app_dir, name);
+  const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  return join_path(join_path(data, QStringLiteral("kiv")), name);
+}
 
 void load_pinned(const QString& list_path, QSet<QString>& pinned) {
   QFile file(list_path);
@@ -35,6 +44,7 @@ void save_pinned(const QString& list_path, const QSet<QString>& pinned) {
   QString text;
   for (const std::u32string& e : entries) text += QString::fromStdU32String(e) + PLATFORM_LINE_END;
   // Written aside and swapped in, so a failed write keeps the old list.
+  QDir().mkpath(QFileInfo(list_path).absolutePath());
   QSaveFile file(list_path);
   if (!file.open(QIODevice::WriteOnly)) return;
   file.write(text.toUtf8());

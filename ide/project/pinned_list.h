@@ -1,5 +1,6 @@
 // The pinned-files list ".kiv_pinned.txt" in the application's folder (one
-// list for every project folder): UTF-8, one path relative to the project
+// list for every project folder), or in the user's data folder ("kiv" under
+// it) when the application's folder cannot be written, as once installed: UTF-8, one path relative to the project
 // folder per line, sorted by code point. Failures are silent: the set in
 // memory goes on being used.
 #pragma once
@@ -9,6 +10,7 @@
 
 namespace kiv::ide {
 
+// Where the list lives for this application folder.
 QString pinned_path(const QString& app_dir);
 
 // Adds each trimmed, non-empty line to `pinned`; stops quietly where the file

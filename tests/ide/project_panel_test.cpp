@@ -10,11 +10,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 
 #include "ide/program_document.h"
+#include "ide/project/pinned_list.h"
 #include "ide/project/project_model.h"
 #include "ide/project_panel.h"
 #include "test_support.h"
@@ -163,6 +165,7 @@ class ProjectPanelTest : public QObject {
   void deleteOfAVanishedFileFails();
   void pinnedListRoundTrip();
   void pinsFollowRelativePathsAcrossFolders();
+  void pinnedListInUserDataWhenAppFolderIsNotWritable();
 };
 
 void ProjectPanelTest::treeOrderAndExclusions() {
@@ -374,6 +377,18 @@ void ProjectPanelTest::pinsFollowRelativePathsAcrossFolders() {
   fx.panel->choose_project_dir();
   QCOMPARE(fx.panel->project_root(), other.path());
   QCOMPARE(rows(fx.model()), (QStringList{"📁 sub", "  📌 z.ikv", "  📄 a.ikv"}));
+}
+
+void ProjectPanelTest::pinnedListInUserDataWhenAppFolderIsNotWritable() {
+  QStandardPaths::setTestModeEnabled(true);
+  const QString list = ide::pinned_path("/nonexistent/kiv");
+  QCOMPARE(list, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/kiv/.kiv_pinned.txt");
+  QDir(QFileInfo(list).absolutePath()).removeRecursively();
+  ide::save_pinned(list, {"a.ikv", "sub/b.ikv"});
+  QSet<QString> back;
+  ide::load_pinned(list, back);
+  QCOMPARE(back, (QSet<QString>{"a.ikv", "sub/b.ikv"}));
+  QDir(QFileInfo(list).absolutePath()).removeRecursively();
 }
 
 QTEST_MAIN(ProjectPanelTest)
