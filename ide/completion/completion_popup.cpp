@@ -1,5 +1,7 @@
 #include "ide/completion/completion_popup.h"
 
+#include <algorithm>
+
 #include <QListWidget>
 #include <QVBoxLayout>
 
@@ -27,6 +29,13 @@ QListWidget* make_list(QWidget* parent) {
   return list;
 }
 
+// Rows mix Latin and CJK text; the CJK glyphs come from a fallback font that
+// is taller than the list's own, so a row is as high as the taller of both.
+int row_height(const QFont& font) {
+  const QFontMetrics fm(font);
+  return std::max(fm.height(), fm.boundingRect(QStringLiteral("按钮Wg")).height());
+}
+
 }  // namespace
 
 CompletionPopup::CompletionPopup(QWidget* owner)
@@ -41,14 +50,14 @@ CompletionPopup::CompletionPopup(QWidget* owner)
 
   const QFontMetrics fm(list_->font());
   const int border = 2;
-  setFixedSize(CHARS * fm.horizontalAdvance(QLatin1Char('0')) + border, ROWS * fm.height() + border);
+  setFixedSize(CHARS * fm.horizontalAdvance(QLatin1Char('0')) + border, ROWS * row_height(list_->font()) + border);
   connect(list_, &QListWidget::clicked, this, [this](const QModelIndex& index) { emit rowClicked(index.row()); });
 }
 
 void CompletionPopup::set_rows(const QStringList& rows) {
   list_->clear();
   list_->addItems(rows);
-  const int height = QFontMetrics(list_->font()).height();
+  const int height = row_height(list_->font());
   for (int i = 0; i < list_->count(); ++i) list_->item(i)->setSizeHint(QSize(0, height));
   list_->scrollToTop();
   select_row(0);
