@@ -46,8 +46,12 @@ void StageView::clear_stage() {
 }
 
 void StageView::render_bots(const ButtonListPtr& buttons, const EnvPtr& env) {
+  // By reference: the list may only be read under the environment's lock,
+  // which plan_drawing takes (a conditional with a temporary would copy it).
+  static const ButtonList no_buttons;
   const Env empty_env;
-  draw(plan_drawing(buttons ? *buttons : ButtonList{}, env ? *env : empty_env));
+  const ButtonList& list = buttons ? *buttons : no_buttons;
+  draw(plan_drawing(list, env ? *env : empty_env));
   emit rendered();
 }
 

@@ -5,15 +5,54 @@
 
 namespace kiv::stage {
 
+// The calls themselves travel in our own queue, under our own lock, and the
+// event loop only carries a wake-up for each. So the hand-over from worker to
+// interface thread goes through a lock the thread checkers can see, not only
+// through the toolkit's event queue. One wake-up runs one call: a call that
+// opens a modal dialog lets the next ones run inside it, as posted events do.
+class UiPump : public QObject {
+  Q_OBJECT
+ public:
+  UiPump(QObject* receiver, std::shared_ptr<UiChannel::Queue> queue) : QObject(receiver), queue_(std::move(queue)) {}
+
+  Q_INVOKABLE void run_next() {
+    std::function<void()> call;
+    {
+      std::lock_guard<std::mutex> lock(queue_->m);
+      if (queue_->calls.empty()) return;
+      call = std::move(queue_->calls.front());
+      queue_->calls.pop_front();
+    }
+    call();
+  }
+
+ private:
+  std::shared_ptr<UiChannel::Queue> queue_;
+};
+
+UiChannel::UiChannel(QObject* receiver)
+    : queue_(std::make_shared<Queue>()) {
+  pump_ = new UiPump(receiver, queue_);
+}
+
 bool UiChannel::post(std::function<void()> fn) {
   std::lock_guard<std::mutex> lock(m_);
-  if (!receiver_) return false;
-  return QMetaObject::invokeMethod(receiver_, std::move(fn), Qt::QueuedConnection);
+  if (!pump_) return false;
+  {
+    std::lock_guard<std::mutex> queued(queue_->m);
+    queue_->calls.push_back(std::move(fn));
+  }
+  return QMetaObject::invokeMethod(pump_, "run_next", Qt::QueuedConnection);
 }
 
 void UiChannel::close() {
+  std::deque<std::function<void()>> dropped;  // freed after the locks are let go
   std::lock_guard<std::mutex> lock(m_);
-  receiver_ = nullptr;
+  pump_ = nullptr;
+  std::lock_guard<std::mutex> queued(queue_->m);
+  dropped.swap(queue_->calls);
 }
 
 }  // namespace kiv::stage
+
+#include "ui_channel.moc"
