@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include "app/startup_probe.h"
 #include "ide/dialog_language.h"
 #include "ide/kiv_editor.h"
 #include "python/bridge.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   const QStringList args = QApplication::arguments();
   const QString program = args.size() > 1 ? QFileInfo(args.at(1)).absoluteFilePath() : QString();
   auto* editor = new kiv::ide::KIVEditor(program);
+  kiv::app::report_first_paint(editor->root());
   const int rc = editor->run();
   std::fflush(nullptr);
   std::_Exit(rc);

@@ -10,23 +10,6 @@ namespace kiv::stage {
 
 namespace {
 
-#ifdef KIV_HAVE_VIPS
-
-ButtonImage decode(const QString& full_path) {
-  FittedPixels px = decode_fitted(full_path.toStdString(), BUTTON_IMAGE_SIDE);
-  if (!px.error_kind.empty())
-    return {{},
-            QStringLiteral("libvips 解码失败 (%1: %2)")
-                .arg(QString::fromStdString(px.error_kind), QString::fromStdString(px.error_detail))};
-  const QImage::Format format = px.bands == 1   ? QImage::Format_Grayscale8
-                                : px.bands == 3 ? QImage::Format_RGB888
-                                                : QImage::Format_RGBA8888;
-  const QImage view(px.data.data(), px.width, px.height, px.width * px.bands, format);
-  return {view.copy(), {}};
-}
-
-#else
-
 const QString MISSING_DECODER_HINT =
     QStringLiteral("未安装 libvips 图片解码库，目前只支持 png/gif 贴图；"
                    "安装 libvips（Debian/Ubuntu: sudo apt install libvips-dev）后重新编译 KIV 即可支持所有常见格式");
@@ -53,7 +36,7 @@ QImage every_second_pixel(const QImage& in) {
   return out;
 }
 
-ButtonImage decode(const QString& full_path) {
+ButtonImage decode_with_toolkit(const QString& full_path) {
   QImageReader reader(full_path);
   const QByteArray format = reader.format();
   if (!format.isEmpty() && format != "png" && format != "gif")
@@ -64,7 +47,23 @@ ButtonImage decode(const QString& full_path) {
   return {every_second_pixel(img), {}};
 }
 
-#endif
+QImage to_qimage(const FittedPixels& px) {
+  const QImage::Format format = px.bands == 1   ? QImage::Format_Grayscale8
+                                : px.bands == 3 ? QImage::Format_RGB888
+                                                : QImage::Format_RGBA8888;
+  const QImage view(px.data.data(), px.width, px.height, px.width * px.bands, format);
+  return view.copy();
+}
+
+ButtonImage decode(const QString& full_path) {
+  FittedPixels px;
+  if (!decode_fitted_with_module(full_path.toStdString(), BUTTON_IMAGE_SIDE, px)) return decode_with_toolkit(full_path);
+  if (!px.error_kind.empty())
+    return {{},
+            QStringLiteral("libvips 解码失败 (%1: %2)")
+                .arg(QString::fromStdString(px.error_kind), QString::fromStdString(px.error_detail))};
+  return {to_qimage(px), {}};
+}
 
 }  // namespace
 
@@ -79,12 +78,6 @@ ButtonImage load_button_image(const QString& image_path, const QString& base_fol
   return decode(full);
 }
 
-bool full_image_decoder_available() {
-#ifdef KIV_HAVE_VIPS
-  return true;
-#else
-  return false;
-#endif
-}
+bool full_image_decoder_available() { return vips_module_available(); }
 
 }  // namespace kiv::stage

@@ -1,5 +1,3 @@
-#ifdef KIV_HAVE_VIPS
-
 #include "stage/vips_decoder.h"
 
 #include <algorithm>
@@ -104,4 +102,8 @@ FittedPixels decode_fitted(const std::string& path, int side) {
 
 }  // namespace kiv::stage
 
-#endif
+// The module's one entry point, looked up by name after loading.
+extern "C" __attribute__((visibility("default"))) void kiv_vips_decode_fitted(const char* path, int side,
+                                                                           kiv::stage::FittedPixels* out) {
+  *out = kiv::stage::decode_fitted(path, side);
+}
