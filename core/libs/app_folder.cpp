@@ -16,17 +16,20 @@ std::string executable_folder() {
   return ec ? std::string() : exe.parent_path().string();
 }
 
-std::string application_folder() {
+std::string installed_data_folder() {
   static const std::string folder = [] {
     std::error_code ec;
     const std::string exe = executable_folder();
-    if (!exe.empty()) {
-      const fs::path installed = fs::path(exe).parent_path() / "share" / "kiv";
-      if (fs::is_directory(installed / "lib", ec)) return fs::weakly_canonical(installed, ec).string();
-    }
-    return std::string(KIV_APP_DIR);
+    if (exe.empty()) return std::string();
+    const fs::path installed = fs::path(exe).parent_path() / "share" / "kiv";
+    return fs::is_directory(installed / "lib", ec) ? fs::weakly_canonical(installed, ec).string() : std::string();
   }();
   return folder;
+}
+
+std::string application_folder() {
+  const std::string installed = installed_data_folder();
+  return installed.empty() ? std::string(KIV_APP_DIR) : installed;
 }
 
 }  // namespace kiv

@@ -8,6 +8,9 @@
 namespace kiv {
 
 std::string application_folder();
+// The installed data folder <prefix>/share/kiv when the program runs
+// installed, else "". It belongs to the package: nothing is written there.
+std::string installed_data_folder();
 // The folder of the running executable ("" when unknown).
 std::string executable_folder();
 

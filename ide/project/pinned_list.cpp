@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include "core/libs/app_folder.h"
 #include "ide/program_file.h"
 #include "ide/project/project_node.h"
 
@@ -18,7 +19,9 @@ namespace kiv::ide {
 QString pinned_path(const QString& app_dir) {
   const QString name = QStringLiteral(".kiv_pinned.txt");
   const QFileInfo folder(app_dir);
-  if (folder.isDir() && folder.isWritable()) return join_path(app_dir, name);
+  const QString installed = QString::fromStdString(installed_data_folder());
+  const bool package_folder = !installed.isEmpty() && installed == folder.canonicalFilePath();
+  if (folder.isDir() && folder.isWritable() && !package_folder) return join_path(app_dir, name);
   const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   return join_path(join_path(data, QStringLiteral("kiv")), name);
 }

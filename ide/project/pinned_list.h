@@ -1,6 +1,7 @@
 // The pinned-files list ".kiv_pinned.txt" in the application's folder (one
 // list for every project folder), or in the user's data folder ("kiv" under
-// it) when the application's folder cannot be written, as once installed: UTF-8, one path relative to the project
+// it) when the application's folder cannot be written or is the installed
+// package's own folder: UTF-8, one path relative to the project
 // folder per line, sorted by code point. Failures are silent: the set in
 // memory goes on being used.
 #pragma once
