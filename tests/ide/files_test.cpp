@@ -20,6 +20,8 @@ using namespace kiv;
 using kiv::test::Answer;
 using kiv::test::output_lines;
 using kiv::test::output_texts;
+using kiv::test::read_file;
+using kiv::test::write_file;
 
 namespace {
 
@@ -32,17 +34,6 @@ struct Fixture {
 
   QString path(const QString& name) const { return dir.filePath(name); }
 };
-
-void write_bytes(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
-
-QByteArray read_bytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
 
 // Records whether a file dialog showed up, and closes it.
 struct NoFileDialog {
@@ -100,7 +91,7 @@ void FilesTest::openThenSaveRoundTrip() {
   QFETCH(QByteArray, saved);
   Fixture f;
   const QString file = f.path("prog.ikv");
-  write_bytes(file, on_disk);
+  write_file(file, on_disk);
   f.files.load_ikv(file);
   QCOMPARE(f.doc.text(), text);
   QCOMPARE(f.doc.current_file(), std::optional<QString>(file));
@@ -109,7 +100,7 @@ void FilesTest::openThenSaveRoundTrip() {
   NoFileDialog no_dialog;
   f.files.save_file();
   QVERIFY(!no_dialog.shown);
-  QCOMPARE(read_bytes(file), saved);
+  QCOMPARE(read_file(file), saved);
   f.files.load_ikv(file);
   QCOMPARE(f.doc.text(), text);
   QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList{"prog.ikv"});
@@ -120,7 +111,7 @@ void FilesTest::openingKeepsOutputAndUndo() {
   f.doc.replace_text("before");
   f.output.log("earlier run", "success");
   const QString file = f.path("a.ikv");
-  write_bytes(file, "after");
+  write_file(file, "after");
   f.files.load_ikv(file);
   QCOMPARE(f.doc.text(), QStringLiteral("after"));
   QCOMPARE(output_texts(f.output), QStringList{"earlier run"});
@@ -141,12 +132,12 @@ void FilesTest::openFailures() {
   QFETCH(bool, box);
   Fixture f;
   const QString kept = f.path("kept.ikv");
-  write_bytes(kept, "/being/");
+  write_file(kept, "/being/");
   f.files.load_ikv(kept);
 
   QString target = f.path("target.ikv");
   if (what == "folder") QVERIFY(QDir(f.dir.path()).mkdir("target.ikv"));
-  if (what == "invalid") write_bytes(target, "/being/\n\xff\xfe\n");
+  if (what == "invalid") write_file(target, "/being/\n\xff\xfe\n");
   NextBox seen;
   f.files.load_ikv(target);
   if (box) {
@@ -202,7 +193,7 @@ void FilesTest::saveAsTypedNameGainsExtension() {
   QCOMPARE(suffix, QStringLiteral("ikv"));
   QCOMPARE(filters, (QStringList{"KIV 程序 (*.ikv)", "所有文件 (*.*)"}));
   const QString file = f.path("mine.ikv");
-  QCOMPARE(read_bytes(file), QByteArray("/being/\nprint(\"x\")"));
+  QCOMPARE(read_file(file), QByteArray("/being/\nprint(\"x\")"));
   QCOMPARE(f.doc.current_file(), std::optional<QString>(file));
   QCOMPARE(f.doc.display_name(), QStringLiteral("mine.ikv"));
 }
@@ -212,7 +203,7 @@ void FilesTest::saveAsTypedNameGainsExtension() {
 void FilesTest::failedSaveLeavesTheOldFileIntact() {
   Fixture f;
   const QString file = f.path("old.ikv");
-  write_bytes(file, "/being/\nold");
+  write_file(file, "/being/\nold");
   f.files.load_ikv(file);
   f.doc.replace_text("/being/\n" + QString("print(\"new\")\n").repeated(1000));
 
@@ -229,7 +220,7 @@ void FilesTest::failedSaveLeavesTheOldFileIntact() {
 
   QTRY_COMPARE(seen.title, QStringLiteral("无法保存文件"));
   QVERIFY(!seen.text.isEmpty());
-  QCOMPARE(read_bytes(file), QByteArray("/being/\nold"));
+  QCOMPARE(read_file(file), QByteArray("/being/\nold"));
   QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList{"old.ikv"});
   QCOMPARE(f.doc.current_file(), std::optional<QString>(file));
 }

@@ -6,11 +6,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -23,20 +23,10 @@
 
 using namespace kiv;
 using kiv::test::visible_window;
+using kiv::test::read_file;
+using kiv::test::write_file;
 
 namespace {
-
-void make_file(const QString& path, const QByteArray& bytes = "/being/\n") {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
-
-QByteArray read_bytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 // Every row, depth-first, indented two blanks per level.
 QStringList rows(const ide::ProjectModel& model, const QModelIndex& parent = {}, int depth = 0) {
@@ -101,10 +91,10 @@ struct Fixture {
 
   // `pinned_list`: the list's contents before the panel starts, if any.
   explicit Fixture(const QByteArray& pinned_list = {}) {
-    if (!pinned_list.isEmpty()) make_file(app.filePath(".kiv_pinned.txt"), pinned_list);
-    make_file(project.filePath("b.ikv"));
-    make_file(project.filePath("c.ikv"));
-    make_file(project.filePath("sub/z.ikv"));
+    if (!pinned_list.isEmpty()) write_file(app.filePath(".kiv_pinned.txt"), pinned_list);
+    write_file(project.filePath("b.ikv"));
+    write_file(project.filePath("c.ikv"));
+    write_file(project.filePath("sub/z.ikv"));
     panel = new ide::ProjectPanel(app.path(), &doc, &window);
     window.resize(300, 400);
     panel->resize(300, 400);
@@ -173,10 +163,10 @@ void ProjectPanelTest::treeOrderAndExclusions() {
   for (const char* f : {"b.ikv", "A.ikv", "c.IKV", ".notes.ikv", "readme.txt", "build/x.ikv", "dist/x.ikv",
                         "__pycache__/x.ikv", "打包输出/x.ikv", ".git/x.ikv", "Build/y.ikv", "sub/build/x.ikv",
                         "sub/z.ikv", "sub/a.ikv", "folder.ikv/inner.ikv"})
-    make_file(dir.filePath(f));
+    write_file(dir.filePath(f));
   QDir(dir.path()).mkdir("empty");
   QFile::link(dir.path(), dir.filePath("sub/loop"));
-  make_file(app.filePath(".kiv_pinned.txt"), "b.ikv\nsub/z.ikv\n");
+  write_file(app.filePath(".kiv_pinned.txt"), "b.ikv\nsub/z.ikv\n");
   ide::ProgramDocument doc;
   ide::ProjectPanel panel(app.path(), &doc);
   panel.set_project_root(dir.path());
@@ -249,7 +239,7 @@ void ProjectPanelTest::rename() {
   TextAnswer asked(answer);
   fx.choose("📄 b.ikv", "✏️ 重命名");
   QCOMPARE(asked.label, QStringLiteral("请输入新文件名（b.ikv）|重命名|b.ikv"));
-  QCOMPARE(read_bytes(fx.path(file_after)), QByteArray("/being/\n"));
+  QCOMPARE(read_file(fx.path(file_after)), QByteArray("/being/\n"));
   const bool renamed = file_after != "b.ikv";
   QCOMPARE(QFileInfo::exists(fx.path("b.ikv")), !renamed);
   QCOMPARE(boxes.texts, error.isEmpty() ? QStringList() : QStringList{error});
@@ -270,7 +260,7 @@ void ProjectPanelTest::renameOpenPinnedFileKeepsEverythingInStep() {
   QCOMPARE(fx.doc.current_file(), fx.path("sub/y.ikv"));
   QCOMPARE(fx.doc.display_name(), QStringLiteral("y.ikv"));
   QCOMPARE(fx.panel->pinned(), QSet<QString>{"sub/y.ikv"});
-  QCOMPARE(read_bytes(fx.pinned_list()), QByteArray("sub/y.ikv\n"));
+  QCOMPARE(read_file(fx.pinned_list()), QByteArray("sub/y.ikv\n"));
   QVERIFY(find_row(fx.model(), "📌 y.ikv").isValid());
 }
 
@@ -289,12 +279,12 @@ void ProjectPanelTest::deleteMovesToTheTrash() {
   QCOMPARE(boxes.titles, QStringList{"删除确认"});
   QCOMPARE(boxes.texts, QStringList{"确定要删除「b.ikv」吗？\n\n文件会送入回收站，可恢复。"});
   QVERIFY(!QFileInfo::exists(fx.path("b.ikv")));
-  QCOMPARE(read_bytes(data.filePath("Trash/files/b.ikv")), QByteArray("/being/\n"));
+  QCOMPARE(read_file(data.filePath("Trash/files/b.ikv")), QByteArray("/being/\n"));
   QVERIFY(!fx.doc.current_file());
   QCOMPARE(fx.doc.display_name(), QStringLiteral("未命名.ikv"));
   QCOMPARE(fx.doc.text(), QStringLiteral("kept text"));
   QVERIFY(fx.panel->pinned().isEmpty());
-  QCOMPARE(read_bytes(fx.pinned_list()), QByteArray());
+  QCOMPARE(read_file(fx.pinned_list()), QByteArray());
   QCOMPARE(rows(fx.model()), (QStringList{"📁 sub", "  📄 z.ikv", "📄 c.ikv"}));
   QCOMPARE(logged.size(), 1);
   QCOMPARE(logged.front().front().toString(), QStringLiteral("🗑️ 已删除: b.ikv"));
@@ -315,7 +305,7 @@ void ProjectPanelTest::deleteWithoutTrashAsksFirst_data() {
 void ProjectPanelTest::deleteWithoutTrashAsksFirst() {
   QFETCH(bool, agree);
   QTemporaryDir work;
-  make_file(work.filePath("not-a-folder"));
+  write_file(work.filePath("not-a-folder"));
   qputenv("XDG_DATA_HOME", work.filePath("not-a-folder/data").toUtf8());
   const QString cwd = QDir::currentPath();
   QDir::setCurrent(work.path());
@@ -351,12 +341,12 @@ void ProjectPanelTest::deleteOfAVanishedFileFails() {
 void ProjectPanelTest::pinnedListRoundTrip() {
   Fixture fx("  b.ikv \r\n\n\tsub/z.ikv\nc.ikv\n\xff\xfe bad\nd.ikv\n");
   QCOMPARE(fx.panel->pinned(), (QSet<QString>{"b.ikv", "sub/z.ikv", "c.ikv"}));
-  make_file(fx.path("中.ikv"));
-  make_file(fx.path("B.ikv"));
+  write_file(fx.path("中.ikv"));
+  write_file(fx.path("B.ikv"));
   fx.panel->refresh_project();
   fx.choose("📄 中.ikv", "📌 置顶");
   fx.choose("📄 B.ikv", "📌 置顶");
-  QCOMPARE(read_bytes(fx.pinned_list()), QString("B.ikv\nb.ikv\nc.ikv\nsub/z.ikv\n中.ikv\n").toUtf8());
+  QCOMPARE(read_file(fx.pinned_list()), QString("B.ikv\nb.ikv\nc.ikv\nsub/z.ikv\n中.ikv\n").toUtf8());
   fx.choose("📌 c.ikv", "📌 取消置顶");
   ide::ProjectPanel second(fx.app.path(), &fx.doc);
   QCOMPARE(second.pinned(), (QSet<QString>{"B.ikv", "b.ikv", "sub/z.ikv", "中.ikv"}));
@@ -367,11 +357,15 @@ void ProjectPanelTest::pinsFollowRelativePathsAcrossFolders() {
   Fixture fx;
   fx.choose("📄 z.ikv", "📌 置顶");
   QTemporaryDir other;
-  make_file(other.filePath("sub/z.ikv"));
-  make_file(other.filePath("sub/a.ikv"));
+  write_file(other.filePath("sub/z.ikv"));
+  write_file(other.filePath("sub/a.ikv"));
+  // Typed into the name field, as a user would: selecting it in the list
+  // would depend on the dialog's folder listing, which loads in the background.
   kiv::test::Answer<QFileDialog> chosen([&](QFileDialog* d) {
     d->setDirectory(other.path());
-    d->selectFile(other.path());
+    QLineEdit* name = d->findChild<QLineEdit*>("fileNameEdit");
+    QVERIFY(name);
+    name->setText(other.path());
     static_cast<QDialog*>(d)->accept();
   });
   fx.panel->choose_project_dir();
@@ -380,15 +374,14 @@ void ProjectPanelTest::pinsFollowRelativePathsAcrossFolders() {
 }
 
 void ProjectPanelTest::pinnedListInUserDataWhenAppFolderIsNotWritable() {
-  QStandardPaths::setTestModeEnabled(true);
+  QTemporaryDir data;
+  qputenv("XDG_DATA_HOME", data.path().toUtf8());
   const QString list = ide::pinned_path("/nonexistent/kiv");
-  QCOMPARE(list, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/kiv/.kiv_pinned.txt");
-  QDir(QFileInfo(list).absolutePath()).removeRecursively();
+  QCOMPARE(list, data.filePath("kiv/.kiv_pinned.txt"));
   ide::save_pinned(list, {"a.ikv", "sub/b.ikv"});
   QSet<QString> back;
   ide::load_pinned(list, back);
   QCOMPARE(back, (QSet<QString>{"a.ikv", "sub/b.ikv"}));
-  QDir(QFileInfo(list).absolutePath()).removeRecursively();
 }
 
 QTEST_MAIN(ProjectPanelTest)

@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QColor>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <QList>
 #include <QString>
@@ -19,6 +22,19 @@
 #include "ide/output_panel.h"
 
 namespace kiv::test {
+
+// Writes `bytes` to `path`, making its folders first.
+inline void write_file(const QString& path, const QByteArray& bytes = "/being/\n") {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+inline QByteArray read_file(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
 
 struct OutputLine {
   QString text;
