@@ -69,23 +69,39 @@ NodeListPtr build_blocks(ParseState& st) {
   return root->body;
 }
 
-// Depth first: each node, then its body, then its else_body, before its next
-// sibling. Trees can be thousands of levels deep, so the walk keeps its own
-// stack of (list, next index) rather than recursing.
-Node* find(const NodeList& nodes, const std::string& target) {
-  std::vector<std::pair<const NodeList*, size_t>> stack{{&nodes, 0}};
+enum class Walk { Enter, Skip, Stop };
+
+// Depth first in source order: each node, then, when `visit` says Enter, its
+// body and then its else_body, before its next sibling. Trees can be
+// thousands of levels deep, so the walk keeps its own stack of (list, next
+// index) rather than recursing.
+template <class Visit>
+void walk(const NodeList& tree, Visit visit) {
+  std::vector<std::pair<const NodeList*, size_t>> stack{{&tree, 0}};
   while (!stack.empty()) {
     auto& [list, next] = stack.back();
     if (next == list->size()) {
       stack.pop_back();
       continue;
     }
-    const NodePtr n = (*list)[next++];
-    if (is_declaration(*n) && n->name == target) return n.get();
-    stack.push_back({n->else_body.get(), 0});
-    stack.push_back({n->body.get(), 0});
+    Node& n = *(*list)[next++];
+    const Walk step = visit(n);
+    if (step == Walk::Stop) return;
+    if (step == Walk::Enter) {
+      stack.push_back({n.else_body.get(), 0});
+      stack.push_back({n.body.get(), 0});
+    }
   }
-  return nullptr;
+}
+
+Node* find(const NodeList& nodes, const std::string& target) {
+  Node* hit = nullptr;
+  walk(nodes, [&](Node& n) {
+    if (!is_declaration(n) || n.name != target) return Walk::Enter;
+    hit = &n;
+    return Walk::Stop;
+  });
+  return hit;
 }
 
 // A later touch line for the same target replaces the earlier binding.
@@ -104,46 +120,36 @@ void bind_touches(ParseState& st, const NodeList& tree) {
 
 // Click handlers run after the whole program, so nothing inside them is
 // early and their bodies are not entered; neither are function bodies,
-// joined lines and touch lines. The walk is in source order with its own
-// stack, since blocks can nest thousands deep.
+// joined lines and touch lines.
 void check_hide_order(ParseState& st, const NodeList& tree) {
   std::set<std::string> declared;
-  std::vector<std::pair<const NodeList*, size_t>> stack{{&tree, 0}};
-  while (!stack.empty()) {
-    auto& [list, next] = stack.back();
-    if (next == list->size()) {
-      stack.pop_back();
-      continue;
-    }
-    const NodePtr n = (*list)[next++];
-    switch (n->kind) {
+  walk(tree, [&](Node& n) {
+    switch (n.kind) {
       case Kind::BUTTON:
       case Kind::ITEM:
-        declared.insert(n->name.value_or(""));
-        break;
+        declared.insert(n.name.value_or(""));
+        return Walk::Skip;
       case Kind::HIDE:
       case Kind::SHOW: {
-        const std::string tgt = n->target.value_or("");
+        const std::string tgt = n.target.value_or("");
         const auto decl = st.btn_lines.find(tgt);
-        if (decl == st.btn_lines.end() || declared.count(tgt)) break;
-        const bool hide = n->kind == Kind::HIDE;
+        if (decl == st.btn_lines.end() || declared.count(tgt)) return Walk::Skip;
+        const bool hide = n.kind == Kind::HIDE;
         const std::string mark = hide ? "h" : "L";
-        st.errors.push_back({n->line, err(hide ? ERR_ENTITY : ERR_GHOST,
-                                          "不能提前" + std::string(hide ? "隐藏" : "显示") + " '" + tgt + "'（按钮 " +
-                                              tgt + " 在第 " + std::to_string(decl->second) + " 行才声明，请把 /" +
-                                              mark + "/" + tgt + "/" + mark + "/ 写到它后面）")});
-        break;
+        st.errors.push_back({n.line, err(hide ? ERR_ENTITY : ERR_GHOST,
+                                         "不能提前" + std::string(hide ? "隐藏" : "显示") + " '" + tgt + "'（按钮 " +
+                                             tgt + " 在第 " + std::to_string(decl->second) + " 行才声明，请把 /" +
+                                             mark + "/" + tgt + "/" + mark + "/ 写到它后面）")});
+        return Walk::Skip;
       }
       case Kind::IF:
       case Kind::FOR_N:
       case Kind::FOR_C:
-        stack.push_back({n->else_body.get(), 0});
-        stack.push_back({n->body.get(), 0});
-        break;
+        return Walk::Enter;
       default:
-        break;
+        return Walk::Skip;
     }
-  }
+  });
 }
 
 }  // namespace
