@@ -14,7 +14,7 @@
 #include "ide/program_document.h"
 #include "stage/run_host.h"
 #include "stage/stage_view.h"
-#include "test_support.h"
+#include "stage_support.h"
 
 using namespace kiv;
 using kiv::test::output_lines;
@@ -27,23 +27,7 @@ RunResult result_with(std::vector<Diagnostic> errors = {}) {
                    std::make_shared<Env>(),        std::make_shared<MoveList>(), std::make_shared<PopupList>()};
 }
 
-struct Fixture {
-  QWidget root;
-  ide::ProgramDocument doc;
-  ide::OutputPanel* out = new ide::OutputPanel(&root);
-  stage::StageView* stage = new stage::StageView(&root);
-  stage::RunHost host{&doc, out, stage, &root};
-
-  Fixture() {
-    root.resize(600, 400);
-    root.show();
-  }
-  // Starts a run and waits until it has finished.
-  void run_to_end(int ms = 5000) {
-    host.run_code();
-    QTRY_VERIFY_WITH_TIMEOUT(!host.running(), ms);
-  }
-};
+using Fixture = kiv::test::StageFixture;
 
 const QString RUNNING = QStringLiteral("⏳ 运行中...");
 
@@ -87,7 +71,7 @@ void RunHostTest::finishedRunLines() {
   QFETCH(QStringList, styles);
   Fixture f;
   f.host.set_runner([errors](std::string_view, const RunExtras&) { return result_with(errors); });
-  f.run_to_end();
+  f.run_to_end(5000);
   const auto lines = output_lines(*f.out);
   QCOMPARE(output_texts(*f.out), texts);
   for (int i = 0; i < lines.size(); ++i)
@@ -140,7 +124,7 @@ void RunHostTest::printedLinesShowWhileRunningAndKeepOrder() {
 void RunHostTest::failingInterpreterIsReportedWithoutLine() {
   Fixture f;
   f.host.set_runner([](std::string_view, const RunExtras&) -> RunResult { throw std::runtime_error("boom"); });
-  f.run_to_end();
+  f.run_to_end(5000);
   QCOMPARE(output_texts(*f.out), (QStringList{RUNNING, "运行时错误: boom", "❌ 运行出错"}));
   QVERIFY(f.host.buttons()->empty());
   QVERIFY(f.host.env()->variables().empty());
@@ -216,7 +200,7 @@ void RunHostTest::keyCaptureCollectsUntilTheRunEnds() {
 void RunHostTest::realParserDiagnosticsReachThePanel() {
   Fixture f;
   f.doc.replace_text("hello");
-  f.run_to_end();
+  f.run_to_end(5000);
   const QStringList texts = output_texts(*f.out);
   QCOMPARE(texts.size(), 3);
   QVERIFY(texts[1].startsWith("[第 1 行] Genesis not found."));

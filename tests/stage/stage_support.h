@@ -30,9 +30,13 @@ struct StageFixture {
     root.show();
   }
 
-  // Runs `program` with the real interpreter and waits until it has finished.
+  // Runs `program` and waits until it has finished.
   void run(const QString& program, int ms = 10000) {
     doc.replace_text(program);
+    run_to_end(ms);
+  }
+  // Runs the editor's text as it stands and waits until the run has finished.
+  void run_to_end(int ms = 10000) {
     host.run_code();
     QTRY_VERIFY_WITH_TIMEOUT(!host.running(), ms);
   }
