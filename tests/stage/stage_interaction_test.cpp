@@ -131,6 +131,7 @@ void StageInteractionTest::moveToWhereItStandsDrawsNoFrame() {
   int drawings = 0;
   QObject::connect(f.stage, &stage::StageView::rendered, [&] { ++drawings; });
   f.run(HEAD + "/bot/b/txt/\"b\"/x=10/y=10\nsm:/m/b/x=10/y=10\n");
+  QTRY_COMPARE(drawings, 3);
   QTest::qWait(150);
   QCOMPARE(drawings, 3);
 }
@@ -159,6 +160,7 @@ void StageInteractionTest::touchDistance() {
   QCOMPARE(f.lines().count("hit"), 0);  // a run without moves checks nothing
   f.click("go");
   QTRY_VERIFY(!f.host.running());
+  QTRY_COMPARE(f.lines().count("hit"), hits);
   settle();
   QCOMPARE(f.lines().count("hit"), hits);
 }
