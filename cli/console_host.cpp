@@ -7,8 +7,10 @@
 #include <string>
 
 #include "cli/console_io.h"
+#include "cli/interrupt.h"
 #include "cli/run_program.h"
 #include "core/interp/color.h"
+#include "core/model/diagnostic_format.h"
 
 namespace kiv::cli {
 
@@ -33,7 +35,9 @@ int run_console(std::string_view source) {
   };
   extras.callbacks.input = [](const std::string& prompt) { return read_input_line(stdout, prompt); };
 
-  RunResult result = run_program(source, extras);
+  Session session(std::move(extras));
+  InterruptRoute interrupts(session);
+  RunResult result = run_program(session, source);
 
   std::fflush(stdout);
   for (const Diagnostic& d : result.errors) {

@@ -1,25 +1,36 @@
 #include "cli/interrupt.h"
 
+#include <atomic>
 #include <csignal>
-
-#include "core/interp/run.h"
 
 namespace kiv::cli {
 
 namespace {
 
-void on_sigint(int) { kiv::request_interrupt(); }
+std::atomic<Session*> g_session{nullptr};
+
+void on_signal(int) {
+  if (Session* s = g_session.load()) s->cancel_from_signal();
+}
+
+void route(int signal) {
+  struct sigaction sa {};
+  sa.sa_handler = on_signal;
+  sigemptyset(&sa.sa_mask);
+  // No SA_RESTART: a blocking read of an input line returns at once, so the
+  // run can stop. SA_RESETHAND: the second signal gets the default action.
+  sa.sa_flags = SA_RESETHAND;
+  sigaction(signal, &sa, nullptr);
+}
 
 }  // namespace
 
-void install_interrupt_handler() {
-  struct sigaction sa {};
-  sa.sa_handler = on_sigint;
-  sigemptyset(&sa.sa_mask);
-  // No SA_RESTART: a blocking read of an input line returns at once, so the
-  // run can stop. SA_RESETHAND: the second Ctrl+C gets the default action.
-  sa.sa_flags = SA_RESETHAND;
-  sigaction(SIGINT, &sa, nullptr);
+InterruptRoute::InterruptRoute(Session& session) {
+  g_session.store(&session);
+  route(SIGINT);
+  route(SIGTERM);
 }
+
+InterruptRoute::~InterruptRoute() { g_session.store(nullptr); }
 
 }  // namespace kiv::cli

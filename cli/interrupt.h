@@ -1,10 +1,20 @@
-// Ctrl+C in a console run: the first press asks the interpreter to stop (the
-// run then ends with its "用户中断 (Ctrl+C)" diagnostic); a second press ends
-// the process at once, in case the program is stuck where it cannot notice.
+// Ctrl+C and SIGTERM in a console run: the first one asks the session to
+// stop (the run then ends with its "用户中断 (Ctrl+C)" diagnostic); a second
+// one ends the process at once, in case the program is stuck where it cannot
+// notice.
 #pragma once
+
+#include "core/interp/session.h"
 
 namespace kiv::cli {
 
-void install_interrupt_handler();
+// Routes the signals to `session` while it lives.
+class InterruptRoute {
+ public:
+  explicit InterruptRoute(Session& session);
+  ~InterruptRoute();
+  InterruptRoute(const InterruptRoute&) = delete;
+  InterruptRoute& operator=(const InterruptRoute&) = delete;
+};
 
 }  // namespace kiv::cli

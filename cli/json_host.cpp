@@ -4,6 +4,7 @@
 
 #include "cli/clicks.h"
 #include "cli/console_io.h"
+#include "cli/interrupt.h"
 #include "cli/json_report.h"
 #include "cli/run_program.h"
 
@@ -13,9 +14,11 @@ int run_json(std::string_view source, const std::vector<std::string>& clicks) {
   RunExtras extras;
   extras.callbacks.input = [](const std::string& prompt) { return read_input_line(stderr, prompt); };
 
-  RunResult result = run_program(source, extras);
+  Session session(std::move(extras));
+  InterruptRoute interrupts(session);
+  RunResult result = run_program(session, source);
   std::vector<ClickOutcome> outcomes;
-  if (result.errors.empty()) outcomes = run_clicks(result, clicks);
+  if (result.errors.empty()) outcomes = run_clicks(session, clicks);
 
   // Texts typed at an input prompt may hold malformed UTF-8; they are shown
   // with U+FFFD rather than failing the whole report.

@@ -93,14 +93,14 @@ json env_json(const Env& env) {
 json clicks_json(const std::vector<ClickOutcome>& clicks) {
   json a = json::array();
   for (const ClickOutcome& c : clicks) {
-    if (c.no_handler) {
+    if (c.handler.no_handler) {
       a.push_back({{"name", c.name}, {"no_handler", true}});
       continue;
     }
     a.push_back({{"name", c.name},
-                 {"output", output_json(*c.output)},
-                 {"error", optional_text(c.error)},
-                 {"moves", moves_json(*c.moves)}});
+                 {"output", output_json(*c.handler.output)},
+                 {"error", optional_text(c.handler.error)},
+                 {"moves", moves_json(*c.handler.moves)}});
   }
   return a;
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "cli/console_host.h"
-#include "cli/interrupt.h"
 #include "cli/json_host.h"
 #include "cli/options.h"
 #include "cli/source_file.h"
@@ -39,7 +38,6 @@ int main(int argc, char** argv) {
     return kExitUnreadable;
   }
 
-  install_interrupt_handler();
   kiv::python::install();  // plug-in libraries; the interpreter starts only when one is imported
   return options->json ? run_json(*source.text, options->clicks) : run_console(*source.text);
 }

@@ -1,19 +1,15 @@
-// The run as kiv-run sees it: run_kiv with the host's extras, where a failure
-// the interpreter does not turn into a diagnostic itself (a plug-in record
-// that breaks the parse) becomes one diagnostic without a line, as the
-// editor's run worker reports it.
+// The run as kiv-run sees it: the session's run, where a stop by Ctrl+C or
+// SIGTERM becomes the "用户中断 (Ctrl+C)" diagnostic.
 #pragma once
 
-#include <string>
 #include <string_view>
 
-#include "core/interp/run.h"
+#include "core/interp/session.h"
 
 namespace kiv::cli {
 
-RunResult run_program(std::string_view source, const RunExtras& extras);
+inline constexpr const char* INTERRUPTED = "用户中断 (Ctrl+C)";
 
-// "[第 {ln} 行] {message}", or the bare message for line -1 or 0.
-std::string format_diagnostic(const Diagnostic& d);
+RunResult run_program(Session& session, std::string_view source);
 
 }  // namespace kiv::cli

@@ -36,7 +36,7 @@ void FileActions::open_file() {
 
 void FileActions::load_ikv(const QString& path) {
   if (!QFileInfo::exists(path)) {
-    output_->log(QStringLiteral("文件不存在: ") + path, QStringLiteral("info"));
+    output_->log(QStringLiteral("文件不存在: ") + path, ui::OutputStyle::Info);
     return;
   }
   auto read = read_program_file(path);

@@ -77,7 +77,7 @@ void KIVEditor::setup_ui() {
   layout->addWidget(main_area, 1);
   layout->addWidget(status_bar_);
 
-  run_host_ = new stage::RunHost(doc_, output_, right_frame_, root_, this);
+  run_host_ = new stage::RunHost(program_source(*doc_), output_, right_frame_, root_, application_folder(), this);
   files_ = new FileActions(doc_, output_, root_, this);
   quick_ = new QuickRun(root_, this, this);
   install_bindings();
@@ -127,7 +127,8 @@ void KIVEditor::install_bindings() {
   connect(doc_, &ProgramDocument::currentFileChanged, toolbar_, &Toolbar::set_file_name);
   connect(project_frame_, &ProjectPanel::fileActivated, files_, &FileActions::load_ikv);
   connect(project_frame_, &ProjectPanel::logged, output_,
-          [this](const QString& line) { output_->log(line, QStringLiteral("info")); });
+          [this](const QString& line) { output_->log(line, ui::OutputStyle::Info); });
+  connect(doc_, &ProgramDocument::currentFileChanged, run_host_, &stage::RunHost::program_file_changed);
 }
 
 void KIVEditor::set_line_count(int lines) {

@@ -50,7 +50,9 @@ std::optional<QColor> OutputPanel::style_color(const QString& style) {
   return std::nullopt;
 }
 
-void OutputPanel::log(const QString& text, const QString& style) {
+void OutputPanel::log(const QString& text, ui::OutputStyle style) { write(text, ui::style_name(style)); }
+
+void OutputPanel::write(const QString& text, const QString& style) {
   QTextCharFormat fmt;
   if (auto c = style_color(style)) {
     fmt.setForeground(*c);
@@ -60,11 +62,13 @@ void OutputPanel::log(const QString& text, const QString& style) {
   cur.movePosition(QTextCursor::End);
   cur.insertText(text, fmt);
   cur.insertText(QStringLiteral("\n"), fmt);
-  verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+  scroll_to_end();
 }
 
+void OutputPanel::scroll_to_end() { verticalScrollBar()->setValue(verticalScrollBar()->maximum()); }
+
 void OutputPanel::append_output(const QString& text, std::optional<int> color) {
-  log(text, color && *color != 0 ? QStringLiteral("c%1").arg(*color) : QString());
+  write(text, color && *color != 0 ? QStringLiteral("c%1").arg(*color) : QString());
 }
 
 void OutputPanel::clear_output() { document()->clear(); }

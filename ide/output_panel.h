@@ -14,9 +14,11 @@
 #include <QString>
 #include <QTextFormat>
 
+#include "stage/run_output.h"
+
 namespace kiv::ide {
 
-class OutputPanel : public QPlainTextEdit {
+class OutputPanel : public QPlainTextEdit, public stage::RunOutput {
   Q_OBJECT
  public:
   static constexpr int STYLE_PROPERTY = QTextFormat::UserProperty + 1;
@@ -27,17 +29,18 @@ class OutputPanel : public QPlainTextEdit {
   // The colour of a style, or nothing for an unknown name.
   static std::optional<QColor> style_color(const QString& style);
 
-  // Appends `text` and a line break in `style` (unstyled when empty) and
-  // scrolls to the end.
-  void log(const QString& text, const QString& style = {});
+  // Appends `text` and a line break in `style` and scrolls to the end.
+  void log(const QString& text, ui::OutputStyle style = ui::OutputStyle::Plain) override;
   // A printed line: style "c{color}" when a colour other than 0 is given.
-  void append_output(const QString& text, std::optional<int> color);
-  void clear_output();
+  void append_output(const QString& text, std::optional<int> color) override;
+  void clear_output() override;
+  void scroll_to_end() override;
 
  protected:
   void changeEvent(QEvent* e) override;
 
  private:
+  void write(const QString& text, const QString& style);
   void fix_height();
 };
 

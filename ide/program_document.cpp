@@ -43,4 +43,8 @@ QString ProgramDocument::display_name() const {
   return current_file_ ? QFileInfo(*current_file_).fileName() : UNTITLED_NAME;
 }
 
+stage::ProgramSource program_source(const ProgramDocument& doc) {
+  return {[&doc] { return doc.text(); }, [&doc] { return doc.current_file(); }};
+}
+
 }  // namespace kiv::ide

@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QString>
 
+#include "stage/run_output.h"
+
 class QTextDocument;
 
 namespace kiv::ide {
@@ -45,5 +47,8 @@ class ProgramDocument : public QObject {
   QTextDocument* doc_;
   std::optional<QString> current_file_;
 };
+
+// The document as the program a run takes.
+stage::ProgramSource program_source(const ProgramDocument& doc);
 
 }  // namespace kiv::ide

@@ -12,9 +12,7 @@
 #include <QInputDialog>
 #include <QWidget>
 
-#include "ide/kiv_editor.h"
-#include "ide/output_panel.h"
-#include "ide/program_document.h"
+#include "core/model/diagnostic_format.h"
 #include "stage/initial_buttons.h"
 #include "stage/stage_interaction.h"
 #include "stage/stage_view.h"
@@ -23,30 +21,30 @@ namespace kiv::stage {
 
 namespace {
 
-const QString INFO = QStringLiteral("info");
-const QString ERROR = QStringLiteral("error");
-const QString SUCCESS = QStringLiteral("success");
+using ui::OutputStyle;
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-// The result of a run whose interpreter failed with an exception.
+// The result of a run that failed before or outside the interpreter.
 RunResult failed_run(const std::string& what) {
-  return RunResult{std::make_shared<OutputList>(),
-                   {Diagnostic{-1, "运行时错误: " + what}},
-                   std::make_shared<ButtonList>(),
-                   std::make_shared<Env>(),
-                   std::make_shared<MoveList>(),
-                   std::make_shared<PopupList>()};
+  RunResult r = empty_run_result();
+  r.errors.push_back(runtime_failure_diagnostic(what));
+  return r;
 }
 
-RunResult run_guarded(const ProgramRunner& runner, const std::string& source, const RunExtras& extras) {
+// The session's run, or the stand-in's, whose result the session then keeps.
+RunResult run_in(Session& session, const ProgramRunner& runner, const std::string& source) {
+  if (!runner) return session.run(source);
+  RunResult r;
   try {
-    return runner(source, extras);
+    r = runner(source, session.extras());
   } catch (const std::exception& e) {
-    return failed_run(e.what());
+    r = failed_run(e.what());
   } catch (...) {
-    return failed_run("unknown error");
+    r = failed_run("unknown error");
   }
+  session.adopt(r);
+  return r;
 }
 
 // Blocks the calling worker until the dialog answers, at most the time-out;
@@ -63,36 +61,39 @@ std::string ask_input(const UiChannelPtr& channel, RunHost* host, const std::str
 
 }  // namespace
 
-RunHost::RunHost(ide::ProgramDocument* doc, ide::OutputPanel* output, StageView* stage, QWidget* dialog_owner,
-                 QObject* parent)
+RunHost::RunHost(ProgramSource source, RunOutput* output, StageView* stage, QWidget* dialog_owner,
+                 const QString& app_folder, QObject* parent)
     : QObject(parent),
-      doc_(doc),
+      source_(std::move(source)),
       output_(output),
       stage_(stage),
       dialog_owner_(dialog_owner),
-      runner_([](std::string_view source, const RunExtras& extras) { return run_kiv(source, &extras); }),
+      session_(std::make_shared<Session>()),
       buttons_(std::make_shared<ButtonList>()),
       env_(std::make_shared<Env>()),
       channel_(std::make_shared<UiChannel>(this)),
       keys_(std::make_shared<KeyBuffer>()),
       key_capture_(new KeyCapture(keys_, this)),
-      music_(std::make_shared<MusicPlayer>(ide::application_folder().toStdString(),
+      music_(std::make_shared<MusicPlayer>(app_folder.toStdString(),
                                            [channel = channel_, output](const std::string& line) {
-                                             channel->post([output, text = qs(line)] { output->log(text, ERROR); });
+                                             channel->post(
+                                                 [output, text = qs(line)] { output->log(text, OutputStyle::Error); });
                                            })),
       interaction_(new StageInteraction(*this, stage, output, this)),
       popups_(dialog_owner) {
-  stage_->set_image_folder([doc] {
-    return doc->current_file() ? QFileInfo(*doc->current_file()).absolutePath() : QString();
+  stage_->set_image_folder([file = source_.file] {
+    const std::optional<QString> f = file();
+    return f ? QFileInfo(*f).absolutePath() : QString();
   });
-  connect(stage_, &StageView::logRequested, output_, &ide::OutputPanel::log);
-  // The music player runs on workers: it keeps its own copy of the file name.
-  connect(doc_, &ide::ProgramDocument::currentFileChanged, this, [this] { sync_music_folder(); });
-  sync_music_folder();
+  connect(stage_, &StageView::logRequested, this, [output](const QString& text, OutputStyle style) {
+    output->log(text, style);
+  });
+  program_file_changed();
 }
 
-void RunHost::sync_music_folder() {
-  const std::optional<QString>& file = doc_->current_file();
+// The music player runs on workers: it keeps its own copy of the file name.
+void RunHost::program_file_changed() {
+  const std::optional<QString> file = source_.file();
   music_->set_program_file(file ? std::optional<std::string>(file->toStdString()) : std::nullopt);
 }
 
@@ -134,10 +135,10 @@ HostCallbacks RunHost::host_callbacks() {
 
 void RunHost::run_code() {
   if (running_) {
-    output_->log(QStringLiteral("⚠️ 程序还在运行中，请稍候"), INFO);
+    output_->log(QStringLiteral("⚠️ 程序还在运行中，请稍候"), OutputStyle::Info);
     return;
   }
-  std::string source = doc_->text().toStdString();
+  std::string source = source_.text().toStdString();
   output_->clear_output();
   stage_->clear_stage();
   ButtonListPtr initial = get_initial_buttons(source);
@@ -146,7 +147,7 @@ void RunHost::run_code() {
     stage_->render_bots(buttons_, env_);
   }
   running_ = true;
-  output_->log(QStringLiteral("⏳ 运行中..."), INFO);
+  output_->log(QStringLiteral("⏳ 运行中..."), OutputStyle::Info);
   flush_redraws();
   start_worker(std::move(source));
 }
@@ -154,12 +155,13 @@ void RunHost::run_code() {
 void RunHost::start_worker(std::string source) {
   RunExtras extras;
   extras.callbacks = host_callbacks();
+  session_ = std::make_shared<Session>(std::move(extras));
   UiChannelPtr channel = channel_;
   ProgramRunner runner = runner_;
   RunHost* host = this;
   try {
-    std::thread([channel, runner, host, source = std::move(source), extras = std::move(extras)] {
-      RunResult result = run_guarded(runner, source, extras);
+    std::thread([channel, runner, host, session = session_, source = std::move(source)] {
+      RunResult result = run_in(*session, runner, source);
       channel->post([host, result = std::move(result)] { host->finish_run(result); });
     }).detach();
   } catch (const std::system_error& e) {
@@ -171,7 +173,8 @@ void RunHost::finish_run(const RunResult& r) {
   running_ = false;
   buttons_ = r.buttons ? r.buttons : std::make_shared<ButtonList>();
   env_ = r.env ? r.env : std::make_shared<Env>();
-  // From now on handler workers share the environment with this thread.
+  // Handler workers share the environment with this thread; the session
+  // locks the results it keeps, a result handed in directly may not be.
   if (!env_->state_lock) env_->state_lock = std::make_shared<std::mutex>();
   if (keys_->listening()) stop_key_capture();
   report(r.errors);
@@ -181,17 +184,14 @@ void RunHost::finish_run(const RunResult& r) {
 }
 
 void RunHost::report(const std::vector<Diagnostic>& errors) {
-  for (const Diagnostic& d : errors) {
-    const QString prefix = d.line > 0 ? QStringLiteral("[第 %1 行] ").arg(d.line) : QString();
-    output_->log(prefix + qs(d.message), ERROR);
-  }
+  for (const Diagnostic& d : errors) output_->log(qs(format_diagnostic(d)), OutputStyle::Error);
   if (!errors.empty()) {
-    output_->log(QStringLiteral("❌ 运行出错"), ERROR);
+    output_->log(QStringLiteral("❌ 运行出错"), OutputStyle::Error);
     return;
   }
-  output_->log(QString(), SUCCESS);
-  output_->log(QStringLiteral("✓ 程序运行完毕"), SUCCESS);
-  output_->log(QStringLiteral("✅ 运行成功"), SUCCESS);
+  output_->log(QString(), OutputStyle::Success);
+  output_->log(QStringLiteral("✓ 程序运行完毕"), OutputStyle::Success);
+  output_->log(QStringLiteral("✅ 运行成功"), OutputStyle::Success);
 }
 
 // Instant moves come only from libraries, which already moved the button in

@@ -1,13 +1,13 @@
-// The IDE's side of running a program.
+// The window's side of running a program.
 //
-// run_code takes the editor's text, clears the output panel and the stage,
-// pre-draws the declared buttons and runs the program on a detached worker
-// thread, so the window stays responsive while a program waits, asks for
-// input or reads keys. The worker reaches back only through the host
-// callbacks in the run's environment (live printing, the input dialog, key
-// capture, music), which post onto the interface thread. The result comes
-// back the same way to finish_run, which reports it and keeps the run's
-// button list and environment as the stage state for later handlers.
+// run_code takes the program's text, clears the output and the stage,
+// pre-draws the declared buttons and runs the program in a new session of
+// the core on a detached worker thread, so the window stays responsive while
+// a program waits, asks for input or reads keys. The worker reaches back only
+// through the host callbacks in the run's environment (live printing, the
+// input dialog, key capture, music), which post onto the interface thread.
+// The result comes back the same way to finish_run, which reports it; the
+// session then serves the stage's click and touch handlers.
 //
 // Everything here except the callbacks runs on the interface thread. The
 // callbacks hold only shared objects (the channel, the key buffer, the music
@@ -23,27 +23,24 @@
 #include <QPointer>
 #include <QString>
 
-#include "core/interp/run.h"
+#include "core/interp/session.h"
 #include "stage/key_capture.h"
 #include "stage/music_player.h"
 #include "stage/one_shot.h"
 #include "stage/popup_windows.h"
+#include "stage/run_output.h"
 #include "stage/stage_state.h"
 #include "stage/ui_channel.h"
 
 class QWidget;
-
-namespace kiv::ide {
-class OutputPanel;
-class ProgramDocument;
-}  // namespace kiv::ide
 
 namespace kiv::stage {
 
 class StageInteraction;
 class StageView;
 
-// How a worker runs a program: run_kiv, unless a test substitutes its own.
+// A stand-in for the session's own run, for tests that script a run's
+// callbacks and result.
 using ProgramRunner = std::function<RunResult(std::string_view source, const RunExtras& extras)>;
 
 // The time a worker waits for an answer to the input dialog.
@@ -52,8 +49,9 @@ inline constexpr int INPUT_TIMEOUT_SECONDS = 600;
 class RunHost : public QObject, public StageState {
   Q_OBJECT
  public:
-  RunHost(ide::ProgramDocument* doc, ide::OutputPanel* output, StageView* stage, QWidget* dialog_owner,
-          QObject* parent = nullptr);
+  // `app_folder` holds the application's own files (music falls back to it).
+  RunHost(ProgramSource source, RunOutput* output, StageView* stage, QWidget* dialog_owner,
+          const QString& app_folder, QObject* parent = nullptr);
   ~RunHost() override;
 
   void set_runner(ProgramRunner runner) { runner_ = std::move(runner); }
@@ -62,6 +60,7 @@ class RunHost : public QObject, public StageState {
   void set_running(bool running) override { running_ = running; }
   const ButtonListPtr& buttons() const override { return buttons_; }
   const EnvPtr& env() const override { return env_; }
+  std::shared_ptr<Session> session() const override { return session_; }
   StageInteraction* interaction() const { return interaction_; }
   KeyBuffer& keys() const { return *keys_; }
   const KeyCapture& key_capture() const { return *key_capture_; }
@@ -71,6 +70,8 @@ class RunHost : public QObject, public StageState {
 
  public slots:
   void run_code();
+  // The program now belongs to another file (or none).
+  void program_file_changed();
 
  public:
   void finish_run(const RunResult& result);
@@ -82,15 +83,15 @@ class RunHost : public QObject, public StageState {
   void stop_key_capture();
   void open_input_dialog(const QString& prompt, const std::shared_ptr<OneShot<QString>>& answer);
   void flush_redraws();
-  void sync_music_folder();
 
-  ide::ProgramDocument* doc_;
-  ide::OutputPanel* output_;
+  ProgramSource source_;
+  RunOutput* output_;
   StageView* stage_;
   QPointer<QWidget> dialog_owner_;
   ProgramRunner runner_;
 
   bool running_ = false;
+  std::shared_ptr<Session> session_;
   ButtonListPtr buttons_;
   EnvPtr env_;
 

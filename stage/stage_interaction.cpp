@@ -1,11 +1,10 @@
 #include "stage/stage_interaction.h"
 
-#include "ide/output_panel.h"
 #include "stage/stage_view.h"
 
 namespace kiv::stage {
 
-StageInteraction::StageInteraction(StageState& state, StageView* view, ide::OutputPanel* output, QObject* parent)
+StageInteraction::StageInteraction(StageState& state, StageView* view, RunOutput* output, QObject* parent)
     : QObject(parent), state_(state), view_(view), output_(output), channel_(std::make_shared<UiChannel>(this)) {
   connect(view_, &StageView::botClicked, this, &StageInteraction::on_bot_click);
 }
@@ -15,7 +14,7 @@ StageInteraction::~StageInteraction() { channel_->close(); }
 
 void StageInteraction::redraw() { view_->render_bots(state_.buttons(), state_.env()); }
 
-void StageInteraction::log(const std::string& text, const QString& style) {
+void StageInteraction::log(const std::string& text, ui::OutputStyle style) {
   output_->log(QString::fromStdString(text), style);
 }
 

@@ -2,8 +2,8 @@
 // play as animations, and an object that comes within 50 units of one with
 // a touch handler runs that handler.
 //
-// Handlers run with run_handler on detached workers against the kept button
-// list and environment, and come back only through posted calls. Drawing,
+// Handlers run in the last run's session on detached workers, against the
+// kept button list and environment, and come back only through posted calls. Drawing,
 // animation and touch checks happen on the interface thread. The kept list
 // is shared with the workers: each drawing, each position a frame writes
 // and each touch check take the environment's lock briefly, as the executor
@@ -25,12 +25,9 @@
 
 #include "core/model/env.h"
 #include "core/model/records.h"
+#include "stage/run_output.h"
 #include "stage/stage_state.h"
 #include "stage/ui_channel.h"
-
-namespace kiv::ide {
-class OutputPanel;
-}
 
 namespace kiv::stage {
 
@@ -39,7 +36,7 @@ class StageView;
 class StageInteraction : public QObject {
   Q_OBJECT
  public:
-  StageInteraction(StageState& state, StageView* view, ide::OutputPanel* output, QObject* parent = nullptr);
+  StageInteraction(StageState& state, StageView* view, RunOutput* output, QObject* parent = nullptr);
   ~StageInteraction() override;
 
   // Clicks: the command of every clickable button on the stage.
@@ -62,11 +59,11 @@ class StageInteraction : public QObject {
   void play_from(const std::shared_ptr<const MoveList>& moves, size_t index);
   void frame(const std::shared_ptr<Animation>& a);
   void redraw();
-  void log(const std::string& text, const QString& style);
+  void log(const std::string& text, ui::OutputStyle style);
 
   StageState& state_;
   StageView* view_;
-  ide::OutputPanel* output_;
+  RunOutput* output_;
   UiChannelPtr channel_;
 };
 

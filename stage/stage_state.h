@@ -1,7 +1,11 @@
 // What the stage's handlers share with the run host, which owns it: the
-// running flag and the button list and environment kept from the last run.
+// running flag, the button list and environment kept from the last run, and
+// that run's session.
 #pragma once
 
+#include <memory>
+
+#include "core/interp/session.h"
 #include "core/model/env.h"
 #include "core/model/records.h"
 
@@ -16,6 +20,8 @@ class StageState {
   // with handler workers, which change them under the environment's lock.
   virtual const ButtonListPtr& buttons() const = 0;
   virtual const EnvPtr& env() const = 0;
+  // The session of the last run, which runs the handlers.
+  virtual std::shared_ptr<Session> session() const = 0;
 
  protected:
   ~StageState() = default;

@@ -111,7 +111,7 @@ QPixmap StageView::picture(const QString& name, const QString& image_path) {
   const ImageCache::Entry e = images_.get(image_path, image_folder());
   if (!e.error.isEmpty())
     emit logRequested(QStringLiteral("[按钮 %1] 贴图加载失败，已回退为纯文字: %2\n  原因: %3").arg(name, image_path, e.error),
-                      QStringLiteral("info"));
+                      ui::OutputStyle::Info);
   return e.pixmap;
 }
 

@@ -23,6 +23,7 @@
 #include "core/model/env.h"
 #include "core/model/records.h"
 #include "stage/image_cache.h"
+#include "ui/output_style.h"
 
 namespace kiv::stage {
 
@@ -56,7 +57,7 @@ class StageView : public QFrame {
   // A clickable button was clicked: the record's name and position as drawn.
   void botClicked(const QString& name, double x, double y);
   // A line for the output panel.
-  void logRequested(const QString& text, const QString& style);
+  void logRequested(const QString& text, kiv::ui::OutputStyle style);
   // A drawing has finished.
   void rendered();
 

@@ -2,11 +2,9 @@
 // handler without moves, the first visible record close to a touch target
 // starts that target's handler. Touch workers do not set the running flag,
 // so several may run at once.
-#include <exception>
 #include <vector>
 
-#include "core/interp/run.h"
-#include "ide/output_panel.h"
+#include "core/interp/session.h"
 #include "stage/drawing_plan.h"
 #include "stage/stage_interaction.h"
 #include "stage/stage_rules.h"
@@ -20,16 +18,6 @@ bool close_enough(const ButtonRecord& a, const ButtonRecord& b) {
   const double dx = coordinate(a.x) - coordinate(b.x);
   const double dy = coordinate(a.y) - coordinate(b.y);
   return dx * dx + dy * dy <= TOUCH_DISTANCE_SQUARED;
-}
-
-// Smooth moves and popups of a touch handler are dropped: no list for them.
-std::optional<std::string> run_touch_handler(const NodeListPtr& touch, const EnvPtr& env,
-                                             const ButtonListPtr& buttons) {
-  try {
-    return run_handler(*touch, env, std::make_shared<OutputList>(), buttons, buttons);
-  } catch (const std::exception& e) {
-    return std::string("运行时错误: ") + e.what();
-  }
 }
 
 }  // namespace
@@ -60,25 +48,23 @@ void StageInteraction::check_touch() {
 }
 
 void StageInteraction::run_touch(const ButtonPtr& target) {
-  const EnvPtr env = state_.env();
-  NodeListPtr touch;
   {
-    auto guard = env->guard();
-    touch = target->touch;
+    auto guard = state_.env()->guard();
+    if (!target->touch || target->touch->empty()) return;
   }
-  if (!touch || touch->empty() || state_.running()) return;
-  const ButtonListPtr buttons = state_.buttons();
+  if (state_.running()) return;
+  const std::shared_ptr<Session> session = state_.session();
   UiChannelPtr channel = channel_;
-  ide::OutputPanel* output = output_;  // reached only through the channel
+  RunOutput* output = output_;  // reached only through the channel
   const auto report = [channel, output](const std::string& error) {
     channel->post([output, text = QString::fromStdString("触碰事件错误: " + error)] {
-      output->log(text, QStringLiteral("error"));
+      output->log(text, ui::OutputStyle::Error);
     });
   };
   const bool started = start_detached([=] {
-    if (auto error = run_touch_handler(touch, env, buttons)) report(*error);
+    if (auto error = session->touch(target).error) report(*error);
   });
-  if (!started) report("运行时错误: 无法启动线程");
+  if (!started) report(runtime_failure_diagnostic("无法启动线程").message);
 }
 
 }  // namespace kiv::stage

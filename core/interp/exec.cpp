@@ -2,7 +2,6 @@
 #include <mutex>
 
 #include "core/interp/exec_internal.h"
-#include "core/interp/run.h"
 #include "core/interp/statements.h"
 
 namespace kiv {
@@ -62,8 +61,9 @@ Message run_holding(const NodePtr node, ExecCtx& ctx) {
 // statement could change that list. Inlined into the statement loop, which
 // runs it for every statement of every round.
 [[gnu::always_inline]] inline Message dispatch(const NodePtr& node, ExecCtx& ctx) {
-  if (interrupt_requested()) throw RunInterrupted();
   const Node& n = *node;
+  if (ctx.control->needs_attention()) [[unlikely]]
+    ctx.control->attend(n.line, *ctx.env);
   switch (n.kind) {
     case Kind::ASSIGN: return exec_assign(n, *ctx.env);
     case Kind::PRINT:
@@ -117,8 +117,11 @@ Message run_list(const NodeList& nodes, ExecCtx& ctx) {
 Message run_one(const NodePtr& node, ExecCtx& ctx) { return dispatch(node, ctx); }
 
 Message run_nodes(const NodeList& statements, const EnvPtr& env, const OutputListPtr& output,
-                  const ButtonListPtr& buttons, ButtonListPtr registry, MoveListPtr moves, PopupListPtr popups) {
+                  const ButtonListPtr& buttons, ButtonListPtr registry, MoveListPtr moves, PopupListPtr popups,
+                  RunControl* control) {
+  static RunControl idle;
   ExecCtx ctx;
+  ctx.control = control ? control : &idle;
   ctx.env = env ? env : std::make_shared<Env>();
   ctx.output = output ? output : std::make_shared<OutputList>();
   ctx.buttons = buttons ? buttons : std::make_shared<ButtonList>();

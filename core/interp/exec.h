@@ -5,11 +5,12 @@
 //
 // Faults that are not messages (a broken key callback or library executor,
 // an undecidable comparison, nesting beyond the limits) throw and are turned
-// into the runtime-failure diagnostic by the entry points in run.h; a console
-// interrupt throws RunInterrupted.
+// into the runtime-failure diagnostic by the entry points in run.h; a stop
+// requested through the run's control throws RunInterrupted.
 #pragma once
 
 #include "core/interp/failure.h"
+#include "core/interp/run_control.h"
 #include "core/model/env.h"
 #include "core/model/node.h"
 #include "core/model/records.h"
@@ -21,10 +22,11 @@ inline constexpr int kMaxCallDepth = 200;
 
 // Runs the statements in order. A null registry means the button list; a
 // registry that is another list receives new records as well. Null move or
-// popup lists are replaced by fresh ones whose contents are dropped.
+// popup lists are replaced by fresh ones whose contents are dropped. A null
+// control is one that is never stopped and has no observer.
 Message run_nodes(const NodeList& statements, const EnvPtr& env, const OutputListPtr& output,
                   const ButtonListPtr& buttons, ButtonListPtr registry = nullptr, MoveListPtr moves = nullptr,
-                  PopupListPtr popups = nullptr);
+                  PopupListPtr popups = nullptr, RunControl* control = nullptr);
 // The same for a single statement.
 Message run_nodes(const NodePtr& statement, const EnvPtr& env, const OutputListPtr& output,
                   const ButtonListPtr& buttons, ButtonListPtr registry = nullptr, MoveListPtr moves = nullptr,

@@ -1,15 +1,11 @@
 // Statements that talk to the host or the console: input, keys, waits, and
 // the switches and libraries of the environment.
 #include <algorithm>
-#include <chrono>
 #include <iostream>
 #include <random>
-#include <thread>
 
 #include "core/interp/exec_internal.h"
 #include "core/interp/plan.h"
-#include "core/interp/run.h"
-#include "core/interp/sleeping.h"
 #include "core/libs/registry.h"
 #include "core/model/errors.h"
 #include "core/model/text.h"
@@ -28,20 +24,6 @@ std::string console_input(const std::string& prompt) {
     return line;
   } catch (...) {
     return "";
-  }
-}
-
-// Sleeps in short slices so that a console interrupt ends the pause.
-void pause_for(double seconds) {
-  using clock = std::chrono::steady_clock;
-  if (!(seconds > 0) || !sleeping_enabled()) return;
-  const auto deadline = clock::now() + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(seconds));
-  constexpr auto kSlice = std::chrono::milliseconds(20);
-  while (true) {
-    if (interrupt_requested()) throw RunInterrupted();
-    const auto now = clock::now();
-    if (now >= deadline) return;
-    std::this_thread::sleep_for(std::min<clock::duration>(deadline - now, kSlice));
   }
 }
 
@@ -81,6 +63,8 @@ Message exec_input(const Node& n, ExecCtx& ctx) {
   } else {
     answer = console_input(prompt);
   }
+  // An answer that arrives after a stop is dropped with the run.
+  ctx.control->throw_if_stopped();
   env.set(plan_of(n).name, Value(std::move(answer)));
   return std::nullopt;
 }
@@ -103,6 +87,7 @@ Message exec_key_read(const Node& n, ExecCtx& ctx) {
   std::string keys;
   if (env.callbacks.key_read) {
     keys = env.callbacks.key_read();
+    ctx.control->throw_if_stopped();
   } else {
     auto g = env.guard();
     keys = env.key_buf.value_or("");
@@ -131,7 +116,7 @@ Message exec_wait(const Node& n, ExecCtx& ctx) {
   const double seconds = n.seconds.value_or(0.0);
   if (seconds > kMaxWaitSeconds)
     return err(ERR_LOOP, "wait(" + display_decimal(seconds) + ") 超过 3600 秒上限，请用 3600 以内的秒数");
-  pause_for(seconds);
+  ctx.control->sleep_for(seconds);
   return std::nullopt;
 }
 

@@ -30,6 +30,7 @@ struct ExecCtx {
   ButtonListPtr registry;  // the button list when the caller gave none
   MoveListPtr moves;
   PopupListPtr popups;
+  RunControl* control;  // never null
   int call_depth = 0;
   std::vector<SavedParam> saved_params;  // of the calls in progress, innermost last
 };

@@ -1,21 +1,23 @@
-// The interpreter's entry points: run a whole program, or run one event
-// handler against the environment and button list kept from a run.
+// The interpreter's results and entry points. A host runs programs and
+// their handlers through a Session (session.h); run_kiv is the one-call form
+// for a program that needs nothing afterwards.
 #pragma once
 
-#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/interp/run_control.h"
 #include "core/model/env.h"
 #include "core/model/errors.h"
 #include "core/model/records.h"
 
 namespace kiv {
 
-// The six results of a run, in this order.
+// The six results of a run, in this order, and whether it was stopped from
+// outside (then `errors` holds only what came before the stop).
 struct RunResult {
   OutputListPtr output;
   std::vector<Diagnostic> errors;
@@ -23,7 +25,15 @@ struct RunResult {
   EnvPtr env;
   MoveListPtr moves;
   PopupListPtr popups;
+  bool stopped = false;
 };
+
+// A result with every list present and empty: a run that did nothing.
+RunResult empty_run_result();
+
+// The diagnostic of a run that failed outside the program's own faults
+// (an escaped exception, a thread that could not start): "运行时错误: {what}".
+Diagnostic runtime_failure_diagnostic(std::string_view what);
 
 // What the host adds to a run's environment: its callbacks, and any further
 // entries (an entry named "ver" replaces the version).
@@ -32,26 +42,17 @@ struct RunExtras {
   std::vector<std::pair<std::string, Value>> values;
 };
 
-// Parses and runs a program. Never throws for program faults; a library
-// record that cannot become a node throws ParseFailure (see libs/registry.h).
+// Parses and runs a program in a session of its own. Never throws.
 RunResult run_kiv(std::string_view source, const RunExtras* extras = nullptr);
 
-// Runs a click or touch handler. A null registry means the button list; null
-// move or popup lists are replaced by fresh ones whose contents are dropped.
-// Returns the message that ended the handler, or nothing.
+// Runs a statement list against state kept from a run, with the given lists
+// (a null registry means the button list; null move or popup lists are
+// replaced by fresh ones whose contents are dropped). The primitive under a
+// session's handlers. Returns the message that ended the list, or nothing; a
+// stop of `control` leaves as RunInterrupted.
 std::optional<std::string> run_handler(const NodeList& statements, const EnvPtr& env, const OutputListPtr& output,
                                        const ButtonListPtr& buttons, ButtonListPtr registry = nullptr,
-                                       MoveListPtr moves = nullptr, PopupListPtr popups = nullptr);
-
-// Console interrupt (Ctrl+C): a console host calls request_interrupt from its
-// signal handler; the run then ends with "用户中断 (Ctrl+C)". The flag stays
-// set until the host clears it. run_handler does not catch the interrupt: it
-// leaves run_handler as RunInterrupted.
-struct RunInterrupted : std::exception {
-  const char* what() const noexcept override { return "用户中断 (Ctrl+C)"; }
-};
-void request_interrupt();
-void clear_interrupt();
-bool interrupt_requested();
+                                       MoveListPtr moves = nullptr, PopupListPtr popups = nullptr,
+                                       RunControl* control = nullptr);
 
 }  // namespace kiv

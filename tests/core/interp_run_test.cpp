@@ -1,4 +1,4 @@
-// The entry points: run_kiv and run_handler.
+// The one-call run and the handler primitive.
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -51,35 +51,6 @@ TEST(RunKiv, RuntimeErrorKeepsEarlierOutput) {
   EXPECT_EQ(printed(r), "a\n0.9\n");
   EXPECT_EQ(live, (std::vector<std::string>{"a", "0.9"}));
   EXPECT_EQ(r.errors, (std::vector<Diagnostic>{{-1, err(ERR_ENTITY, "变量 'zz' 未定义")}}));
-}
-
-TEST(RunKiv, ConsoleInterruptEndsTheRun) {
-  request_interrupt();
-  RunResult r = run_program("print(\"a\")\n");
-  clear_interrupt();
-  EXPECT_EQ(r.errors, (std::vector<Diagnostic>{{-1, "用户中断 (Ctrl+C)"}}));
-  EXPECT_TRUE(r.output->empty());
-}
-
-TEST(RunKiv, InterruptEndsAWait) {
-  std::thread stopper([] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    request_interrupt();
-  });
-  RunResult r = run_program("print(\"a\")\nwait(3600)\n");
-  stopper.join();
-  clear_interrupt();
-  EXPECT_EQ(error_of(r), "用户中断 (Ctrl+C)");
-  EXPECT_EQ(printed(r), "a\n");
-}
-
-TEST(RunHandler, InterruptIsNotCaught) {
-  auto n = make_node(Kind::PRINT, 1);
-  n->text = "a";
-  request_interrupt();
-  EXPECT_THROW((void)run_handler({n}, std::make_shared<Env>(), std::make_shared<OutputList>(), std::make_shared<ButtonList>()),
-               RunInterrupted);
-  clear_interrupt();
 }
 
 // A click handler: the kept environment, a new output list, a fresh button

@@ -109,7 +109,7 @@ void FilesTest::openThenSaveRoundTrip() {
 void FilesTest::openingKeepsOutputAndUndo() {
   Fixture f;
   f.doc.replace_text("before");
-  f.output.log("earlier run", "success");
+  f.output.log("earlier run", ui::OutputStyle::Success);
   const QString file = f.path("a.ikv");
   write_file(file, "after");
   f.files.load_ikv(file);

@@ -178,8 +178,7 @@ void MainWindowTest::ctrlReturnRunsTheTextBeforeItsLineBreak() {
   auto ran = std::make_shared<std::string>();
   ed.run_host()->set_runner([ran](std::string_view source, const RunExtras&) {
     *ran = source;
-    return RunResult{std::make_shared<OutputList>(), {}, std::make_shared<ButtonList>(), std::make_shared<Env>(),
-                     std::make_shared<MoveList>(), std::make_shared<PopupList>()};
+    return empty_run_result();
   });
   ed.document()->replace_text("/being/");
   QPlainTextEdit* editor = ed.code_editor()->editor();

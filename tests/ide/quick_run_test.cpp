@@ -23,8 +23,7 @@ using kiv::test::output_texts;
 namespace {
 
 RunResult empty_result() {
-  return RunResult{std::make_shared<OutputList>(), {}, std::make_shared<ButtonList>(), std::make_shared<Env>(),
-                   std::make_shared<MoveList>(), std::make_shared<PopupList>()};
+  return empty_run_result();
 }
 
 struct Layout {

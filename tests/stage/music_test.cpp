@@ -183,8 +183,7 @@ void MusicTest::missingFileLineInThePanel() {
   test::StageFixture f;
   f.host.set_runner([](std::string_view, const RunExtras& x) {
     x.callbacks.music("play", file("不存在.mp3"));
-    return RunResult{std::make_shared<OutputList>(), {}, std::make_shared<ButtonList>(), std::make_shared<Env>(),
-                     std::make_shared<MoveList>(), std::make_shared<PopupList>()};
+    return empty_run_result();
   });
   f.host.run_code();
   QTRY_VERIFY(!f.host.running());

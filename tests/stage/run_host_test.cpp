@@ -23,8 +23,9 @@ using kiv::test::output_texts;
 namespace {
 
 RunResult result_with(std::vector<Diagnostic> errors = {}) {
-  return RunResult{std::make_shared<OutputList>(), std::move(errors), std::make_shared<ButtonList>(),
-                   std::make_shared<Env>(),        std::make_shared<MoveList>(), std::make_shared<PopupList>()};
+  RunResult r = empty_run_result();
+  r.errors = std::move(errors);
+  return r;
 }
 
 using Fixture = kiv::test::StageFixture;

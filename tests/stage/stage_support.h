@@ -8,6 +8,7 @@
 
 #include "core/model/records.h"
 #include "ide/output_panel.h"
+#include "ide/kiv_editor.h"
 #include "ide/program_document.h"
 #include "stage/bot_button.h"
 #include "stage/run_host.h"
@@ -21,7 +22,7 @@ struct StageFixture {
   ide::ProgramDocument doc;
   ide::OutputPanel* out = new ide::OutputPanel(&root);
   stage::StageView* stage = new stage::StageView(&root);
-  stage::RunHost host{&doc, out, stage, &root};
+  stage::RunHost host{ide::program_source(doc), out, stage, &root, ide::application_folder()};
 
   StageFixture() {
     root.resize(1000, 500);
