@@ -6,9 +6,10 @@ ASAN    := build-asan
 TSAN    := build-tsan
 FUZZ    := build-fuzz
 FUZZ_SECONDS ?= 60
-CMAKE_FLAGS := -G Ninja -DPython3_EXECUTABLE=$(PYTHON3)
+# Our own code builds without warnings: they are errors here.
+CMAKE_FLAGS := -G Ninja -DPython3_EXECUTABLE=$(PYTHON3) -DKIV_WERROR=ON
 
-.PHONY: setup build build-asan build-tsan build-fuzz test test-asan test-tsan fuzz fuzz-smoke run bench bench-python package clean
+.PHONY: check-layers setup build build-asan build-tsan build-fuzz test test-asan test-tsan fuzz fuzz-smoke run bench bench-python package clean
 
 setup:
 	scripts/setup
@@ -21,7 +22,11 @@ build-asan: setup
 	cmake -S . -B $(ASAN) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DKIV_CORE_ONLY=ON -DKIV_SANITIZE=ON
 	cmake --build $(ASAN)
 
-test: build build-asan
+# Every include points from a layer to one below it (docs/architecture.md).
+check-layers:
+	scripts/check_layers
+
+test: check-layers build build-asan
 	cd $(BUILD) && ctest --output-on-failure -j2
 	$(MAKE) test-asan
 	$(MAKE) test-tsan

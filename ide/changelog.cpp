@@ -7,7 +7,7 @@
 
 #include "core/model/records.h"
 #include "ide/changelog_entries.h"
-#include "ide/theme.h"
+#include "ui/theme.h"
 
 namespace kiv::ide {
 
@@ -20,7 +20,7 @@ const QString SIX_BLANKS = QStringLiteral("      ");
 QPlainTextEdit* changelog_view(QWidget* parent) {
   auto* view = new QPlainTextEdit(parent);
   view->setFrameShape(QFrame::NoFrame);
-  view->setFont(ui_font(11));
+  view->setFont(ui::ui_font(11));
   view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -45,14 +45,14 @@ QWidget* show_changelog(QWidget* owner) {
   auto* win = new QWidget(owner, Qt::Window);
   win->setAttribute(Qt::WA_DeleteOnClose);
   win->setWindowTitle(QStringLiteral("KIV v%1 更新日志").arg(from_view(KIV_VERSION)));
-  fill_background(win, color::window);
+  ui::fill_background(win, ui::color::window);
   win->resize(620, 300);
   win->setWindowModality(Qt::ApplicationModal);
 
   auto* layout = new QVBoxLayout(win);
   layout->setContentsMargins(14, 14, 14, 14);
   layout->setSpacing(8);
-  auto* heading = plain_label(QStringLiteral("📜 更新日志"), QColor(0x56, 0x9c, 0xd6), color::window, ui_font(13, true), win);
+  auto* heading = ui::plain_label(QStringLiteral("📜 更新日志"), QColor(0x56, 0x9c, 0xd6), ui::color::window, ui::ui_font(13, true), win);
   heading->setAlignment(Qt::AlignCenter);
   layout->addWidget(heading);
   layout->addWidget(changelog_view(win), 1);

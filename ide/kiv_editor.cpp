@@ -15,7 +15,7 @@
 #include "ide/output_panel.h"
 #include "ide/program_document.h"
 #include "ide/project_panel.h"
-#include "ide/theme.h"
+#include "ui/theme.h"
 #include "ide/toolbar.h"
 #include "ide/welcome.h"
 #include "stage/run_host.h"
@@ -28,7 +28,7 @@ namespace {
 const QString VERSION = QString::fromUtf8(KIV_VERSION.data(), static_cast<qsizetype>(KIV_VERSION.size()));
 
 QLabel* section_label(const QString& text, QWidget* parent) {
-  return plain_label(text, color::dim, color::bar, ui_font(9), parent);
+  return ui::plain_label(text, ui::color::dim, ui::color::bar, ui::ui_font(9), parent);
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ QString application_folder() { return QDir(QString::fromStdString(kiv::applicati
 KIVEditor::KIVEditor(const QString& program_file) : root_(new QWidget) {
   root_->setWindowTitle(QStringLiteral("KIV 编辑器 v%1 — Miravel").arg(VERSION));
   root_->resize(900, 650);
-  fill_background(root_, color::window);
+  ui::fill_background(root_, ui::color::window);
   root_->installEventFilter(this);
 
   doc_ = new ProgramDocument(this);
@@ -65,7 +65,7 @@ int KIVEditor::run() {
 void KIVEditor::setup_ui() {
   toolbar_ = new Toolbar(root_);
   QWidget* main_area = build_main_area();
-  status_bar_ = plain_label(QString(), Qt::white, color::status_bg, ui_font(9), root_);
+  status_bar_ = ui::plain_label(QString(), Qt::white, ui::color::status_bg, ui::ui_font(9), root_);
   set_line_count(0);
 
   auto* layout = new QVBoxLayout(root_);
@@ -85,7 +85,7 @@ void KIVEditor::setup_ui() {
 
 QWidget* KIVEditor::build_main_area() {
   auto* area = new QWidget(root_);
-  fill_background(area, color::window);
+  ui::fill_background(area, ui::color::window);
   project_frame_ = new ProjectPanel(application_folder(), doc_, area);
   left_frame_ = build_left_frame();
   left_frame_->setParent(area);
@@ -99,7 +99,7 @@ QWidget* KIVEditor::build_main_area() {
 
 QWidget* KIVEditor::build_left_frame() {
   auto* frame = new QFrame;
-  fill_background(frame, color::window);
+  ui::fill_background(frame, ui::color::window);
   code_editor_ = new CodeEditor(doc_, frame);
   output_ = new OutputPanel(frame);
   auto* layout = new QVBoxLayout(frame);

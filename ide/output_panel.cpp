@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
-#include "ide/theme.h"
+#include "ui/theme.h"
 
 namespace kiv::ide {
 
@@ -33,13 +33,13 @@ const std::array<std::pair<const char*, const char*>, 11> STYLES = {{
 OutputPanel::OutputPanel(QWidget* parent) : QPlainTextEdit(parent) {
   setReadOnly(true);
   setFrameShape(QFrame::NoFrame);
-  setFont(ui_font(10));
+  setFont(ui::ui_font(10));
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   setUndoRedoEnabled(false);
   QPalette p = palette();
-  p.setColor(QPalette::Base, color::output_bg);
-  p.setColor(QPalette::Text, color::text);
+  p.setColor(QPalette::Base, ui::color::output_bg);
+  p.setColor(QPalette::Text, ui::color::text);
   setPalette(p);
   fix_height();
 }

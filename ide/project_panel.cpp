@@ -16,23 +16,23 @@
 #include "ide/project/pinned_list.h"
 #include "ide/project/project_model.h"
 #include "ide/project/trash.h"
-#include "ide/theme.h"
+#include "ui/theme.h"
 
 namespace kiv::ide {
 
 namespace {
 
-const ButtonColors HEADER_BUTTON{"#252526", "#ccc", "#4e4e4e", "#fff"};
+const ui::ButtonColors HEADER_BUTTON{"#252526", "#ccc", "#4e4e4e", "#fff"};
 const QString PROGRAM_SUFFIX = QStringLiteral(".ikv");
 
 QWidget* header_row(ProjectPanel* panel) {
   auto* row = new QFrame(panel);
-  fill_background(row, color::bar);
+  ui::fill_background(row, ui::color::bar);
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 2, 4, 2);
   layout->setSpacing(0);
-  layout->addWidget(plain_label(QStringLiteral("  📁 项目"), color::dim, color::bar, ui_font(9)), 1);
-  QPushButton* refresh = flat_button(QStringLiteral("🔄"), HEADER_BUTTON, ui_font(9), row);
+  layout->addWidget(ui::plain_label(QStringLiteral("  📁 项目"), ui::color::dim, ui::color::bar, ui::ui_font(9)), 1);
+  QPushButton* refresh = ui::flat_button(QStringLiteral("🔄"), HEADER_BUTTON, ui::ui_font(9), row);
   QObject::connect(refresh, &QPushButton::clicked, panel, &ProjectPanel::refresh_project);
   layout->addWidget(refresh);
   return row;
@@ -44,7 +44,7 @@ QTreeView* tree_view(QWidget* parent) {
   auto* tree = new QTreeView(parent);
   tree->setHeaderHidden(true);
   tree->setFrameShape(QFrame::NoFrame);
-  tree->setFont(ui_font(9));
+  tree->setFont(ui::ui_font(9));
   tree->setUniformRowHeights(true);
   tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tree->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -78,7 +78,7 @@ bool something_at(const QString& path) {
 
 ProjectPanel::ProjectPanel(const QString& app_dir, ProgramDocument* doc, QWidget* parent)
     : QFrame(parent), app_dir_(app_dir), doc_(doc), project_root_(app_dir), model_(new ProjectModel(this)) {
-  fill_background(this, color::window);
+  ui::fill_background(this, ui::color::window);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -88,7 +88,7 @@ ProjectPanel::ProjectPanel(const QString& app_dir, ProgramDocument* doc, QWidget
   load_pinned();
   layout->addWidget(project_tree_, 1);
 
-  QPushButton* choose = flat_button(QStringLiteral("📂 选择项目文件夹"), COMMON_BUTTON, ui_font(9), this);
+  QPushButton* choose = ui::flat_button(QStringLiteral("📂 选择项目文件夹"), ui::COMMON_BUTTON, ui::ui_font(9), this);
   connect(choose, &QPushButton::clicked, this, &ProjectPanel::choose_project_dir);
   auto* bottom = new QHBoxLayout;
   bottom->setContentsMargins(4, 4, 4, 4);

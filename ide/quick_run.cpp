@@ -4,7 +4,7 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include "ide/theme.h"
+#include "ui/theme.h"
 
 namespace kiv::ide {
 
@@ -16,7 +16,7 @@ void QuickRun::quick_run() {
   fullscreen_ = true;
   layout_->show_stage_only();
 
-  QPushButton* exit = flat_button(QStringLiteral("✖ 退出 (Esc)"), EXIT_BUTTON, ui_font(9, true), root_);
+  QPushButton* exit = ui::flat_button(QStringLiteral("✖ 退出 (Esc)"), ui::EXIT_BUTTON, ui::ui_font(9, true), root_);
   exit->adjustSize();
   exit->move(10, 10);
   exit->raise();

@@ -6,7 +6,7 @@
 
 #include "core/model/records.h"
 #include "ide/program_document.h"
-#include "ide/theme.h"
+#include "ui/theme.h"
 
 namespace kiv::ide {
 
@@ -23,38 +23,38 @@ void add_spaced(QHBoxLayout* row, QWidget* w, int left, int right) {
 
 Toolbar::Toolbar(QWidget* parent) : QFrame(parent) {
   setFixedHeight(HEIGHT);
-  fill_background(this, color::bar);
+  ui::fill_background(this, ui::color::bar);
   const QString version = QString::fromUtf8(KIV_VERSION.data(), static_cast<qsizetype>(KIV_VERSION.size()));
 
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 4, 0, 4);
   row->setSpacing(0);
 
-  add_spaced(row, plain_label(QStringLiteral("KIV"), QColor(0x56, 0x9c, 0xd6), color::bar, ui_font(12, true)), 10, 2);
-  add_spaced(row, plain_label(QStringLiteral("v%1 · Tovanel").arg(version), QColor(0x6a, 0x99, 0x55), color::bar,
-                              ui_font(9)),
+  add_spaced(row, ui::plain_label(QStringLiteral("KIV"), QColor(0x56, 0x9c, 0xd6), ui::color::bar, ui::ui_font(12, true)), 10, 2);
+  add_spaced(row, ui::plain_label(QStringLiteral("v%1 · Tovanel").arg(version), QColor(0x6a, 0x99, 0x55), ui::color::bar,
+                              ui::ui_font(9)),
              0, 0);
-  file_label_ = plain_label(UNTITLED_NAME, color::dim, color::bar, ui_font(9));
+  file_label_ = ui::plain_label(UNTITLED_NAME, ui::color::dim, ui::color::bar, ui::ui_font(9));
   add_spaced(row, file_label_, 20, 0);
   row->addStretch(1);
 
   // Left to right on screen; the spacing is each button's (left, right).
   struct Spec {
     const char* text;
-    const ButtonColors* colors;
+    const ui::ButtonColors* colors;
     bool bold;
     int left, right;
     void (Toolbar::*signal)();
   };
   const Spec specs[] = {
-      {"🎬 一键运行", &QUICK_RUN_BUTTON, true, 2, 4, &Toolbar::quickRunRequested},
-      {"▶ 运行", &RUN_BUTTON, true, 2, 10, &Toolbar::runRequested},
-      {"💾 保存", &COMMON_BUTTON, false, 2, 2, &Toolbar::saveRequested},
-      {"📂 打开", &COMMON_BUTTON, false, 2, 2, &Toolbar::openRequested},
-      {"📜 更新日志", &COMMON_BUTTON, false, 2, 2, &Toolbar::changelogRequested},
+      {"🎬 一键运行", &ui::QUICK_RUN_BUTTON, true, 2, 4, &Toolbar::quickRunRequested},
+      {"▶ 运行", &ui::RUN_BUTTON, true, 2, 10, &Toolbar::runRequested},
+      {"💾 保存", &ui::COMMON_BUTTON, false, 2, 2, &Toolbar::saveRequested},
+      {"📂 打开", &ui::COMMON_BUTTON, false, 2, 2, &Toolbar::openRequested},
+      {"📜 更新日志", &ui::COMMON_BUTTON, false, 2, 2, &Toolbar::changelogRequested},
   };
   for (const Spec& s : specs) {
-    QPushButton* b = flat_button(QString::fromUtf8(s.text), *s.colors, ui_font(9, s.bold), this);
+    QPushButton* b = ui::flat_button(QString::fromUtf8(s.text), *s.colors, ui::ui_font(9, s.bold), this);
     connect(b, &QPushButton::clicked, this, s.signal);
     add_spaced(row, b, s.left, s.right);
   }

@@ -4,6 +4,7 @@
 #include <pybind11/functional.h>
 #include <pybind11/stl.h>
 
+#include "core/interp/run_control.h"
 #include "python/convert.h"
 #include "python/proxies.h"
 #include "python/sequence.h"
@@ -53,6 +54,12 @@ py::object callback_to_py(Env& env, const std::string& k) {
       py::gil_scoped_release r;
       f(action, d);
     }, py::arg("action"), py::arg("data") = py::dict());
+  if (k == "_stop_requested")
+    return py::cpp_function([] {
+      // Read when called: the control of the work on the calling thread.
+      const RunControl* control = current_run_control();
+      return control != nullptr && control->stopped();
+    });
   if (k == "_key_press_cb" && cb.key_press)
     return py::cpp_function([f = cb.key_press](const std::string& t, const std::string& sym) {
       py::gil_scoped_release r;
@@ -103,7 +110,7 @@ struct EnvTraits {
     for (auto& [name, v] : e.variables()) k.push_back(name);
     for (const char* internal : {"_button_list", "_func_table", "_xym", "_kivif", "_key_open", "_key_buf", "_print_cb",
                                  "_input_cb", "_key_start_cb", "_key_stop_cb", "_key_read_cb", "_music_cb",
-                                 "_key_press_cb"})
+                                 "_key_press_cb", "_stop_requested"})
       if (get(p, internal)) k.emplace_back(internal);
     return k;
   }
@@ -134,7 +141,9 @@ struct EnvTraits {
     else if (k == "_kivif") e.kivif = truth(v);
     else if (k == "_key_open") e.key_open = truth(v);
     else if (k == "_key_buf") e.key_buf = py::str(v).cast<std::string>();
-    else if (callback_from_py(e, k, v)) {
+    else if (k == "_stop_requested") {
+      // Read-only: a plug-in cannot hide a stop from the others.
+    } else if (callback_from_py(e, k, v)) {
     } else e.set(k, from_py(v));
   }
   static bool erase(EnvProxy& p, const std::string& k) {

@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-#include "ide/theme.h"
+#include "ui/theme.h"
 
 namespace kiv::stage {
 
@@ -18,7 +18,7 @@ constexpr int EMPTY_WIDTH = 12;  // a button without caption or picture is a sma
 }  // namespace
 
 BotButton::BotButton(QWidget* parent) : QAbstractButton(parent) {
-  setFont(ide::ui_font(9, true));
+  setFont(ui::ui_font(9, true));
   setFocusPolicy(Qt::NoFocus);
   setCursor(Qt::PointingHandCursor);
 }

@@ -7,10 +7,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "ide/theme.h"
+#include "ui/theme.h"
 #include "stage/bot_button.h"
 #include "stage/drawing_plan.h"
-#include "stage/palette.h"
+#include "ui/palette.h"
 
 namespace kiv::stage {
 
@@ -27,14 +27,14 @@ int pixel(double v) { return static_cast<int>(std::lround(std::clamp(v, -PIXEL_L
 }  // namespace
 
 StageView::StageView(QWidget* parent) : QFrame(parent) {
-  ide::fill_background(this, ide::color::window);
+  ui::fill_background(this, ui::color::window);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(ide::plain_label(QStringLiteral("  🎯 舞台  (Scratch 坐标 x:-240~240, y:-180~180)"),
-                                     ide::color::dim, ide::color::bar, ide::ui_font(9), this));
+  layout->addWidget(ui::plain_label(QStringLiteral("  🎯 舞台  (Scratch 坐标 x:-240~240, y:-180~180)"),
+                                     ui::color::dim, ui::color::bar, ui::ui_font(9), this));
   canvas_ = new QWidget(this);
-  ide::fill_background(canvas_, ide::color::stage_bg);
+  ui::fill_background(canvas_, ui::color::stage_bg);
   layout->addWidget(canvas_, 1);
 }
 
@@ -68,9 +68,9 @@ void StageView::draw(const DrawingPlan& plan) {
     const int cx = w / 2;
     const int cy = h / 2;
     for (const BotDrawing& d : plan.bots) {
-      const QString hex = color_code_to_hex(d.color);
+      const QString hex = ui::color_code_to_hex(d.color);
       const QColor bg(hex);
-      const QColor pressed = plan.highlight ? QColor(brighten(hex)) : bg;
+      const QColor pressed = plan.highlight ? QColor(ui::brighten(hex)) : bg;
       BotButton* b = take_widget(spare, d.name);
       b->set_look(d.text, bg, pressed, d.image.isEmpty() ? QPixmap() : picture(d.name, d.image), d.clickable);
       b->set_origin(d.name, d.x, d.y);

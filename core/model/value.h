@@ -94,14 +94,14 @@ struct Value {
 
  private:
   bool assign_same_number(const Value& o) {
-    if (auto* to = std::get_if<int64_t>(&v)) {
+    if (auto* whole = std::get_if<int64_t>(&v)) {
       if (auto* from = std::get_if<int64_t>(&o.v)) {
-        *to = *from;
+        *whole = *from;
         return true;
       }
-    } else if (auto* to = std::get_if<double>(&v)) {
+    } else if (auto* real = std::get_if<double>(&v)) {
       if (auto* from = std::get_if<double>(&o.v)) {
-        *to = *from;
+        *real = *from;
         return true;
       }
     }

@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "ide/theme.h"
+#include "ui/theme.h"
 
 namespace kiv::ide {
 
@@ -13,7 +13,7 @@ namespace {
 
 QListWidget* make_list(QWidget* parent) {
   auto* list = new QListWidget(parent);
-  list->setFont(ui_font(10));
+  list->setFont(ui::ui_font(10));
   list->setFocusPolicy(Qt::NoFocus);
   list->setFrameShape(QFrame::NoFrame);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -42,7 +42,7 @@ CompletionPopup::CompletionPopup(QWidget* owner)
     : QFrame(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFocusPolicy(Qt::NoFocus);
-  fill_background(this, color::bar);
+  ui::fill_background(this, ui::color::bar);
   list_ = make_list(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

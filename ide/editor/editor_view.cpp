@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "ide/theme.h"
+#include "ui/theme.h"
 
 namespace kiv::ide {
 
@@ -18,8 +18,8 @@ EditorView::EditorView(QWidget* parent) : QPlainTextEdit(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QPalette p = palette();
-  p.setColor(QPalette::Base, color::window);
-  p.setColor(QPalette::Text, color::text);
+  p.setColor(QPalette::Base, ui::color::window);
+  p.setColor(QPalette::Text, ui::color::text);
   setPalette(p);
 }
 
@@ -27,7 +27,7 @@ EditorView::EditorView(QWidget* parent) : QPlainTextEdit(parent) {
 // applied to the document the view shows.
 void EditorView::show_document(QTextDocument* doc) {
   setDocument(doc);
-  const QFont font = ui_font(11);
+  const QFont font = ui::ui_font(11);
   setFont(font);
   doc->setDefaultFont(font);
   setTabStopDistance(logicalDpiX() * TAB_STOP_CM / 2.54);

@@ -6,7 +6,7 @@
 #include <QWheelEvent>
 
 #include "ide/editor/editor_view.h"
-#include "ide/theme.h"
+#include "ui/theme.h"
 
 namespace kiv::ide {
 
@@ -17,9 +17,9 @@ const QColor NUMBER_COLOR(0x55, 0x55, 0x55);
 }  // namespace
 
 LineNumberGutter::LineNumberGutter(EditorView* editor, QWidget* parent) : QWidget(parent), editor_(editor) {
-  setFont(ui_font(11));
+  setFont(ui::ui_font(11));
   setFocusPolicy(Qt::NoFocus);
-  fill_background(this, color::bar);
+  ui::fill_background(this, ui::color::bar);
   const int margin = static_cast<int>(editor->document()->documentMargin());
   setFixedWidth(CHARS * fontMetrics().horizontalAdvance(QLatin1Char('0')) + 2 * margin);
   // Scrolling or editing the text moves its lines; the numbers follow.

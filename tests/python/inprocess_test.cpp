@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "core/interp/run.h"
+#include "core/interp/session.h"
 #include "core/parser/parse.h"
 #include "python/bridge.h"
 
@@ -99,6 +100,37 @@ def execute(node, env, registry, moves, output):
   kiv::Value answer;
   ASSERT_TRUE(r.env->get("answer", answer));
   EXPECT_EQ(answer.text(), "42");
+}
+
+TEST_F(PluginFolder, PluginLoopSeesTheSessionStop) {
+  // A plug-in that works until told to stop polls env["_stop_requested"]();
+  // the stop of one session must not reach a run of another.
+  write_lib("spinner", R"(
+def parse_line(content, line, sm_imported):
+    return ({"type": "SPIN"}, None) if content == "spin" else (None, None)
+
+def execute(node, env, registry, moves, output):
+    env["_print_cb"]("spinning")
+    while not env["_stop_requested"]():
+        pass
+    output.append(("saw the stop", None))
+)");
+  const std::string program = "/being/\nimport spinner\nspin\nprint(after)\n";
+  std::atomic<bool> spinning{false};
+  kiv::RunExtras extras;
+  extras.callbacks.print = [&](const std::string&, std::optional<int>) { spinning = true; };
+  kiv::Session stopped_one(extras), other;
+  kiv::RunResult r;
+  std::thread runner([&] { r = stopped_one.run(program); });
+  while (!spinning) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_FALSE(other.cancelled());
+  stopped_one.cancel();
+  runner.join();
+
+  EXPECT_TRUE(r.stopped);
+  ASSERT_EQ(r.output->size(), 1u);  // the plug-in's own line, then nothing more
+  EXPECT_EQ((*r.output)[0].text, "saw the stop");
+  EXPECT_FALSE(other.cancelled());
 }
 
 TEST_F(PluginFolder, BrokenFileLoadsOnceCorrected) {

@@ -12,7 +12,7 @@
 
 #include "stage/bot_button.h"
 #include "stage/button_image.h"
-#include "stage/palette.h"
+#include "ui/palette.h"
 #include "stage/stage_view.h"
 
 using namespace kiv;
@@ -135,8 +135,8 @@ void StageDrawingTest::palette() {
   QFETCH(int, code);
   QFETCH(QString, background);
   QFETCH(QString, lit);
-  QCOMPARE(stage::color_code_to_hex(code), background);
-  QCOMPARE(stage::brighten(background), lit);
+  QCOMPARE(ui::color_code_to_hex(code), background);
+  QCOMPARE(ui::brighten(background), lit);
 
   SizedStage s(480, 360);
   ButtonPtr b = record("b");

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace kiv::stage {
+namespace kiv::ui {
 
 // "#rrggbb" for codes 30 to 37; any other code gets the colour of 32.
 QString color_code_to_hex(int64_t code);
@@ -16,4 +16,4 @@ QString color_code_to_hex(int64_t code);
 // rounding down. A text that is not of that form comes back unchanged.
 QString brighten(const QString& hex, double factor = 0.25);
 
-}  // namespace kiv::stage
+}  // namespace kiv::ui

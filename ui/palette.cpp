@@ -1,10 +1,10 @@
-#include "stage/palette.h"
+#include "ui/palette.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 
-namespace kiv::stage {
+namespace kiv::ui {
 
 namespace {
 
@@ -33,4 +33,4 @@ QString brighten(const QString& hex, double factor) {
   return out;
 }
 
-}  // namespace kiv::stage
+}  // namespace kiv::ui

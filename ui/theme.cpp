@@ -1,11 +1,11 @@
-#include "ide/theme.h"
+#include "ui/theme.h"
 
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 #include <QStringList>
 
-namespace kiv::ide {
+namespace kiv::ui {
 
 QFont ui_font(int points, bool bold) {
   QFont f;
@@ -46,4 +46,4 @@ QLabel* plain_label(const QString& text, const QColor& fg, const QColor& bg, con
   return l;
 }
 
-}  // namespace kiv::ide
+}  // namespace kiv::ui

@@ -15,7 +15,7 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-namespace kiv::ide {
+namespace kiv::ui {
 
 namespace color {
 inline const QColor window{0x1e, 0x1e, 0x1e};      // main area, columns, project panel
@@ -49,4 +49,4 @@ void fill_background(QWidget* w, const QColor& bg);
 QLabel* plain_label(const QString& text, const QColor& fg, const QColor& bg, const QFont& font,
                     QWidget* parent = nullptr);
 
-}  // namespace kiv::ide
+}  // namespace kiv::ui
