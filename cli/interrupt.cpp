@@ -8,14 +8,18 @@ namespace kiv::cli {
 namespace {
 
 std::atomic<Session*> g_session{nullptr};
+std::atomic<bool> g_signalled{false};
+sem_t g_wake;  // posted by a signal, and once more when the route ends
 
 void on_signal(int) {
   if (Session* s = g_session.load()) s->cancel_from_signal();
+  g_signalled.store(true);
+  sem_post(&g_wake);  // async-signal-safe
 }
 
-void route(int signal) {
+void route(int signal, void (*handler)(int)) {
   struct sigaction sa {};
-  sa.sa_handler = on_signal;
+  sa.sa_handler = handler;
   sigemptyset(&sa.sa_mask);
   // No SA_RESTART: a blocking read of an input line returns at once, so the
   // run can stop. SA_RESETHAND: the second signal gets the default action.
@@ -26,11 +30,25 @@ void route(int signal) {
 }  // namespace
 
 InterruptRoute::InterruptRoute(Session& session) {
+  sem_init(&g_wake, 0, 0);
+  g_signalled.store(false);
   g_session.store(&session);
-  route(SIGINT);
-  route(SIGTERM);
+  watcher_ = std::thread([&session] {
+    while (sem_wait(&g_wake) != 0) {
+    }
+    if (g_signalled.load()) session.cancel();
+  });
+  route(SIGINT, on_signal);
+  route(SIGTERM, on_signal);
 }
 
-InterruptRoute::~InterruptRoute() { g_session.store(nullptr); }
+InterruptRoute::~InterruptRoute() {
+  route(SIGINT, SIG_DFL);
+  route(SIGTERM, SIG_DFL);
+  g_session.store(nullptr);
+  sem_post(&g_wake);
+  watcher_.join();
+  sem_destroy(&g_wake);
+}
 
 }  // namespace kiv::cli

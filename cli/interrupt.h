@@ -4,17 +4,26 @@
 // notice.
 #pragma once
 
+#include <semaphore.h>
+
+#include <thread>
+
 #include "core/interp/session.h"
 
 namespace kiv::cli {
 
-// Routes the signals to `session` while it lives.
+// Routes the signals to `session` while it lives. The signal handler only
+// marks the session stopped; a watcher thread then stops it fully, which
+// also interrupts plug-in code.
 class InterruptRoute {
  public:
   explicit InterruptRoute(Session& session);
   ~InterruptRoute();
   InterruptRoute(const InterruptRoute&) = delete;
   InterruptRoute& operator=(const InterruptRoute&) = delete;
+
+ private:
+  std::thread watcher_;
 };
 
 }  // namespace kiv::cli

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "core/libs/app_folder.h"
@@ -119,6 +120,13 @@ void KIVEditor::install_bindings() {
   connect(toolbar_, &Toolbar::runRequested, run_host_, &stage::RunHost::run_code);
   connect(toolbar_, &Toolbar::quickRunRequested, quick_, &QuickRun::quick_run);
   connect(code_editor_, &CodeEditor::runRequested, run_host_, &stage::RunHost::run_code);
+  connect(toolbar_, &Toolbar::stopRequested, run_host_, &stage::RunHost::stop);
+  connect(run_host_, &stage::RunHost::busyChanged, toolbar_, &Toolbar::set_stop_enabled);
+  // Also in quick-run mode, where the toolbar is hidden, and from the
+  // program's input dialog and popups.
+  auto* stop_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2), root_);
+  stop_key->setContext(Qt::ApplicationShortcut);
+  connect(stop_key, &QShortcut::activated, run_host_, &stage::RunHost::stop);
   connect(code_editor_, &CodeEditor::lineCountChanged, this, &KIVEditor::set_line_count);
   connect(doc_, &ProgramDocument::textReplaced, code_editor_, [this] {
     code_editor_->update_line_numbers();

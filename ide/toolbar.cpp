@@ -48,7 +48,8 @@ Toolbar::Toolbar(QWidget* parent) : QFrame(parent) {
   };
   const Spec specs[] = {
       {"🎬 一键运行", &ui::QUICK_RUN_BUTTON, true, 2, 4, &Toolbar::quickRunRequested},
-      {"▶ 运行", &ui::RUN_BUTTON, true, 2, 10, &Toolbar::runRequested},
+      {"▶ 运行", &ui::RUN_BUTTON, true, 2, 2, &Toolbar::runRequested},
+      {"⏹ 停止", &ui::STOP_BUTTON, true, 2, 10, &Toolbar::stopRequested},
       {"💾 保存", &ui::COMMON_BUTTON, false, 2, 2, &Toolbar::saveRequested},
       {"📂 打开", &ui::COMMON_BUTTON, false, 2, 2, &Toolbar::openRequested},
       {"📜 更新日志", &ui::COMMON_BUTTON, false, 2, 2, &Toolbar::changelogRequested},
@@ -57,8 +58,13 @@ Toolbar::Toolbar(QWidget* parent) : QFrame(parent) {
     QPushButton* b = ui::flat_button(QString::fromUtf8(s.text), *s.colors, ui::ui_font(9, s.bold), this);
     connect(b, &QPushButton::clicked, this, s.signal);
     add_spaced(row, b, s.left, s.right);
+    if (s.signal == &Toolbar::stopRequested) stop_button_ = b;
   }
+  stop_button_->setToolTip(QStringLiteral("停止运行 (Ctrl+F2)"));
+  stop_button_->setEnabled(false);
 }
+
+void Toolbar::set_stop_enabled(bool enabled) { stop_button_->setEnabled(enabled); }
 
 void Toolbar::set_file_name(const QString& name) { file_label_->setText(name); }
 

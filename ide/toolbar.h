@@ -17,19 +17,24 @@ class Toolbar : public QFrame {
   explicit Toolbar(QWidget* parent = nullptr);
 
   QLabel* file_label() const { return file_label_; }
+  QPushButton* stop_button() const { return stop_button_; }
 
  public slots:
   void set_file_name(const QString& name);
+  // Stop is offered only while something of a run is under way.
+  void set_stop_enabled(bool enabled);
 
  signals:
   void changelogRequested();
   void openRequested();
   void saveRequested();
   void runRequested();
+  void stopRequested();
   void quickRunRequested();
 
  private:
   QLabel* file_label_;
+  QPushButton* stop_button_ = nullptr;
 };
 
 }  // namespace kiv::ide

@@ -3,10 +3,12 @@
 
 #include <pybind11/embed.h>
 
+#include "core/interp/run_control.h"
 #include "core/libs/registry.h"
 #include "python/convert.h"
 #include "python/interpreter.h"
 #include "python/proxies.h"
+#include "python/stop_interrupt.h"
 
 namespace kiv::python {
 
@@ -58,13 +60,19 @@ LibExecutor make_executor(std::shared_ptr<py::object> fn) {
   return [fn](const NodePtr& node, const EnvPtr& env, const ButtonListPtr& registry, const MoveListPtr& moves,
               const OutputListPtr& output) -> std::optional<std::string> {
     py::gil_scoped_acquire gil;
+    const RunControl* control = current_run_control();
+    const auto stopped = [control] { return control != nullptr && control->stopped(); };
     try {
+      StopInterrupt interrupt;
       py::object res = output ? (*fn)(NodeProxy{node}, EnvProxy{env}, ButtonsProxy{registry}, MovesProxy{moves},
                                       OutputProxy{output})
                               : (*fn)(NodeProxy{node}, EnvProxy{env}, ButtonsProxy{registry}, MovesProxy{moves});
+      // What a stopped plug-in returns or raises is not the learner's fault.
+      if (stopped()) throw RunInterrupted();
       if (py::isinstance<py::str>(res)) return res.cast<std::string>();
       return std::nullopt;
     } catch (const py::error_already_set& e) {
+      if (stopped()) throw RunInterrupted();
       // Ends the run with the runtime-failure diagnostic, naming the exception.
       throw std::runtime_error(describe(e));
     }

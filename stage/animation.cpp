@@ -32,6 +32,7 @@ struct StageInteraction::Animation {
   int steps = DEFAULT_MOVE_STEPS;
   int interval = FRAME_INTERVAL_MS;
   int frame = 0;
+  int generation = 0;
   std::function<void()> done;
 };
 
@@ -54,6 +55,9 @@ void StageInteraction::animate_move(const std::string& name, int64_t x, int64_t 
                                     std::function<void()> done) {
   auto a = std::make_shared<Animation>();
   a->env = state_.env();
+  a->generation = generation_;
+  ++animations_;
+  emit activityChanged();
   {
     auto guard = a->env->guard();
     a->record = find_button(*state_.buttons(), name);
@@ -64,7 +68,9 @@ void StageInteraction::animate_move(const std::string& name, int64_t x, int64_t 
   }
   // Nothing to move: the next move starts one interval later.
   if (!a->record || (a->start_x == static_cast<double>(x) && a->start_y == static_cast<double>(y))) {
-    QTimer::singleShot(interval, this, [done = std::move(done)] {
+    QTimer::singleShot(interval, this, [this, generation = a->generation, done = std::move(done)] {
+      if (generation != generation_) return;
+      animation_finished(generation);
       if (done) done();
     });
     return;
@@ -78,6 +84,7 @@ void StageInteraction::animate_move(const std::string& name, int64_t x, int64_t 
 }
 
 void StageInteraction::frame(const std::shared_ptr<Animation>& a) {
+  if (a->generation != generation_) return;  // stopped: the object stays where it is
   ++a->frame;
   const double t = static_cast<double>(a->frame) / a->steps;
   const bool last = t >= 1;
@@ -94,10 +101,17 @@ void StageInteraction::frame(const std::shared_ptr<Animation>& a) {
   redraw();
   check_touch();
   if (last) {
+    animation_finished(a->generation);
     if (a->done) a->done();
     return;
   }
   QTimer::singleShot(a->interval, this, [this, a] { frame(a); });
+}
+
+void StageInteraction::animation_finished(int generation) {
+  if (generation != generation_) return;
+  --animations_;
+  emit activityChanged();
 }
 
 }  // namespace kiv::stage

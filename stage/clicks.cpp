@@ -18,16 +18,23 @@ void StageInteraction::on_bot_click(const QString& name, double, double) {
   UiChannelPtr channel = channel_;
   StageInteraction* self = this;  // reached only through the channel
   const bool started = start_detached([=] {
-    HandlerOutcome click = session->click(handler);
-    channel->post([self, error = click.error, moves = click.moves] { self->finish_click(error, moves); });
+    channel->post([self, click = session->click(handler)] { self->finish_click(click); });
   });
-  if (!started) finish_click(runtime_failure_diagnostic("无法启动线程").message, nullptr);
+  if (!started) {
+    HandlerOutcome failed;
+    failed.error = runtime_failure_diagnostic("无法启动线程").message;
+    finish_click(failed);
+  }
 }
 
-void StageInteraction::finish_click(const std::optional<std::string>& error, const MoveListPtr& moves) {
+void StageInteraction::finish_click(const HandlerOutcome& click) {
+  // A stopped handler was already let go of, and a new run may hold the
+  // running flag by now.
+  if (click.stopped) return;
   state_.set_running(false);
-  if (error) log(*error, ui::OutputStyle::Error);
+  if (click.error) log(*click.error, ui::OutputStyle::Error);
   output_->scroll_to_end();
+  const MoveListPtr& moves = click.moves;
   // Every recorded move is played, smooth or not: one a library already
   // applied finds its object at the target and only costs a pause.
   if (moves && !moves->empty()) {

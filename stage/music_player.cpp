@@ -81,6 +81,13 @@ void MusicPlayer::play_music(const std::string& action, const MusicData& data) {
   }
 }
 
+void MusicPlayer::stop() {
+  try {
+    mci_send_string(alias_command("close"));
+  } catch (...) {
+  }
+}
+
 // A file that is not found leaves the music of an earlier play untouched.
 void MusicPlayer::play(const std::string& fname) {
   if (fname.empty()) return;

@@ -31,6 +31,8 @@ class MusicPlayer {
   void set_program_file(std::optional<std::string> path);
 
   void play_music(const std::string& action, const MusicData& data);
+  // Ends the piece playing, if any. Any thread.
+  void stop();
 
  private:
   void play(const std::string& fname);

@@ -23,6 +23,11 @@ class OneShot {
     cv_.notify_all();
   }
 
+  bool ready() {
+    std::lock_guard<std::mutex> lock(m_);
+    return value_.has_value();
+  }
+
   std::optional<T> wait_for(std::chrono::milliseconds timeout) {
     std::unique_lock<std::mutex> lock(m_);
     cv_.wait_for(lock, timeout, [this] { return value_.has_value(); });

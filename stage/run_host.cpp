@@ -47,15 +47,29 @@ RunResult run_in(Session& session, const ProgramRunner& runner, const std::strin
   return r;
 }
 
+// The control of the work on the calling worker, kept alive so that a call
+// it posts can still tell, when it runs, whether that work was stopped.
+std::shared_ptr<const RunControl> current_work() {
+  const RunControl* control = current_run_control();
+  return control ? control->weak_from_this().lock() : nullptr;
+}
+
+bool was_stopped(const std::shared_ptr<const RunControl>& work) { return work && work->stopped(); }
+
 // Blocks the calling worker until the dialog answers, at most the time-out;
-// "" on time-out, cancel or any failure.
+// "" on time-out, cancel, stop or any failure. A stop answers at once, so a
+// dialog still to be opened stays closed.
 std::string ask_input(const UiChannelPtr& channel, RunHost* host, const std::string& prompt,
                       const std::function<void(RunHost*, const QString&, const std::shared_ptr<OneShot<QString>>&)>&
                           open) {
   auto answer = std::make_shared<OneShot<QString>>();
+  RunControl* control = current_run_control();
+  const int hook = control ? control->add_stop_hook([answer] { answer->put(QString()); }) : 0;
   const QString text = qs(prompt);
-  if (!channel->post([host, text, answer, open] { open(host, text, answer); })) return "";
-  auto got = answer->wait_for(std::chrono::seconds(INPUT_TIMEOUT_SECONDS));
+  std::optional<QString> got;
+  if (channel->post([host, text, answer, open] { open(host, text, answer); }))
+    got = answer->wait_for(std::chrono::seconds(INPUT_TIMEOUT_SECONDS));
+  if (control) control->remove_stop_hook(hook);
   return got ? got->toStdString() : std::string();
 }
 
@@ -88,6 +102,7 @@ RunHost::RunHost(ProgramSource source, RunOutput* output, StageView* stage, QWid
   connect(stage_, &StageView::logRequested, this, [output](const QString& text, OutputStyle style) {
     output->log(text, style);
   });
+  connect(interaction_, &StageInteraction::activityChanged, this, &RunHost::notify_busy);
   program_file_changed();
 }
 
@@ -97,7 +112,11 @@ void RunHost::program_file_changed() {
   music_->set_program_file(file ? std::optional<std::string>(file->toStdString()) : std::nullopt);
 }
 
-RunHost::~RunHost() { channel_->close(); }
+// Work still running ends at its next statement instead of with the process.
+RunHost::~RunHost() {
+  channel_->close();
+  session_->cancel();
+}
 
 HostCallbacks RunHost::host_callbacks() {
   HostCallbacks cb;
@@ -109,7 +128,9 @@ HostCallbacks RunHost::host_callbacks() {
 
   // _live_output: shows the line at once, in the order printed.
   cb.print = [channel, host](const std::string& text, std::optional<int> color) {
-    channel->post([host, line = qs(text), color] { host->output_->append_output(line, color); });
+    channel->post([host, line = qs(text), color, work = current_work()] {
+      if (!was_stopped(work)) host->output_->append_output(line, color);
+    });
   };
   // _ask_input
   cb.input = [channel, host](const std::string& prompt) {
@@ -119,7 +140,9 @@ HostCallbacks RunHost::host_callbacks() {
   // installed and removed on the interface thread.
   cb.key_start = [channel, keys, capture] {
     keys->start_key_listen();
-    channel->post([capture] { capture->install(); });
+    channel->post([capture, work = current_work()] {
+      if (!was_stopped(work)) capture->install();
+    });
   };
   cb.key_stop = [channel, keys, capture] {
     keys->stop_key_listen();
@@ -129,7 +152,9 @@ HostCallbacks RunHost::host_callbacks() {
   cb.key_press = [keys](const std::string& text, const std::string& keysym) {
     keys->on_key_press(qs(text), qs(keysym));
   };
-  cb.music = [music](const std::string& action, const MusicData& data) { music->play_music(action, data); };
+  cb.music = [music](const std::string& action, const MusicData& data) {
+    if (!was_stopped(current_work())) music->play_music(action, data);
+  };
   return cb;
 }
 
@@ -146,7 +171,7 @@ void RunHost::run_code() {
     buttons_ = initial;
     stage_->render_bots(buttons_, env_);
   }
-  running_ = true;
+  set_running(true);
   output_->log(QStringLiteral("⏳ 运行中..."), OutputStyle::Info);
   flush_redraws();
   start_worker(std::move(source));
@@ -162,25 +187,70 @@ void RunHost::start_worker(std::string source) {
   try {
     std::thread([channel, runner, host, session = session_, source = std::move(source)] {
       RunResult result = run_in(*session, runner, source);
-      channel->post([host, result = std::move(result)] { host->finish_run(result); });
+      channel->post([host, session, result = std::move(result)] { host->finish_worker(session, result); });
     }).detach();
   } catch (const std::system_error& e) {
     finish_run(failed_run(e.what()));
   }
 }
 
+// A run that was stopped was reported by stop(); one that a newer run
+// replaced is of no interest any more.
+void RunHost::finish_worker(const std::shared_ptr<Session>& session, const RunResult& r) {
+  if (session != session_) return;
+  if (!r.stopped) {
+    finish_run(r);
+    return;
+  }
+  keep_result(r);
+  stage_->render_bots(buttons_, env_);
+}
+
 void RunHost::finish_run(const RunResult& r) {
-  running_ = false;
-  buttons_ = r.buttons ? r.buttons : std::make_shared<ButtonList>();
-  env_ = r.env ? r.env : std::make_shared<Env>();
-  // Handler workers share the environment with this thread; the session
-  // locks the results it keeps, a result handed in directly may not be.
-  if (!env_->state_lock) env_->state_lock = std::make_shared<std::mutex>();
+  set_running(false);
+  keep_result(r);
   if (keys_->listening()) stop_key_capture();
   report(r.errors);
   stage_->render_bots(buttons_, env_);
   if (r.popups && !r.popups->empty()) popups_.show_popups(*r.popups);
   if (r.moves) apply_moves(*r.moves);
+}
+
+// The run's buttons and environment serve the stage from now on.
+void RunHost::keep_result(const RunResult& r) {
+  buttons_ = r.buttons ? r.buttons : std::make_shared<ButtonList>();
+  env_ = r.env ? r.env : std::make_shared<Env>();
+  // Handler workers share the environment with this thread; the session
+  // locks the results it keeps, a result handed in directly may not be.
+  if (!env_->state_lock) env_->state_lock = std::make_shared<std::mutex>();
+}
+
+void RunHost::stop() {
+  if (!busy()) return;
+  session_->cancel();
+  for (const QPointer<QInputDialog>& dialog : std::exchange(input_dialogs_, {}))
+    if (dialog) dialog->reject();
+  interaction_->stop();
+  music_->stop();
+  if (keys_->listening()) stop_key_capture();
+  output_->log(QStringLiteral("⏹ 已停止"), OutputStyle::Info);
+  output_->scroll_to_end();
+  session_->resume();
+  set_running(false);
+}
+
+void RunHost::set_running(bool running) {
+  running_ = running;
+  notify_busy();
+}
+
+bool RunHost::busy() const { return running_ || interaction_->busy(); }
+
+void RunHost::notify_busy() {
+  const bool now = busy();
+  if (now == busy_) return;
+  busy_ = now;
+  emit busyChanged(now);
 }
 
 void RunHost::report(const std::vector<Diagnostic>& errors) {
@@ -224,7 +294,10 @@ void RunHost::stop_key_capture() {
 }
 
 void RunHost::open_input_dialog(const QString& prompt, const std::shared_ptr<OneShot<QString>>& answer) {
+  if (answer->ready()) return;  // stopped before the dialog could open
   auto* dlg = new QInputDialog(dialog_owner_);
+  input_dialogs_.removeAll(nullptr);
+  input_dialogs_.append(dlg);
   dlg->setAttribute(Qt::WA_DeleteOnClose);
   dlg->setWindowTitle(QStringLiteral("KIV 输入"));
   dlg->setLabelText(prompt);
@@ -232,7 +305,9 @@ void RunHost::open_input_dialog(const QString& prompt, const std::shared_ptr<One
   connect(dlg, &QDialog::finished, dlg, [dlg, answer](int result) {
     answer->put(result == QDialog::Accepted ? dlg->textValue() : QString());
   });
-  dlg->open();
+  // Not modal: the window's Stop button must stay within reach.
+  dlg->setWindowModality(Qt::NonModal);
+  dlg->show();
 }
 
 // The cleared panel, the notice and the pre-drawn buttons show before the

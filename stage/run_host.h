@@ -9,6 +9,12 @@
 // The result comes back the same way to finish_run, which reports it; the
 // session then serves the stage's click and touch handlers.
 //
+// stop() ends all of it at once: the session is cancelled (its statements,
+// waits, key reads and plug-in code end), the input dialog closes, the
+// animations halt where they are and the music stops. The stage keeps what
+// it shows and the session is resumed, so its buttons stay clickable; what
+// the stopped work posts afterwards is dropped.
+//
 // Everything here except the callbacks runs on the interface thread. The
 // callbacks hold only shared objects (the channel, the key buffer, the music
 // player), so a worker that outlives the host never touches it.
@@ -19,6 +25,7 @@
 #include <string>
 #include <string_view>
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -32,6 +39,7 @@
 #include "stage/stage_state.h"
 #include "stage/ui_channel.h"
 
+class QInputDialog;
 class QWidget;
 
 namespace kiv::stage {
@@ -57,7 +65,10 @@ class RunHost : public QObject, public StageState {
   void set_runner(ProgramRunner runner) { runner_ = std::move(runner); }
 
   bool running() const override { return running_; }
-  void set_running(bool running) override { running_ = running; }
+  void set_running(bool running) override;
+  // A run, a click or touch handler or an animation is under way: what
+  // stop() would end.
+  bool busy() const;
   const ButtonListPtr& buttons() const override { return buttons_; }
   const EnvPtr& env() const override { return env_; }
   std::shared_ptr<Session> session() const override { return session_; }
@@ -70,14 +81,21 @@ class RunHost : public QObject, public StageState {
 
  public slots:
   void run_code();
+  void stop();
   // The program now belongs to another file (or none).
   void program_file_changed();
+
+ signals:
+  void busyChanged(bool busy);
 
  public:
   void finish_run(const RunResult& result);
 
  private:
   void start_worker(std::string source);
+  void finish_worker(const std::shared_ptr<Session>& session, const RunResult& result);
+  void keep_result(const RunResult& result);
+  void notify_busy();
   void report(const std::vector<Diagnostic>& errors);
   void apply_moves(const MoveList& moves);
   void stop_key_capture();
@@ -91,6 +109,8 @@ class RunHost : public QObject, public StageState {
   ProgramRunner runner_;
 
   bool running_ = false;
+  bool busy_ = false;  // as last announced
+  QList<QPointer<QInputDialog>> input_dialogs_;
   std::shared_ptr<Session> session_;
   ButtonListPtr buttons_;
   EnvPtr env_;

@@ -23,7 +23,7 @@ class RunOutput {
   virtual void scroll_to_end() = 0;
 
  protected:
-  ~RunOutput() = default;
+  virtual ~RunOutput() = default;
 };
 
 struct ProgramSource {

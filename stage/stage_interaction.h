@@ -10,8 +10,9 @@
 // does for every change a handler makes; nothing here holds it while a
 // handler runs.
 //
-// An animation is a chain of timed frames. Nothing cancels it: a click may
-// start a second chain beside it, and a new run leaves it playing.
+// An animation is a chain of timed frames. A click may start a second chain
+// beside it, and a new run leaves it playing; only stop() ends it, leaving
+// the object where the last frame put it.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,7 @@
 #include <QObject>
 #include <QString>
 
+#include "core/interp/session.h"
 #include "core/model/env.h"
 #include "core/model/records.h"
 #include "stage/run_output.h"
@@ -41,7 +43,7 @@ class StageInteraction : public QObject {
 
   // Clicks: the command of every clickable button on the stage.
   void on_bot_click(const QString& name, double x, double y);
-  void finish_click(const std::optional<std::string>& error, const MoveListPtr& moves);
+  void finish_click(const HandlerOutcome& click);
 
   // Plays the moves from `index` on, one after another, then redraws and
   // checks touches.
@@ -54,17 +56,35 @@ class StageInteraction : public QObject {
   void check_touch();
   void run_touch(const ButtonPtr& target);
 
+  // Touch handlers or animations are under way (a click handler holds the
+  // running flag instead).
+  bool busy() const { return touches_ > 0 || animations_ > 0; }
+  // Ends every animation where it stands and lets go of the handlers under
+  // way, whose session the caller has cancelled: what they post later is
+  // dropped.
+  void stop();
+
+ signals:
+  // busy() may have changed.
+  void activityChanged();
+
  private:
   struct Animation;
   void play_from(const std::shared_ptr<const MoveList>& moves, size_t index);
   void frame(const std::shared_ptr<Animation>& a);
   void redraw();
   void log(const std::string& text, ui::OutputStyle style);
+  void touch_finished(int generation);
+  void animation_finished(int generation);
 
   StageState& state_;
   StageView* view_;
   RunOutput* output_;
   UiChannelPtr channel_;
+  // Work started before the last stop() belongs to an older generation.
+  int generation_ = 0;
+  int touches_ = 0;
+  int animations_ = 0;
 };
 
 }  // namespace kiv::stage

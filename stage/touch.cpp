@@ -55,16 +55,27 @@ void StageInteraction::run_touch(const ButtonPtr& target) {
   if (state_.running()) return;
   const std::shared_ptr<Session> session = state_.session();
   UiChannelPtr channel = channel_;
-  RunOutput* output = output_;  // reached only through the channel
-  const auto report = [channel, output](const std::string& error) {
-    channel->post([output, text = QString::fromStdString("触碰事件错误: " + error)] {
-      output->log(text, ui::OutputStyle::Error);
-    });
-  };
+  StageInteraction* self = this;  // reached only through the channel
+  const int generation = generation_;
   const bool started = start_detached([=] {
-    if (auto error = session->touch(target).error) report(*error);
+    const HandlerOutcome touch = session->touch(target);
+    channel->post([self, generation, error = touch.stopped ? std::nullopt : touch.error] {
+      if (error) self->log("触碰事件错误: " + *error, ui::OutputStyle::Error);
+      self->touch_finished(generation);
+    });
   });
-  if (!started) report(runtime_failure_diagnostic("无法启动线程").message);
+  if (!started) {
+    log("触碰事件错误: " + runtime_failure_diagnostic("无法启动线程").message, ui::OutputStyle::Error);
+    return;
+  }
+  ++touches_;
+  emit activityChanged();
+}
+
+void StageInteraction::touch_finished(int generation) {
+  if (generation != generation_) return;
+  --touches_;
+  emit activityChanged();
 }
 
 }  // namespace kiv::stage

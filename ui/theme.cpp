@@ -23,7 +23,8 @@ QPushButton* flat_button(const QString& text, const ButtonColors& c, const QFont
   b->setCursor(Qt::PointingHandCursor);
   b->setFocusPolicy(Qt::NoFocus);
   b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; padding: 4px 8px; }"
-                                  "QPushButton:hover, QPushButton:pressed { background: %3; color: %4; }")
+                                  "QPushButton:hover, QPushButton:pressed { background: %3; color: %4; }"
+                                  "QPushButton:disabled { background: #333333; color: #777777; }")
                        .arg(c.bg, c.fg, c.active_bg, c.active_fg));
   return b;
 }

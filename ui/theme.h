@@ -36,10 +36,12 @@ struct ButtonColors {
 };
 inline const ButtonColors COMMON_BUTTON{"#3c3c3c", "#ccc", "#4e4e4e", "#fff"};
 inline const ButtonColors RUN_BUTTON{"#0e6b27", "white", "#148b34", "white"};
+inline const ButtonColors STOP_BUTTON{"#a1260d", "white", "#c42b1c", "white"};
 inline const ButtonColors QUICK_RUN_BUTTON{"#7c3aed", "white", "#8b5cf6", "white"};
 inline const ButtonColors EXIT_BUTTON{"#f44747", "white", "#ff6b6b", "white"};
 
-// A flat button with a hand pointer in the given colours and font.
+// A flat button with a hand pointer in the given colours and font; grey
+// while disabled.
 QPushButton* flat_button(const QString& text, const ButtonColors& colors, const QFont& font, QWidget* parent = nullptr);
 
 // Fills a widget's background with a plain colour.

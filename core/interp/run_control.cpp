@@ -27,8 +27,39 @@ void RunControl::attend(int line, const Env& env) {
 
 void RunControl::stop() noexcept {
   stop_from_signal();
-  std::lock_guard lock(sleep_mutex_);
-  woken_.notify_all();
+  {
+    std::lock_guard lock(sleep_mutex_);
+    woken_.notify_all();
+  }
+  std::vector<std::pair<int, std::function<void()>>> hooks;
+  {
+    std::lock_guard lock(hooks_mutex_);
+    hooks.swap(hooks_);  // each hook is called once
+  }
+  for (auto& [id, hook] : hooks) {
+    try {
+      hook();
+    } catch (...) {
+      // A failing hook leaves its work to see the flag when it returns.
+    }
+  }
+}
+
+int RunControl::add_stop_hook(std::function<void()> hook) {
+  {
+    std::lock_guard lock(hooks_mutex_);
+    if (!stopped()) {
+      hooks_.emplace_back(++next_hook_, std::move(hook));
+      return next_hook_;
+    }
+  }
+  hook();
+  return 0;
+}
+
+void RunControl::remove_stop_hook(int id) {
+  std::lock_guard lock(hooks_mutex_);
+  std::erase_if(hooks_, [id](const auto& entry) { return entry.first == id; });
 }
 
 void RunControl::stop_from_signal() noexcept {

@@ -13,7 +13,10 @@
 #include <atomic>
 #include <condition_variable>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 namespace kiv {
 
@@ -33,10 +36,12 @@ class StatementObserver {
   virtual void before_statement(int line, const Env& env) = 0;
 
  protected:
-  ~StatementObserver() = default;
+  virtual ~StatementObserver() = default;
 };
 
-class RunControl {
+// A session shares its control with the workers doing its work; a host may
+// keep it (weak_from_this) to tell later whether that work was stopped.
+class RunControl : public std::enable_shared_from_this<RunControl> {
  public:
   bool needs_attention() const noexcept { return attention_.load(std::memory_order_relaxed); }
   // The slow path of the check before a statement.
@@ -54,6 +59,12 @@ class RunControl {
   // Pauses the calling worker; throws RunInterrupted when stopped meanwhile.
   void sleep_for(double seconds);
 
+  // Work that cannot look at the flag by itself (plug-in code) registers a
+  // hook for as long as it runs: stop() calls it once, on the stopping
+  // thread, or at once when the stop came first. The hook must not block.
+  int add_stop_hook(std::function<void()> hook);
+  void remove_stop_hook(int id);
+
   void set_observer(StatementObserver* observer) noexcept;
   StatementObserver* observer() const noexcept { return observer_.load(std::memory_order_acquire); }
 
@@ -65,6 +76,9 @@ class RunControl {
   std::atomic<bool> attention_{false};
   std::mutex sleep_mutex_;
   std::condition_variable woken_;
+  std::mutex hooks_mutex_;  // guards the two below
+  std::vector<std::pair<int, std::function<void()>>> hooks_;
+  int next_hook_ = 0;
 };
 
 // The control of the run or handler on the calling thread, or null: what

@@ -57,13 +57,16 @@ TEST(CliConsole, ColoursOnlyOnATerminal) {
   EXPECT_EQ(f.out, "\x1b[31m红\x1b[0m\r\n白\r\n");
 }
 
-TEST(CliConsole, CtrlCEndsTheRunWithItsDiagnostic) {
+TEST(CliConsole, CtrlCAndSigtermEndTheRunWithItsDiagnostic) {
   ScratchDir dir;
-  Finished f =
-      run_kiv_run_on_terminal({dir.write("p.ikv", "/being/\nprint(\"开始\")\nwait(60)\nprint(\"不该出现\")\n")}, "开始");
-  EXPECT_EQ(f.exit_code, 1);
-  EXPECT_EQ(f.err, "用户中断 (Ctrl+C)\n");
-  EXPECT_EQ(f.out.find("不该出现"), std::string::npos);
+  const std::string program = dir.write("p.ikv", "/being/\nprint(\"开始\")\nwait(60)\nprint(\"不该出现\")\n");
+  for (int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    Finished f = run_kiv_run_on_terminal({program}, "开始", signal);
+    EXPECT_EQ(f.exit_code, 1);
+    EXPECT_EQ(f.err, "用户中断 (Ctrl+C)\n");
+    EXPECT_EQ(f.out.find("不该出现"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -93,7 +93,8 @@ Finished run_kiv_run(const std::vector<std::string>& args, const std::string& in
   return f;
 }
 
-Finished run_kiv_run_on_terminal(const std::vector<std::string>& args, const std::string& interrupt_after) {
+Finished run_kiv_run_on_terminal(const std::vector<std::string>& args, const std::string& interrupt_after,
+                                 int signal) {
   int master = -1, slave = -1;
   if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) throw std::runtime_error("openpty failed");
   ScratchDir io;
@@ -124,7 +125,7 @@ Finished run_kiv_run_on_terminal(const std::vector<std::string>& args, const std
     if (n > 0) {
       f.out.append(buf, static_cast<size_t>(n));
       if (!interrupted && !interrupt_after.empty() && f.out.find(interrupt_after) != std::string::npos) {
-        kill(pid, SIGINT);
+        kill(pid, signal);
         interrupted = true;
       }
       continue;

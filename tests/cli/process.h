@@ -2,6 +2,7 @@
 // given text, standard output and standard error are captured whole.
 #pragma once
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,9 +22,10 @@ Finished run_kiv_run(const std::vector<std::string>& args, const std::string& in
 
 // Runs kiv-run with its standard output on a pseudo-terminal (standard error
 // is captured as usual); `out` then holds what the terminal received, with
-// the terminal's CR LF line ends. With `interrupt_after`, Ctrl+C is sent as
-// soon as the terminal has shown that text.
-Finished run_kiv_run_on_terminal(const std::vector<std::string>& args, const std::string& interrupt_after = "");
+// the terminal's CR LF line ends. With `interrupt_after`, `signal` (Ctrl+C's
+// by default) is sent as soon as the terminal has shown that text.
+Finished run_kiv_run_on_terminal(const std::vector<std::string>& args, const std::string& interrupt_after = "",
+                                 int signal = SIGINT);
 
 // A fresh folder for the files of one test, removed with the object.
 class ScratchDir {

@@ -37,7 +37,9 @@ TEST(VarTable, AgreesWithAMapUnderPutsAndErases) {
       const Value* v = table.find(n);
       const auto it = model.find(n);
       ASSERT_EQ(v != nullptr, it != model.end()) << *n << " at step " << step;
-      if (v) ASSERT_EQ(v->as_int(), it->second);
+      if (v) {
+        ASSERT_EQ(v->as_int(), it->second);
+      }
     }
   }
   size_t seen = 0;

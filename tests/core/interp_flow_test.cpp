@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"ConditionMessage", "for zz = 1:\n    c = 1\n", "c", "(undefined)", "变量 'zz' 未定义"},
         ProgramCase{"ErrorInsideLoopStopsRun", "c = 0\nfor(5):\n    c = c + 1\n    if c = 3:\n        q = zz\n", "c",
                     "3", "变量 'zz' 未定义"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Branches, Programs,
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ProgramCase{"TextZeroIsTrue", "a = \"0\"\nif a:\n    r = 1\n", "r", "1", ""},
                       ProgramCase{"KivIfOperators", "import kiv-if\na = 2\nif a > 1 and a < 3:\n    r = 1\n", "r", "1", ""},
                       ProgramCase{"NoKivIf", "a = 2\nif a > 1:\n    r = 1\n", "r", "(undefined)", "无法求值: a > 1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, Programs,
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "d", "200", err(ERR_SIGNAL, "运行时错误: 函数调用嵌套超过 200 层（递归太深）")},
         ProgramCase{"EndlessRecursion", "/def/(f):\n    def f\ndef f\n", "d", "(undefined)",
                     err(ERR_SIGNAL, "运行时错误: 函数调用嵌套超过 200 层（递归太深）")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Nesting deeper than the stack allows ends the run; it never overflows.
 TEST(Executor, DeepNestingEndsWithRuntimeFailure) {

@@ -1,4 +1,8 @@
 // Assignment, printing and console colours, on nodes built by hand.
+// The print cases name only the fields of a statement they set; the rest
+// keep their defaults, which is what they test.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -150,7 +154,9 @@ TEST(Print, Forms) {
     const Message m = exec_print(*print_node(c.node), *env, out);
     const std::string got = m ? "!" + *m : (out.size() == 1 ? out[0].text : "(entries: " + std::to_string(out.size()) + ")");
     EXPECT_EQ(got, c.want) << (c.node.text ? c.node.text : c.node.ref);
-    if (m) EXPECT_TRUE(out.empty());
+    if (m) {
+      EXPECT_TRUE(out.empty());
+    }
   }
 }
 

@@ -50,6 +50,7 @@ class MainWindowTest : public QObject {
   void toolbarReadsLeftToRight();
   void ctrlReturnRunsTheTextBeforeItsLineBreak();
   void closingTheWindowEndsTheEventLoopDuringARun();
+  void stopButtonAndKeyFollowTheRun();
 };
 
 // Without a plug-in loader, `import move` finds no library: line 3 fails and
@@ -166,7 +167,7 @@ void MainWindowTest::toolbarReadsLeftToRight() {
   std::sort(buttons.begin(), buttons.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
   QStringList texts;
   for (QPushButton* b : buttons) texts << b->text();
-  QCOMPARE(texts, (QStringList{"🎬 一键运行", "▶ 运行", "💾 保存", "📂 打开", "📜 更新日志"}));
+  QCOMPARE(texts, (QStringList{"🎬 一键运行", "▶ 运行", "⏹ 停止", "💾 保存", "📂 打开", "📜 更新日志"}));
   QCOMPARE(buttons.last()->geometry().right(), 900 - 1 - 2);
   QCOMPARE(ed.toolbar()->height(), 36);
 }
@@ -208,6 +209,34 @@ void MainWindowTest::closingTheWindowEndsTheEventLoopDuringARun() {
   QCOMPARE(QApplication::exec(), 0);
   QVERIFY(ed.run_host()->running());
   gate->release();
+}
+
+// The button is offered only while a run is under way; it and Ctrl+F2
+// (also in quick-run mode, where the toolbar is hidden) stop the run.
+void MainWindowTest::stopButtonAndKeyFollowTheRun() {
+  ide::KIVEditor ed;
+  show_at(ed, 900, 650);
+  wait_until_idle(ed);
+  QPushButton* stop = ed.toolbar()->stop_button();
+  QCOMPARE(stop->text(), QStringLiteral("⏹ 停止"));
+  QVERIFY(!stop->isEnabled());
+  ed.document()->replace_text("/being/\nwait(3600)\n");
+
+  ed.run_host()->run_code();
+  QTRY_VERIFY(stop->isEnabled());
+  QTest::mouseClick(stop, Qt::LeftButton);
+  QVERIFY(!ed.run_host()->running());
+  QVERIFY(!stop->isEnabled());
+  QCOMPARE(output_texts(*ed.output()).last(), QStringLiteral("⏹ 已停止"));
+
+  ed.quick()->quick_run();
+  QTRY_VERIFY(ed.run_host()->running());
+  QVERIFY(!ed.toolbar()->isVisible());
+  ed.root()->activateWindow();  // keys reach shortcuts of the active window
+  QVERIFY(QTest::qWaitForWindowActive(ed.root()));
+  QTest::keyClick(ed.root(), Qt::Key_F2, Qt::ControlModifier);
+  QVERIFY(!ed.run_host()->running());
+  ed.quick()->quick_exit();
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -102,35 +102,49 @@ def execute(node, env, registry, moves, output):
   EXPECT_EQ(answer.text(), "42");
 }
 
-TEST_F(PluginFolder, PluginLoopSeesTheSessionStop) {
-  // A plug-in that works until told to stop polls env["_stop_requested"]();
-  // the stop of one session must not reach a run of another.
+TEST_F(PluginFolder, StopInterruptsPluginCodeThatSwallowsIt) {
+  // A stop raises KeyboardInterrupt in a busy plug-in, and again when the
+  // plug-in catches it; the plug-in can also ask whether a stop came. The
+  // stop of one session does not reach another.
   write_lib("spinner", R"(
 def parse_line(content, line, sm_imported):
     return ({"type": "SPIN"}, None) if content == "spin" else (None, None)
 
 def execute(node, env, registry, moves, output):
     env["_print_cb"]("spinning")
-    while not env["_stop_requested"]():
+    try:
+        while True:
+            pass
+    except KeyboardInterrupt:
+        env["seen"] = env["_stop_requested"]()
+    while True:
         pass
-    output.append(("saw the stop", None))
 )");
-  const std::string program = "/being/\nimport spinner\nspin\nprint(after)\n";
   std::atomic<bool> spinning{false};
   kiv::RunExtras extras;
   extras.callbacks.print = [&](const std::string&, std::optional<int>) { spinning = true; };
   kiv::Session stopped_one(extras), other;
   kiv::RunResult r;
-  std::thread runner([&] { r = stopped_one.run(program); });
+  std::thread runner([&] { r = stopped_one.run("/being/\nimport spinner\nspin\nprint(after)\n"); });
   while (!spinning) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  EXPECT_FALSE(other.cancelled());
   stopped_one.cancel();
   runner.join();
 
   EXPECT_TRUE(r.stopped);
-  ASSERT_EQ(r.output->size(), 1u);  // the plug-in's own line, then nothing more
-  EXPECT_EQ((*r.output)[0].text, "saw the stop");
+  EXPECT_TRUE(r.errors.empty());
+  EXPECT_TRUE(r.output->empty());
+  kiv::Value seen;
+  ASSERT_TRUE(r.env->get("seen", seen));
+  EXPECT_TRUE(kiv::truthy(seen));
   EXPECT_FALSE(other.cancelled());
+
+  // The interpreter is left clean: the next run of the same plug-in kind
+  // is not hit by an interrupt left over from the stopped one.
+  write_lib("quick", "def parse_line(c, l, s):\n    return ({'type': 'QUICK'}, None) if c == 'quick' else (None, None)\n"
+                     "def execute(node, env, registry, moves, output):\n    env['done'] = sum(range(100000))\n");
+  kiv::Value done;
+  EXPECT_TRUE(other.run("/being/\nimport quick\nquick\n").errors.empty());
+  EXPECT_TRUE(other.env()->get("done", done));
 }
 
 TEST_F(PluginFolder, BrokenFileLoadsOnceCorrected) {

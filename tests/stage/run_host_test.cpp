@@ -156,7 +156,7 @@ void RunHostTest::inputDialogAnswers() {
   QVERIFY(dlg);
   QCOMPARE(dlg->windowTitle(), QStringLiteral("KIV 输入"));
   QCOMPARE(dlg->labelText(), QStringLiteral("你叫什么？"));
-  QVERIFY(dlg->isModal());
+  QVERIFY(!dlg->isModal());  // the window's Stop button stays within reach
   QVERIFY(f.host.running());
   dlg->setTextValue(typed);
   accept ? dlg->accept() : dlg->reject();
