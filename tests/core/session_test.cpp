@@ -33,8 +33,8 @@ TEST(Session, CancelBeforeTheRunStopsItFirstThing) {
 TEST(Session, CancelFromAnotherThreadEndsTheRun) {
   const char* programs[] = {
       "print(\"a\")\nwait(3600)\nprint(\"never\")\n",
-      "print(\"a\")\nfor(10000):\n    for(10000):\n        x = 1\nprint(\"never\")\n",
-      "print(\"a\")\n/def/(spin)\n    for(10000):\n        for(10000):\n            y = 2\ndef spin\nprint(\"never\")\n",
+      "print(\"a\")\nfor(10000):\n    for(10000):\n        n = 1\nprint(\"never\")\n",
+      "print(\"a\")\n/def/(spin)\n    for(10000):\n        for(10000):\n            m = 2\ndef spin\nprint(\"never\")\n",
   };
   for (const char* program : programs) {
     SCOPED_TRACE(program);
@@ -42,11 +42,13 @@ TEST(Session, CancelFromAnotherThreadEndsTheRun) {
     auto printed_a = std::make_shared<std::atomic<bool>>(false);
     extras.callbacks.print = [printed_a](const std::string&, std::optional<int>) { *printed_a = true; };
     Session s(extras);
+    std::atomic<bool> finished{false};  // a program that fails never prints
     std::thread stopper([&] {
-      while (!*printed_a) std::this_thread::yield();
+      while (!*printed_a && !finished) std::this_thread::yield();
       s.cancel();
     });
     RunResult r = s.run(with_entry(program));
+    finished = true;
     stopper.join();
     EXPECT_TRUE(r.stopped);
     EXPECT_EQ(printed(r), "a\n");

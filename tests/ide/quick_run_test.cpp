@@ -48,7 +48,7 @@ struct Shown {
   Shown() {
     ed.root()->resize(900, 650);
     ed.root()->show();
-    QTest::qWaitForWindowExposed(ed.root());
+    QVERIFY(QTest::qWaitForWindowExposed(ed.root()));
     QTRY_VERIFY_WITH_TIMEOUT(!ed.run_host()->running(), 10000);
   }
 };

@@ -135,7 +135,7 @@ void MusicTest::fileSearch() {
   QFETCH(QString, opened);
   QTemporaryDir tmp;
   QDir dir(tmp.path());
-  for (const QString& folder : {"program", "app", "cwd", "elsewhere", "program/music"}) QVERIFY(dir.mkpath(folder));
+  for (const char* folder : {"program", "app", "cwd", "elsewhere", "program/music"}) QVERIFY(dir.mkpath(folder));
   for (const QString& folder : where.split(',', Qt::SkipEmptyParts)) touch_file(dir.filePath(folder + "/song.mp3"));
   touch_file(dir.filePath("elsewhere/song.mp3"));
   touch_file(dir.filePath("program/music/song.mp3"));

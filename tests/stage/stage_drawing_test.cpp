@@ -291,7 +291,7 @@ void StageDrawingTest::pictures() {
   const QString head = "[按钮 pic] 贴图加载失败，已回退为纯文字: " + image + "\n  原因: ";
   QVERIFY2(text.startsWith(head + reason), qPrintable(text));
   QVERIFY(!text.mid(head.size()).contains('\n'));
-  QCOMPARE(log[1][1].toString(), QStringLiteral("info"));
+  QCOMPARE(qvariant_cast<ui::OutputStyle>(log[1][1]), ui::OutputStyle::Info);
 }
 
 // Pictures are kept between drawings, but never a stale one.

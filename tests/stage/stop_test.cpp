@@ -128,20 +128,18 @@ void StopTest::stopsEachKindOfWork() {
   QTest::qWait(50);  // well inside the work
   QVERIFY(f.host.busy());
   const auto ball = f.position("ball");
+  const QStringList before = f.lines();
 
   f.host.stop();
 
   QVERIFY(!f.host.busy());
   QVERIFY(!f.host.running());
-  QCOMPARE(f.lines().last(), STOPPED);
+  QCOMPARE(f.lines(), before + QStringList{STOPPED});
   QCOMPARE(output_lines(*f.out).last().style, QStringLiteral("info"));
   QVERIFY(!test::visible_window<QInputDialog>());
   QVERIFY(music->sent().contains("close kiv_mus"));
-  QTest::qWait(200);  // nothing of the stopped work shows up later
-  QVERIFY(!f.lines().contains("after"));
-  QCOMPARE(f.lines().last(), STOPPED);
-  for (const QString& verdict : {QStringLiteral("❌ 运行出错"), QStringLiteral("✅ 运行成功")})
-    QVERIFY(!f.lines().contains(verdict));
+  QTest::qWait(200);  // nothing of the stopped work shows up later: no line, no verdict
+  QCOMPARE(f.lines(), before + QStringList{STOPPED});
   if (start == Start::RunThenAnimate) QCOMPARE(f.position("ball"), ball);  // no frame after the stop
 
   // A new run starts at once, and the stage still answers clicks.
