@@ -225,8 +225,6 @@ PYBIND11_EMBEDDED_MODULE(_kiv, m) {
     const Node& n = *p.node;
     if (f == "type") return py::str(n.type);
     if (f == "line") return py::int_(n.line);
-    if (f == "body") return py::cast(NodesProxy{n.body});
-    if (f == "else_body") return py::cast(NodesProxy{n.else_body});
     py::object v = node_field(n, f);
     if (!v) throw py::attribute_error("node has no field '" + f + "'");
     return v;
@@ -238,15 +236,13 @@ PYBIND11_EMBEDDED_MODULE(_kiv, m) {
       n.kind = kind_from_name(n.type);
     } else if (f == "line") {
       n.line = v.cast<int>();
-    } else if (f == "body" || f == "else_body") {
-      (f == "body" ? n.body : n.else_body) = nodes_from(v);
     } else {
       set_node_field(n, f, v);
     }
   });
   node.def("__dir__", [](NodeProxy& p) {
-    std::vector<std::string> names = {"type", "line", "body", "else_body"};
-    for (auto& f : node_field_names(*p.node)) names.push_back(f);
+    std::vector<std::string> names = {"type", "line"};
+    for (auto& f : field_names(*p.node)) names.push_back(f);
     return names;
   });
   node.def("__repr__", [](NodeProxy& p) {

@@ -3,6 +3,7 @@
 
 #include "core/interp/exec_internal.h"
 #include "core/interp/statements.h"
+#include "core/model/fields.h"
 
 namespace kiv {
 
@@ -24,6 +25,9 @@ void pair_smooth_move(Node& move, Node& wait) {
   std::lock_guard lock(marks_lock());
   move.duration = wait.seconds;
   wait.consumed = true;
+  // A plug-in's own value for these fields would hide what the run decided.
+  drop_kept_value(move, "duration");
+  drop_kept_value(wait, "consumed");
 }
 
 std::optional<double> move_duration(const Node& move) {

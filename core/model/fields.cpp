@@ -1,91 +1,163 @@
 #include "core/model/fields.h"
 
-#include <cmath>
+#include <type_traits>
 
 namespace kiv {
 
 namespace {
 
-bool to_text(const Value& v, std::optional<std::string>& out) {
-  if (!v.is_text()) return false;
-  out = v.text();
-  return true;
-}
-bool to_flag(const Value& v, std::optional<bool>& out) {
-  if (!v.is_flag()) return false;
-  out = v.flag();
-  return true;
-}
-bool to_whole(const Value& v, std::optional<int64_t>& out) {
-  if (!v.is_whole()) return false;
-  out = v.to_whole();
-  return true;
-}
-bool to_decimal(const Value& v, std::optional<double>& out) {
-  if (!v.is_number()) return false;
-  out = v.to_double();
-  return true;
-}
-bool to_coord(const Value& v, std::optional<Coord>& out) {
-  if (v.is_whole()) out = v.to_whole();
-  else if (v.is_text()) out = v.text();
-  else return false;
-  return true;
-}
-bool to_texts(const Value& v, std::optional<std::vector<std::string>>& out) {
-  if (!v.is_list()) return false;
-  std::vector<std::string> r;
-  for (const auto& e : *v.list()) {
-    if (!e.is_text()) return false;
-    r.push_back(e.text());
-  }
-  out = std::move(r);
-  return true;
+using K = FieldDesc::Kinds;
+
+constexpr FieldDesc kFields[] = {
+    {"body", &Node::body, K::All, true},
+    {"else_body", &Node::else_body, K::All, true},
+    {"name", &Node::name},
+    {"value", &Node::value},
+    {"concat", &Node::concat},
+    {"text", &Node::text},
+    {"ref", &Node::ref},
+    {"str_mode", &Node::str_mode},
+    {"list_index", &Node::list_index},
+    {"color", &Node::color},
+    {"condition", &Node::condition},
+    {"count", &Node::count},
+    {"count_ref", &Node::count_ref},
+    {"target", &Node::target},
+    {"x", &Node::bx, K::Declarations},
+    {"x", &Node::x, K::Others},
+    {"y", &Node::by, K::Declarations},
+    {"y", &Node::y, K::Others},
+    {"smooth", &Node::smooth},
+    {"duration", &Node::duration},
+    {"action", &Node::action},
+    {"file", &Node::file},
+    {"lib_name", &Node::lib_name},
+    {"seconds", &Node::seconds},
+    {"consumed", &Node::consumed},
+    {"params", &Node::params},
+    {"args", &Node::args},
+    {"spec", &Node::spec},
+    {"lo", &Node::lo},
+    {"hi", &Node::hi},
+    {"prompt", &Node::prompt},
+    {"text_kind", &Node::text_kind},
+    {"image", &Node::image},
+    {"hidden", &Node::hidden},
+    {"clickable", &Node::clickable},
+    {"touch", &Node::touch},
+    {"axis", &Node::axis},
+    {"delta", &Node::delta},
+    {"lib", &Node::lib},
+};
+
+bool applies(K kinds, Kind kind) {
+  if (kinds == K::All) return true;
+  const bool decl = kind == Kind::BUTTON || kind == Kind::ITEM;
+  return (kinds == K::Declarations) == decl;
 }
 
-bool set_typed(Node& n, std::string_view f, const Value& v) {
-  const bool decl = n.kind == Kind::BUTTON || n.kind == Kind::ITEM;
-  if (f == "name") return to_text(v, n.name);
-  if (f == "value") {
-    n.value = v;
-    return true;
+// ---- Conversions: how a value fits a member of type T ----
+
+// `exact`: the member gives the value back as it was, so nothing is kept.
+template <class T>
+struct Fit {
+  std::optional<T> value;
+  bool exact = false;
+};
+template <class T>
+using As = std::type_identity<T>;
+
+Fit<std::string> fit(const Value& v, As<std::string>) {
+  if (v.is_text()) return {v.text(), true};
+  return {};
+}
+Fit<bool> fit(const Value& v, As<bool>) {
+  if (v.is_flag()) return {v.flag(), true};
+  return {};
+}
+Fit<int64_t> fit(const Value& v, As<int64_t>) {
+  if (v.is_whole()) return {v.to_whole(), v.is_int()};
+  return {};
+}
+Fit<double> fit(const Value& v, As<double>) {
+  if (v.is_number()) return {v.to_double(), v.is_decimal()};
+  return {};
+}
+Fit<Value> fit(const Value& v, As<Value>) { return {v, true}; }
+Fit<Coord> fit(const Value& v, As<Coord>) {
+  if (v.is_whole()) return {Coord(v.to_whole()), v.is_int()};
+  if (v.is_text()) return {Coord(v.text()), true};
+  return {};
+}
+// Never exact: the member holds a copy, and the library's list is kept so
+// that it reads back as the list it gave, shared.
+Fit<std::vector<std::string>> fit(const Value& v, As<std::vector<std::string>>) {
+  if (!v.is_list()) return {};
+  std::vector<std::string> names;
+  for (const Value& e : *v.list()) {
+    if (!e.is_text()) return {};
+    names.push_back(e.text());
   }
-  if (f == "text") return to_text(v, n.text);
-  if (f == "ref") return to_text(v, n.ref);
-  if (f == "str_mode") return to_flag(v, n.str_mode);
-  if (f == "list_index") return to_whole(v, n.list_index);
-  if (f == "color") return to_whole(v, n.color);
-  if (f == "condition") return to_text(v, n.condition);
-  if (f == "count") return to_whole(v, n.count);
-  if (f == "count_ref") return to_text(v, n.count_ref);
-  if (f == "target") return to_text(v, n.target);
-  if (f == "x") return decl ? to_whole(v, n.bx) : to_coord(v, n.x);
-  if (f == "y") return decl ? to_whole(v, n.by) : to_coord(v, n.y);
-  if (f == "smooth") return to_flag(v, n.smooth);
-  if (f == "duration") return to_decimal(v, n.duration);
-  if (f == "action") return to_text(v, n.action);
-  if (f == "file") return to_text(v, n.file);
-  if (f == "lib_name") return to_text(v, n.lib_name);
-  if (f == "seconds") return to_decimal(v, n.seconds);
-  if (f == "consumed") return to_flag(v, n.consumed);
-  if (f == "params") return to_texts(v, n.params);
-  if (f == "lo") return to_text(v, n.lo);
-  if (f == "hi") return to_text(v, n.hi);
-  if (f == "prompt") return to_text(v, n.prompt);
-  if (f == "text_kind") return to_text(v, n.text_kind);
-  if (f == "image") return to_text(v, n.image);
-  if (f == "hidden") return to_flag(v, n.hidden);
-  if (f == "clickable") return to_flag(v, n.clickable);
-  if (f == "axis") return to_text(v, n.axis);
-  if (f == "delta") return to_whole(v, n.delta);
-  if (f == "lib") return to_text(v, n.lib);
+  return {std::move(names), false};
+}
+// Structured members are built by the parser; a library's value is kept.
+Fit<Concat> fit(const Value&, As<Concat>) { return {}; }
+Fit<CallArgs> fit(const Value&, As<CallArgs>) { return {}; }
+
+// Stores what fits of `v` in the member; true when nothing need be kept.
+template <class T>
+bool store(std::optional<T>& member, const Value& v, const FieldDesc&) {
+  Fit<T> f = fit(v, As<T>{});
+  const bool exact = f.value && f.exact;
+  member = std::move(f.value);
+  return exact;
+}
+bool store(std::shared_ptr<PopupSpec>& member, const Value&, const FieldDesc&) {
+  member = nullptr;
+  return false;
+}
+bool store(NodeListPtr& member, const Value&, const FieldDesc& d) {
+  member = d.never_absent ? new_node_list() : nullptr;
   return false;
 }
 
 }  // namespace
 
-void set_field(Node& node, std::string_view name, const Value& v) {
-  if (!set_typed(node, name, v)) node.extra[std::string(name)] = v;
+std::span<const FieldDesc> field_table() { return kFields; }
+
+const FieldDesc* find_field(Kind kind, std::string_view name) {
+  for (const FieldDesc& d : kFields)
+    if (d.name == name && applies(d.kinds, kind)) return &d;
+  return nullptr;
+}
+
+bool member_set(const Node& n, const FieldDesc& d) {
+  return std::visit([&](auto m) { return static_cast<bool>(n.*m); }, d.member);
+}
+
+void set_field(Node& n, std::string_view name, const Value& v) {
+  const FieldDesc* d = find_field(n.kind, name);
+  const bool exact = d && std::visit([&](auto m) { return store(n.*m, v, *d); }, d->member);
+  if (exact) drop_kept_value(n, name);
+  else n.extra.insert_or_assign(std::string(name), v);
+}
+
+bool set_field(Node& n, std::string_view name, NodeListPtr list) {
+  const FieldDesc* d = find_field(n.kind, name);
+  const auto* member = d ? std::get_if<NodeListPtr Node::*>(&d->member) : nullptr;
+  if (!member || !list) return false;
+  n.**member = std::move(list);
+  drop_kept_value(n, name);
+  return true;
+}
+
+std::vector<std::string> field_names(const Node& n) {
+  std::vector<std::string> out;
+  for (const FieldDesc& d : kFields)
+    if (applies(d.kinds, n.kind) && (member_set(n, d) || n.extra.contains(d.name))) out.emplace_back(d.name);
+  for (const auto& [name, v] : n.extra)
+    if (!find_field(n.kind, name)) out.push_back(name);
+  return out;
 }
 
 }  // namespace kiv

@@ -2,8 +2,10 @@
 //
 // Built-in fields are typed members (std::optional where a field may be
 // absent), so the executor's hot path reads them without lookups, and every
-// reader can tell an absent field from a present one. Fields a plug-in adds of
-// its own choosing live in `extra`, by name, and reach the plug-in unchanged.
+// reader can tell an absent field from a present one. The field table
+// (core/model/fields.cpp) names each member once more: a member without a row
+// there cannot be read or written by name. Values a library gave in a form
+// the members do not hold live in `extra`, by name, and reach it unchanged.
 //
 // `body` and `else_body` are held by shared pointer: a button record shares
 // its declaration's body list, and a node built with given child lists keeps
@@ -12,6 +14,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -43,6 +46,9 @@ using Concat = std::vector<ConcatPart>;
 
 // A coordinate operand of a move: a whole number or a variable name.
 using Coord = std::variant<int64_t, std::string>;
+
+// The arguments of a function call: (parameter, expression text), in order.
+using CallArgs = std::vector<std::pair<std::string, std::string>>;
 
 struct PopupSpec;
 
@@ -79,8 +85,8 @@ struct Node {
   std::optional<std::string> lib_name;    // IMPORT_LIB
   std::optional<double> seconds;          // WAIT
   std::optional<bool> consumed;           // WAIT (written by the executor)
-  std::optional<std::vector<std::string>> params;                          // FUNC_DEF
-  std::optional<std::vector<std::pair<std::string, std::string>>> args;    // FUNC_CALL
+  std::optional<std::vector<std::string>> params;  // FUNC_DEF
+  std::optional<CallArgs> args;           // FUNC_CALL
   std::shared_ptr<PopupSpec> spec;        // POPUP (null: absent)
   std::optional<std::string> lo, hi;      // BM_RAND
   std::optional<std::string> prompt;      // INPUT
@@ -93,7 +99,8 @@ struct Node {
   std::optional<int64_t> delta;           // XY_MOVE
   std::optional<std::string> lib;         // library nodes
 
-  std::map<std::string, Value> extra;  // plug-in fields
+  // Library values by field name (see core/model/fields.h).
+  std::map<std::string, Value, std::less<>> extra;
 
   // Kept analysis of this node's text, built on first execution.
   mutable std::once_flag plan_once;

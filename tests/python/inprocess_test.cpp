@@ -3,38 +3,16 @@
 // on the interface thread while a run executes plug-in statements).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include "core/interp/run.h"
 #include "core/interp/session.h"
 #include "core/parser/parse.h"
-#include "python/bridge.h"
-
-namespace fs = std::filesystem;
+#include "plugin_folder.h"
 
 namespace {
 
-// Plug-ins are searched in the working folder, among others.
-class PluginFolder : public ::testing::Test {
- protected:
-  void SetUp() override {
-    kiv::python::install();
-    old_ = fs::current_path();
-    dir_ = fs::temp_directory_path() / ("kiv-py-" + std::to_string(::getpid()));
-    fs::create_directories(dir_ / "lib");
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
-  void write_lib(const std::string& name, const std::string& code) {
-    std::ofstream(dir_ / "lib" / (name + ".py")) << code;
-  }
-  fs::path old_, dir_;
-};
+using kiv::test::PluginFolder;
 
 TEST_F(PluginFolder, ParseAndExecuteOnTwoThreads) {
   write_lib("busy", R"(

@@ -60,6 +60,22 @@ TEST_F(Plugins, ClaimsAndObjectsToLines) {
   EXPECT_EQ(console.out, "HI!\n");
 }
 
+TEST_F(Plugins, RecordFieldsReachExecuteWhateverTheirNameAndType) {
+  // `args` and `count` are names KIV's own statements use, with other types.
+  lib("argsy", R"(
+def parse_line(content, line, sm_imported):
+    if content.startswith("argsy "):
+        return {"type": "ARGSY", "args": [content[6:]], "count": "text", "mine": 5}, None
+    return None, None
+
+def execute(node, env, registry, moves, output):
+    output.append((f"{node.args[0]} {node.count} {node.mine + 1}", None))
+)");
+  json r = run("/being/\nimport argsy\nargsy hello\n");
+  EXPECT_EQ(r["errors"], json::array());
+  EXPECT_EQ(r["output"], json::parse(R"([["hello text 6", null]])"));
+}
+
 TEST_F(Plugins, FirstImportWinsAClaimedLine) {
   lib("one", "def parse_line(c, l, s):\n    return ({'type': 'PRINT', 'text': 'one'}, None) if c == 'hey' else (None, None)\n");
   lib("two", "def parse_line(c, l, s):\n    return ({'type': 'PRINT', 'text': 'two'}, None) if c == 'hey' else (None, None)\n");
