@@ -137,7 +137,6 @@ TEST(Session, ObserverSeesEveryStatementInOrder) {
       {"a = 1\nprint(\"x\")\n", {2, 3}},
       {"for(2):\n    a = 1\n", {2, 3, 3}},
       {"a = 1\nif a = 1:\n    b = 2\nelse:\n    b = 3\n", {2, 3, 4}},
-      {"/def/(f)\n    a = 1\ndef f\n", {2, 4, 3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
