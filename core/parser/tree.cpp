@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/parser/rows.h"
+#include "core/parser/phases.h"
 
 namespace kiv {
 
@@ -25,31 +25,30 @@ struct OpenBlock {
 
 // Pairs an `else:` with the last IF of its parent list; reports when there is
 // none or when that IF already has an else branch with statements.
-void open_else(ParseState& st, std::vector<OpenBlock>& stack, const FlatEntry& e) {
+void open_else(std::vector<Diagnostic>& errors, std::vector<OpenBlock>& stack, const FlatEntry& e) {
   const NodeList& parent = *stack.back().list;
   for (auto it = parent.rbegin(); it != parent.rend(); ++it) {
     if ((*it)->kind != Kind::IF) continue;
     if (!(*it)->else_body->empty()) {
-      st.errors.push_back({e.line, err(ERR_SYNTAX, "else 重复（这个 if 已经有 else 了），请检查缩进")});
+      errors.push_back({e.line, err(ERR_SYNTAX, "else 重复（这个 if 已经有 else 了），请检查缩进")});
       return;
     }
     stack.push_back({(*it)->else_body, static_cast<long>(e.indent)});
     return;
   }
-  st.errors.push_back({e.line, err(ERR_SYNTAX, "else 没有对应的 if")});
+  errors.push_back({e.line, err(ERR_SYNTAX, "else 没有对应的 if")});
 }
 
-NodeListPtr build_blocks(ParseState& st) {
+NodeListPtr build_blocks(const std::vector<FlatEntry>& flat, std::vector<Diagnostic>& errors) {
   auto root = make_node(Kind::BLOCK);
   std::vector<OpenBlock> stack{{root->body, -1}};
-  for (const FlatEntry& e : st.flat) {
-    if (!e.node) continue;
+  for (const FlatEntry& e : flat) {
     const long indent = static_cast<long>(e.indent);
     while (stack.size() > 1 && indent <= stack.back().indent) stack.pop_back();
     Node& n = *e.node;
     switch (n.kind) {
       case Kind::ELSE:
-        open_else(st, stack, e);
+        open_else(errors, stack, e);
         break;
       case Kind::IF:
         n.else_body = new_node_list();
@@ -105,14 +104,14 @@ Node* find(const NodeList& nodes, const std::string& target) {
 }
 
 // A later touch line for the same target replaces the earlier binding.
-void bind_touches(ParseState& st, const NodeList& tree) {
-  for (const FlatEntry& e : st.flat) {
-    if (!e.node || e.node->kind != Kind::TOUCH) continue;
+void bind_touches(const std::vector<FlatEntry>& flat, const NodeList& tree, std::vector<Diagnostic>& errors) {
+  for (const FlatEntry& e : flat) {
+    if (e.node->kind != Kind::TOUCH) continue;
     const std::string tgt = e.node->target.value_or("");
     if (Node* decl = find(tree, tgt)) {
       decl->touch = std::make_shared<NodeList>(*e.node->body);
     } else {
-      st.errors.push_back(
+      errors.push_back(
           {e.line, err(ERR_ENTITY, "找不到名为 '" + tgt + "' 的东西，无法绑定触碰事件（/e/ 要写在按钮/物品声明之后）")});
     }
   }
@@ -121,7 +120,7 @@ void bind_touches(ParseState& st, const NodeList& tree) {
 // Click handlers run after the whole program, so nothing inside them is
 // early and their bodies are not entered; neither are function bodies,
 // joined lines and touch lines.
-void check_hide_order(ParseState& st, const NodeList& tree) {
+void check_hide_order(const NodeList& tree, const DeclaredNames& declared_at, std::vector<Diagnostic>& errors) {
   std::set<std::string> declared;
   walk(tree, [&](Node& n) {
     switch (n.kind) {
@@ -132,11 +131,11 @@ void check_hide_order(ParseState& st, const NodeList& tree) {
       case Kind::HIDE:
       case Kind::SHOW: {
         const std::string tgt = n.target.value_or("");
-        const auto decl = st.btn_lines.find(tgt);
-        if (decl == st.btn_lines.end() || declared.count(tgt)) return Walk::Skip;
+        const auto decl = declared_at.find(tgt);
+        if (decl == declared_at.end() || declared.count(tgt)) return Walk::Skip;
         const bool hide = n.kind == Kind::HIDE;
         const std::string mark = hide ? "h" : "L";
-        st.errors.push_back({n.line, err(hide ? ERR_ENTITY : ERR_GHOST,
+        errors.push_back({n.line, err(hide ? ERR_ENTITY : ERR_GHOST,
                                          "不能提前" + std::string(hide ? "隐藏" : "显示") + " '" + tgt + "'（按钮 " +
                                              tgt + " 在第 " + std::to_string(decl->second) + " 行才声明，请把 /" +
                                              mark + "/" + tgt + "/" + mark + "/ 写到它后面）")});
@@ -154,11 +153,12 @@ void check_hide_order(ParseState& st, const NodeList& tree) {
 
 }  // namespace
 
-NodeListPtr build_tree(ParseState& st) {
-  NodeListPtr tree = build_blocks(st);
-  bind_touches(st, *tree);
-  check_hide_order(st, *tree);
-  return tree;
+Tree build_tree(const std::vector<FlatEntry>& flat, const DeclaredNames& declared) {
+  Tree out;
+  out.nodes = build_blocks(flat, out.errors);
+  bind_touches(flat, *out.nodes, out.errors);
+  check_hide_order(*out.nodes, declared, out.errors);
+  return out;
 }
 
 }  // namespace kiv

@@ -9,7 +9,7 @@
 #include <map>
 #include <set>
 
-#include "core/parser/rows.h"
+#include "core/parser/phases.h"
 
 namespace kiv {
 
@@ -17,19 +17,19 @@ namespace {
 
 bool is_declaration(const Node& n) { return n.kind == Kind::BUTTON || n.kind == Kind::ITEM; }
 
-bool is_indent_head(const Node* n) {
-  return n && (n->kind == Kind::IF || n->kind == Kind::FOR_N || n->kind == Kind::FOR_C || n->kind == Kind::ELSE);
+bool is_indent_head(const Node& n) {
+  return n.kind == Kind::IF || n.kind == Kind::FOR_N || n.kind == Kind::FOR_C || n.kind == Kind::ELSE;
 }
 
-struct NameCheck {
-  ParseState& st;
+struct NameClashes {
+  NameCheck& out;
   std::map<std::string, int> var_lines;
   std::set<std::string> conflicted;
 
-  void report(int line, std::string detail) { st.errors.push_back({line, err(ERR_DOPPELGANGER, detail)}); }
+  void report(int line, std::string detail) { out.errors.push_back({line, err(ERR_DOPPELGANGER, detail)}); }
 
   void declaration(const std::string& nm, int line) {
-    if (auto b = st.btn_lines.find(nm); b != st.btn_lines.end() && !conflicted.count(nm)) {
+    if (auto b = out.declared.find(nm); b != out.declared.end() && !conflicted.count(nm)) {
       report(line, "按钮名 '" + nm + "' 重复（已在第 " + std::to_string(b->second) + " 行声明），请换一个名字");
       conflicted.insert(nm);
       return;
@@ -39,11 +39,11 @@ struct NameCheck {
                        " 行定义），请换一个名字");
       conflicted.insert(nm);
     }
-    st.btn_lines.emplace(nm, line);
+    out.declared.emplace(nm, line);
   }
 
   void assignment(const std::string& nm, int line) {
-    if (auto b = st.btn_lines.find(nm); b != st.btn_lines.end() && !conflicted.count(nm)) {
+    if (auto b = out.declared.find(nm); b != out.declared.end() && !conflicted.count(nm)) {
       report(line, "变量名 '" + nm + "' 和按钮名冲突（按钮 " + nm + " 已在第 " + std::to_string(b->second) +
                        " 行声明），请换一个名字");
       conflicted.insert(nm);
@@ -52,10 +52,10 @@ struct NameCheck {
   }
 };
 
-void check_duplicates(ParseState& st) {
-  NameCheck check{st, {}, {}};
-  for (const FlatEntry& e : st.flat) {
-    if (!e.node || !e.node->name) continue;
+void check_duplicates(const std::vector<FlatEntry>& flat, NameCheck& out) {
+  NameClashes check{out, {}, {}};
+  for (const FlatEntry& e : flat) {
+    if (!e.node->name) continue;
     if (is_declaration(*e.node))
       check.declaration(*e.node->name, e.line);
     else if (e.node->kind == Kind::ASSIGN)
@@ -64,40 +64,44 @@ void check_duplicates(ParseState& st) {
 }
 
 // Hide and show of names declared nowhere in the program, before or after.
-void check_undeclared_targets(ParseState& st) {
-  for (const FlatEntry& e : st.flat) {
-    if (!e.node || !e.node->target || st.btn_lines.count(*e.node->target)) continue;
+void check_undeclared_targets(const std::vector<FlatEntry>& flat, NameCheck& names) {
+  for (const FlatEntry& e : flat) {
+    if (!e.node->target || names.declared.count(*e.node->target)) continue;
     const std::string& tgt = *e.node->target;
     if (e.node->kind == Kind::HIDE)
-      st.errors.push_back(
+      names.errors.push_back(
           {e.line, err(ERR_ENTITY, "找不到名为 '" + tgt + "' 的东西，无法隐藏（/h/ 只能隐藏已声明的按钮）")});
     else if (e.node->kind == Kind::SHOW)
-      st.errors.push_back(
+      names.errors.push_back(
           {e.line, err(ERR_GHOST, "找不到名为 '" + tgt + "' 的东西，无法显示（/L/ 只能显示已声明的按钮）")});
   }
 }
 
 }  // namespace
 
-void check_names(ParseState& st) {
-  check_duplicates(st);
-  check_undeclared_targets(st);
+NameCheck check_names(const std::vector<FlatEntry>& flat) {
+  NameCheck names;
+  check_duplicates(flat, names);
+  check_undeclared_targets(flat, names);
+  return names;
 }
 
 // Declarations are no heads here: a button may stand without a handler. Any
 // indentation deeper than the head's is accepted, though the message asks
 // for four spaces.
-void check_head_indentation(ParseState& st) {
-  for (size_t i = 0; i + 1 < st.flat.size(); ++i) {
-    const FlatEntry& head = st.flat[i];
-    const FlatEntry& next = st.flat[i + 1];
-    if (!is_indent_head(head.node.get()) || is_indent_head(next.node.get())) continue;
+std::vector<Diagnostic> check_head_indentation(const std::vector<FlatEntry>& flat) {
+  std::vector<Diagnostic> errors;
+  for (size_t i = 0; i + 1 < flat.size(); ++i) {
+    const FlatEntry& head = flat[i];
+    const FlatEntry& next = flat[i + 1];
+    if (!is_indent_head(*head.node) || is_indent_head(*next.node)) continue;
     if (next.indent > head.indent) continue;
     const std::string ln = std::to_string(next.line);
     std::string msg = head.node->kind == Kind::ELSE ? "else 下面第 " + ln + " 行需要缩进 4 格"
                                                     : "第 " + ln + " 行需要缩进 4 格（属于上面块的子语句）";
-    st.errors.push_back({next.line, err(ERR_INDENT, msg)});
+    errors.push_back({next.line, err(ERR_INDENT, msg)});
   }
+  return errors;
 }
 
 }  // namespace kiv

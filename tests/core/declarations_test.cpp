@@ -4,6 +4,7 @@
 #include "core/model/errors.h"
 #include "core/parser/forms.h"
 #include "core/parser/parse.h"
+#include "tests/core/statement_ctx.h"
 
 namespace kiv {
 namespace {
@@ -41,7 +42,7 @@ TEST(Declarations, AcceptedLinesCarryAllNineFields) {
   };
   for (const Accepted& c : cases) {
     SCOPED_TRACE(c.content);
-    FormResult r = parse_bot_line(c.content, 7);
+    FormResult r = form_declaration(c.content, testing::on_line(7));
     ASSERT_TRUE(r.node);
     ASSERT_FALSE(r.error);
     const Node& n = *r.node;
@@ -81,7 +82,7 @@ TEST(Declarations, RejectedLinesGiveOneCompleteMessage) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.content);
-    FormResult r = parse_bot_line(c.content, 3);
+    FormResult r = form_declaration(c.content, testing::on_line(3));
     EXPECT_FALSE(r.node);
     EXPECT_EQ(r.error, c.message);
   }
@@ -90,7 +91,7 @@ TEST(Declarations, RejectedLinesGiveOneCompleteMessage) {
 TEST(Declarations, LinesThatAreNoAttemptGiveNothing) {
   for (const char* content : {"/bot/b", "/bot/", R"(/bot/球/txt/"x")", R"(/pp/a/txt/"x")", "/p"}) {
     SCOPED_TRACE(content);
-    EXPECT_FALSE(parse_bot_line(content, 2).matched());
+    EXPECT_FALSE(form_declaration(content, testing::on_line(2)).matched());
   }
 }
 

@@ -41,17 +41,19 @@ void expect_line_everywhere(const NodeList& list, int line) {
   }
 }
 
-const ImportedLibs& no_libs() {
-  static const ImportedLibs libs;
-  return libs;
+const Imports& no_imports() {
+  static const Imports none;
+  return none;
 }
 
-const ImportedLibs& xym_libs() {
-  static const ImportedLibs libs = [] {
+Imports imports_of(bool sm, bool xym) {
+  Imports imports;
+  imports.sm = sm;
+  if (xym) {
     load_lib("xym");
-    return ImportedLibs{{"xym", get_lib("xym")}};
-  }();
-  return libs;
+    imports.libs.emplace_back("xym", get_lib("xym"));
+  }
+  return imports;
 }
 
 std::string unknown(const std::string& c) { return err(ERR_SIGNAL, "函数体语句无法识别: " + c); }
@@ -139,7 +141,7 @@ TEST(InlineStmt, RecognisesItsFormsInOrderWithItsOwnMessages) {
   };
   for (const InlineCase& k : cases) {
     SCOPED_TRACE(k.text);
-    const FormResult r = parse_inline_stmt(k.text, 7, k.sm, k.xym ? xym_libs() : no_libs());
+    const FormResult r = parse_inline_statement(k.text, 7, imports_of(k.sm, k.xym));
     EXPECT_EQ(r.node ? shape(*r.node) : "", k.want_shape);
     EXPECT_EQ(r.error.value_or(""), k.want_error);
     if (r.node) expect_line_everywhere({r.node}, 7);
@@ -149,7 +151,7 @@ TEST(InlineStmt, RecognisesItsFormsInOrderWithItsOwnMessages) {
 // The concatenating print is tried first, so a text of the two quote
 // characters around "and" concatenates two empty texts.
 TEST(InlineStmt, ConcatenatingPrintComesBeforeTheFixedForms) {
-  const FormResult r = parse_inline_stmt(R"(print("and"))", 1, false, no_libs());
+  const FormResult r = parse_inline_statement(R"(print("and"))", 1, no_imports());
   ASSERT_TRUE(r.node);
   EXPECT_EQ(r.node->concat, (Concat{{false, ""}, {false, ""}}));
   EXPECT_FALSE(r.node->text);
@@ -165,7 +167,7 @@ TEST(InlineStmt, AssignmentKeepsTheValueTextAndNeverConcatenates) {
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.text);
-    const FormResult r = parse_inline_stmt(k.text, 1, false, no_libs());
+    const FormResult r = parse_inline_statement(k.text, 1, no_imports());
     ASSERT_TRUE(r.node);
     ASSERT_TRUE(r.node->value && r.node->value->is_text());
     EXPECT_EQ(r.node->value->text(), k.value);
@@ -187,7 +189,7 @@ TEST(InlineStmt, CallArgumentsInWrittenOrderLastValueWins) {
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.text);
-    const FormResult r = parse_inline_stmt(k.text, 1, false, no_libs());
+    const FormResult r = parse_inline_statement(k.text, 1, no_imports());
     ASSERT_TRUE(r.node);
     EXPECT_EQ(r.node->name, "f");
     EXPECT_EQ(r.node->args, k.args);

@@ -9,7 +9,8 @@
 #include "core/model/value.h"
 #include "core/parser/forms.h"
 #include "core/parser/parse.h"
-#include "core/parser/rows.h"
+#include "core/parser/statement_rules.h"
+#include "tests/core/statement_ctx.h"
 
 namespace kiv {
 namespace {
@@ -173,17 +174,9 @@ TEST(StageRowsTags, OnlyTheBlockTagNamesAtAWordBoundaryAreRefused) {
   }
 }
 
-// Rows run alone, where the later whole-program checks (declared names,
-// touch binding) would otherwise have their say.
-struct RowRun {
-  ParseState st;
-  Row row;
-  RowRun(RowFn fn, std::string_view content, bool pop_imported = false) {
-    st.pop_imported = pop_imported;
-    row = fn(st, LineCtx{content, 7, 2, 0});
-  }
-  std::string node() const { return st.flat.size() == 1 && st.flat[0].node ? describe(*st.flat[0].node) : "-"; }
-};
+// Lines classified alone, where the later whole-program checks (declared
+// names, touch binding) would otherwise have their say.
+std::string node_of(const FormResult& r) { return r.node ? describe(*r.node) : "-"; }
 
 TEST(StageRowsTouch, TargetAndStatementBecomeTheTouchNode) {
   struct Case {
@@ -197,35 +190,39 @@ TEST(StageRowsTouch, TargetAndStatementBecomeTheTouchNode) {
       {"/e/ball/e/#/h/ball/h/", "TOUCH@7 target=ball body=[HIDE@7 target=ball]"},
   };
   for (const Case& c : cases) {
-    RowRun run(row_touch, c.content);
-    EXPECT_TRUE(run.st.errors.empty()) << c.content << ": " << run.st.errors[0].message;
-    EXPECT_EQ(run.node(), c.node) << c.content;
+    const FormResult r = classify_statement(c.content, testing::on_line(7));
+    EXPECT_FALSE(r.error) << c.content << ": " << r.error.value_or("");
+    EXPECT_EQ(node_of(r), c.node) << c.content;
   }
 }
 
-TEST(StageRowsDiePop, MissingImportLeavesNoEntry) {
-  RowRun without(row_die_pop, "<pop>die<pop>");
-  EXPECT_EQ(without.row, Row::Done);
-  EXPECT_TRUE(without.st.flat.empty());
-  EXPECT_EQ(without.st.errors, (std::vector<Diagnostic>{{7, kPopGate}}));
-  EXPECT_TRUE(without.st.reported.count(7));
+TEST(StageRowsDiePop, MissingImportIsTheGateMessage) {
+  const FormResult without = classify_statement("<pop>die<pop>", testing::on_line(7));
+  EXPECT_FALSE(without.node);
+  EXPECT_EQ(without.error, kPopGate);
 
-  RowRun with(row_die_pop, "<pop>die<pop>", true);
-  EXPECT_EQ(with.node(), "DIE_POP@7");
+  Imports pop;
+  pop.pop = true;
+  EXPECT_EQ(node_of(classify_statement("<pop>die<pop>", testing::on_line(7, pop))), "DIE_POP@7");
 }
 
 TEST(StageRowsForms, HideAndShowNodes) {
-  EXPECT_EQ(describe(*form_hide("/h/ball/h/", 4).node), "HIDE@4 target=ball");
-  EXPECT_EQ(describe(*form_show("/L/_b2/L/", 4).node), "SHOW@4 target=_b2");
+  EXPECT_EQ(describe(*form_hide("/h/ball/h/", testing::on_line(4)).node), "HIDE@4 target=ball");
+  EXPECT_EQ(describe(*form_show("/L/_b2/L/", testing::on_line(4)).node), "SHOW@4 target=_b2");
   // The inline parser lets a malformed hide fall through to its own message.
-  EXPECT_FALSE(form_hide("/h/ball", 4).matched());
-  EXPECT_FALSE(form_show("/h/ball/h/", 4).matched());
+  EXPECT_FALSE(form_hide("/h/ball", testing::inside_line(4)).matched());
+  EXPECT_FALSE(form_show("/h/ball/h/", testing::inside_line(4)).matched());
 }
 
 TEST(StageRowsForms, InlineSmoothGatesNameNoLine) {
-  EXPECT_EQ(form_smooth_colon("sm:/m/b/x=1/y=2", 4, false, false).error, err(ERR_LIB, "sm 滑动语法需要先 import sm"));
-  EXPECT_EQ(form_smooth("/sm/b/x=1/y=2", 4, false, false).error, err(ERR_LIB, "/sm/ 滑动语法需要先 import slowmove"));
-  EXPECT_EQ(form_smooth("/sm/b", 4, true, false).error, err(ERR_SYNTAX, "/sm/b（正确写法: /sm/名字/x=N/y=M）"));
+  EXPECT_EQ(classify_statement("sm:/m/b/x=1/y=2", testing::inside_line(4)).error,
+            err(ERR_LIB, "sm 滑动语法需要先 import sm"));
+  EXPECT_EQ(classify_statement("/sm/b/x=1/y=2", testing::inside_line(4)).error,
+            err(ERR_LIB, "/sm/ 滑动语法需要先 import slowmove"));
+  Imports sm;
+  sm.sm = true;
+  EXPECT_EQ(classify_statement("/sm/b", testing::inside_line(4, sm)).error,
+            err(ERR_SYNTAX, "/sm/b（正确写法: /sm/名字/x=N/y=M）"));
 }
 
 }  // namespace

@@ -10,8 +10,9 @@
 #include "core/parser/forms.h"
 #include "core/parser/parse.h"
 #include "core/parser/regex.h"
-#include "core/parser/rows.h"
+#include "core/parser/statement_rules.h"
 #include "tests/core/driver_outcome.h"
+#include "tests/core/statement_ctx.h"
 
 namespace kiv {
 
@@ -69,7 +70,7 @@ TEST(Statements, ConcatenatingPrint) {
 }
 
 // Three forms are matched without running their pattern as a whole, which
-// would take quadratic time on long lines (see statements.cpp); the patterns
+// would take quadratic time on long lines (see core_statements.cpp); the patterns
 // themselves are the oracles here.
 std::string concat_by_pattern(const std::string& line) {
   static const Regex pattern(R"(^print\s*\(\s*(.+?)\s*\)(?:\s*c\s*=\s*(\d+))?\s*$)");
@@ -81,7 +82,7 @@ std::string concat_by_pattern(const std::string& line) {
 }
 
 std::string concat_by_form(const std::string& line) {
-  const FormResult r = form_print_concat(line, 2);
+  const FormResult r = form_print_concat(line, testing::on_line(2));
   if (!r.node) return "none";
   return std::to_string(r.node->concat->size()) + " parts" +
          (r.node->color ? " c=" + std::to_string(*r.node->color) : "");
@@ -115,9 +116,9 @@ TEST(Statements, LinearMatchersAgreeWithTheirPatterns) {
   };
   for (const std::string& rest : heads) {
     const std::string if_line = "if" + rest;
-    EXPECT_EQ(condition_by_form(form_if(if_line, 2)), condition_by_pattern(if_pattern, if_line)) << if_line;
+    EXPECT_EQ(condition_by_form(form_if(if_line, testing::on_line(2))), condition_by_pattern(if_pattern, if_line)) << if_line;
     const std::string for_line = "for" + rest;
-    const FormResult r = form_for_c(for_line, 2);
+    const FormResult r = form_for_c(for_line, testing::on_line(2));
     if (!r.error) {
       EXPECT_EQ(condition_by_form(r), condition_by_pattern(for_pattern, for_line)) << for_line;
     }
@@ -186,20 +187,16 @@ TEST(Statements, Branches) {
   });
 }
 
-// An else leaves the finished tree (it is paired with its if), so the row
-// itself is asked.
-TEST(Statements, ElseRow) {
+// An else leaves the finished tree (it is paired with its if), so the
+// statement table itself is asked.
+TEST(Statements, ElseRule) {
   for (const auto& [content, is_else] : std::vector<std::pair<std::string_view, bool>>{
            {"else:", true}, {"else", false}, {"else :", false}, {"Else:", false}, {"else:x", false}}) {
-    ParseState st;
-    const LineCtx c{content, 5, 4, 1};
-    const Row r = row_else(st, c);
-    EXPECT_EQ(r == Row::Done, is_else) << content;
-    if (!is_else) continue;
-    ASSERT_EQ(st.flat.size(), 1u);
-    EXPECT_EQ(st.flat[0].node->type, "ELSE");
-    EXPECT_EQ(st.flat[0].line, 5);
-    EXPECT_EQ(st.flat[0].indent, 4u);
+    const FormResult r = classify_statement(content, testing::on_line(5));
+    EXPECT_EQ(r.node && r.node->type == "ELSE", is_else) << content;
+    if (is_else) {
+      EXPECT_EQ(r.node->line, 5);
+    }
   }
   EXPECT_TRUE(parse("/being/\nif a:\nelse:\n").errors.empty());
 }
@@ -301,21 +298,21 @@ TEST(Statements, ReservedNames) {
 // The inline parser builds on the forms alone: they must work without the
 // driver, on the statement text they are given.
 TEST(Statements, FormsStandAlone) {
-  const FormResult bare = form_for_c("for 7:", 9);
+  const FormResult bare = form_for_c("for 7:", testing::inside_line(9));
   EXPECT_EQ(bare.error, err(ERR_SYNTAX, "for 7:（计次循环要写括号，正确写法: for(7):）"));
   EXPECT_FALSE(bare.node);
 
-  const FormResult plain = form_assign(R"(s = "a" and y)", 4, false);
+  const FormResult plain = form_assign(R"(s = "a" and y)", testing::inside_line(4));
   ASSERT_TRUE(plain.node);
   EXPECT_EQ(testing::describe(*plain.node), R"(ASSIGN name="s" value=""a" and y")");
   EXPECT_EQ(plain.node->line, 4);
 
-  EXPECT_EQ(form_assign("x = 1", 4, false).error,
+  EXPECT_EQ(form_assign("x = 1", testing::inside_line(4)).error,
             err(ERR_SYNTAX, "'x' 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名"));
-  EXPECT_FALSE(form_assign("if a:", 4, true).matched());
-  EXPECT_FALSE(form_key_read("k = <key> x", 4).matched());
-  ASSERT_TRUE(form_print_concat("print(a and b)", 6).node);
-  EXPECT_EQ(form_print_concat("print(a and b)", 6).node->line, 6);
+  EXPECT_FALSE(form_assign("if a:", testing::on_line(4)).matched());
+  EXPECT_FALSE(form_key_read("k = <key> x", testing::inside_line(4)).matched());
+  ASSERT_TRUE(form_print_concat("print(a and b)", testing::inside_line(6)).node);
+  EXPECT_EQ(form_print_concat("print(a and b)", testing::inside_line(6)).node->line, 6);
 }
 
 }  // namespace

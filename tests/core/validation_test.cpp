@@ -4,7 +4,7 @@
 
 #include "core/model/errors.h"
 #include "core/parser/parse.h"
-#include "core/parser/rows.h"
+#include "core/parser/phases.h"
 
 namespace kiv {
 namespace {
@@ -35,10 +35,10 @@ NodePtr make(const E& e) {
   return n;
 }
 
-ParseState state_of(const std::vector<E>& entries) {
-  ParseState st;
-  for (const E& e : entries) st.flat.push_back({e.indent, make(e), e.line});
-  return st;
+std::vector<FlatEntry> flat_of(const std::vector<E>& entries) {
+  std::vector<FlatEntry> flat;
+  for (const E& e : entries) flat.push_back({e.indent, make(e), e.line});
+  return flat;
 }
 
 // The tree as text: KIND@line, children in parentheses, the else branch
@@ -86,9 +86,7 @@ TEST(Validation, NameClashesAreReportedOncePerName) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ParseState st = state_of(c.flat);
-    check_names(st);
-    EXPECT_EQ(st.errors, c.expected);
+    EXPECT_EQ(check_names(flat_of(c.flat)).errors, c.expected);
   }
 }
 
@@ -111,9 +109,7 @@ TEST(Validation, BlockHeadsNeedAnIndentedNextLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ParseState st = state_of(c.flat);
-    check_head_indentation(st);
-    EXPECT_EQ(st.errors, c.expected);
+    EXPECT_EQ(check_head_indentation(flat_of(c.flat)), c.expected);
   }
 }
 
@@ -126,12 +122,12 @@ struct TreeCase {
 
 void check_tree(const TreeCase& c) {
   SCOPED_TRACE(c.what);
-  ParseState st = state_of(c.flat);
-  check_names(st);  // fills btn_lines, as the driver's first phase does
-  ASSERT_TRUE(st.errors.empty());
-  NodeListPtr tree = build_tree(st);
-  EXPECT_EQ(render(*tree), c.tree);
-  EXPECT_EQ(st.errors, c.expected);
+  const std::vector<FlatEntry> flat = flat_of(c.flat);
+  const NameCheck names = check_names(flat);  // the declared names, as the driver's first phase finds them
+  ASSERT_TRUE(names.errors.empty());
+  const Tree tree = build_tree(flat, names.declared);
+  EXPECT_EQ(render(*tree.nodes), c.tree);
+  EXPECT_EQ(tree.errors, c.expected);
 }
 
 TEST(Validation, LinesJoinTheInnermostOpenHead) {
@@ -199,23 +195,23 @@ const Node* decl(const NodeList& nodes, const std::string& name) {
 }
 
 TEST(Validation, TouchLinesBindWhereverTheyStand) {
-  ParseState st = state_of({{2, 0, Kind::TOUCH, "ball"},
-                            {3, 0, Kind::IF},
-                            {4, 4, Kind::ITEM, "ball"},
-                            {5, 0, Kind::TOUCH, "ball"},
-                            {6, 0, Kind::BUTTON, "quiet"},
-                            {7, 0, Kind::TOUCH, "ghost"}});
-  check_names(st);
-  NodeListPtr tree = build_tree(st);
-  EXPECT_EQ(st.errors, (Diags{{7, err(ERR_ENTITY, "找不到名为 'ghost' 的东西，无法绑定触碰事件（/e/ 要写在按钮/物品声明之后）")}}));
+  const std::vector<FlatEntry> flat = flat_of({{2, 0, Kind::TOUCH, "ball"},
+                                               {3, 0, Kind::IF},
+                                               {4, 4, Kind::ITEM, "ball"},
+                                               {5, 0, Kind::TOUCH, "ball"},
+                                               {6, 0, Kind::BUTTON, "quiet"},
+                                               {7, 0, Kind::TOUCH, "ghost"}});
+  const Tree built = build_tree(flat, check_names(flat).declared);
+  const NodeList& tree = *built.nodes;
+  EXPECT_EQ(built.errors, (Diags{{7, err(ERR_ENTITY, "找不到名为 'ghost' 的东西，无法绑定触碰事件（/e/ 要写在按钮/物品声明之后）")}}));
 
-  const Node* ball = decl(*tree, "ball");
+  const Node* ball = decl(tree, "ball");
   ASSERT_TRUE(ball && ball->touch);
   // The later line wins; the binding holds the touch line's own statement.
   ASSERT_EQ(ball->touch->size(), 1u);
-  EXPECT_EQ(ball->touch->front(), st.flat[3].node->body->front());
-  EXPECT_NE(ball->touch, st.flat[3].node->body);
-  EXPECT_FALSE(decl(*tree, "quiet")->touch);
+  EXPECT_EQ(ball->touch->front(), flat[3].node->body->front());
+  EXPECT_NE(ball->touch, flat[3].node->body);
+  EXPECT_FALSE(decl(tree, "quiet")->touch);
 }
 
 TEST(Validation, ParsedProgramBecomesATree) {

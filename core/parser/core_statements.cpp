@@ -1,10 +1,8 @@
 // The core statement forms: printing, assignment, loops, branches, random
 // numbers, input, keyboard reading and waiting.
 //
-// Each form is a function of the trimmed statement text alone (no parse
-// state), so the top-level table and the inline parser of `#`-joined lines
-// and function bodies share it. The import gates and the diagnostics that
-// exist only at top level live in the row functions at the end of the file.
+// Each form reads the trimmed statement text; where it may stand and which
+// import it needs are the statement table's business (statement_rules.cpp).
 // Digit runs are Unicode decimal digits; a run too long for 64 bits
 // saturates, and its range is judged when the statement runs.
 #include <algorithm>
@@ -15,7 +13,6 @@
 #include "core/model/text.h"
 #include "core/parser/forms.h"
 #include "core/parser/regex.h"
-#include "core/parser/rows.h"
 
 namespace kiv {
 
@@ -124,30 +121,16 @@ std::optional<ConcatPart> concat_part(std::string_view piece) {
   return std::nullopt;
 }
 
-Row settle(ParseState& st, const LineCtx& c, FormResult r) {
-  if (r.node) return accept(st, c, std::move(r.node));
-  if (r.error) return reject(st, c, std::move(*r.error));
-  return Row::NoMatch;
-}
-
-const std::string& key_gate_message() {
-  static const std::string m = err(ERR_LIB, "键盘检测需要先 import kiv-key（在上一行加 import kiv-key）");
-  return m;
-}
-
-// `open key` / `die key`: without the import the line is reported but leaves
-// no entry behind.
-Row key_switch(ParseState& st, const LineCtx& c, std::string_view text, Kind kind) {
-  if (c.content != text) return Row::NoMatch;
-  if (!st.kivkey_imported) return reject_no_entry(st, c, key_gate_message());
-  return accept(st, c, make_node(kind, c.line));
-}
-
 }  // namespace
 
 // ---- Forms ----
 
-FormResult form_print_fixed(std::string_view c, int line) {
+FormResult form_old_comment(std::string_view c, const StatementCtx&) {
+  if (!starts_with(c, "//")) return FormResult::none();
+  return FormResult::fail(err(ERR_DEPRECATED, std::string(c) + "（请写成 ^注释内容^）"));
+}
+
+FormResult form_print_fixed(std::string_view c, const StatementCtx& x) {
   static const Regex text_color(R"re(^print\s*\(\s*"([^"]*)"\s*\)\s*c\s*=\s*(\d+)\s*$)re");
   static const Regex text_plain(R"re(^print\s*\(\s*"([^"]*)"\s*\)\s*$)re");
   static const Regex str_color(R"(^print\s*\(\s*str\s+([A-Za-z_][A-Za-z0-9_]*)\s*\)\s*c\s*=\s*(\d+)\s*$)");
@@ -158,24 +141,24 @@ FormResult form_print_fixed(std::string_view c, int line) {
   if (!starts_with(c, "print")) return FormResult::none();
   Match m;
   if (text_color.match(c, &m) || text_plain.match(c, &m)) {
-    auto n = print_node(line, m, 2);
+    auto n = print_node(x.line, m, 2);
     n->text = m.str(1);
     return FormResult::of(n);
   }
   if (str_color.match(c, &m) || str_plain.match(c, &m)) {
-    auto n = print_node(line, m, 2);
+    auto n = print_node(x.line, m, 2);
     n->ref = m.str(1);
     n->str_mode = true;
     return FormResult::of(n);
   }
   if (item_plain.match(c, &m) || item_color.match(c, &m)) {
-    auto n = print_node(line, m, 3);
+    auto n = print_node(x.line, m, 3);
     n->ref = m.str(2);
     n->list_index = whole(m.group(1));
     return FormResult::of(n);
   }
   if (name_plain.match(c, &m)) {
-    auto n = make_node(Kind::PRINT, line);
+    auto n = make_node(Kind::PRINT, x.line);
     n->ref = m.str(1);
     n->str_mode = false;
     return FormResult::of(n);
@@ -183,22 +166,34 @@ FormResult form_print_fixed(std::string_view c, int line) {
   return FormResult::none();
 }
 
-FormResult form_print_concat(std::string_view c, int line) {
+FormResult form_print_concat(std::string_view c, const StatementCtx& x) {
   const auto m = match_concat_print(c);
   if (!m) return FormResult::none();
   auto parts = parse_concat_parts(m->inner);
   if (!parts) return FormResult::none();
-  auto n = make_node(m->color ? Kind::PRINT_C : Kind::PRINT, line);
+  auto n = make_node(m->color ? Kind::PRINT_C : Kind::PRINT, x.line);
   if (m->color) n->color = whole(*m->color);
   n->concat = std::move(*parts);
   return FormResult::of(n);
 }
 
-FormResult form_for_n(std::string_view c, int line) {
+// A learner who glued a move or a button onto a print gets told why, instead
+// of an unrecognised line.
+FormResult form_print_glued(std::string_view c, const StatementCtx&) {
+  constexpr std::string_view kOpen = "print(";
+  if (!starts_with(c, kOpen)) return FormResult::none();
+  const std::string_view rest = text::trim(c.substr(kOpen.size()));
+  const bool glued = rest.find("/m/") != std::string_view::npos || rest.find("sm:") != std::string_view::npos ||
+                     rest.find("按钮") != std::string_view::npos;
+  if (!glued) return FormResult::none();
+  return FormResult::fail(err(ERR_SYNTAX, std::string(c) + "（KIV 一行只能写一条语句，请把 print 和后面的语句分行写）"));
+}
+
+FormResult form_for_n(std::string_view c, const StatementCtx& x) {
   static const Regex re(R"(^for\s*\(\s*(\d+|[A-Za-z_][A-Za-z0-9_]*)\s*\)\s*:?\s*$)");
   Match m;
   if (!re.match(c, &m)) return FormResult::none();
-  auto n = make_node(Kind::FOR_N, line);
+  auto n = make_node(Kind::FOR_N, x.line);
   const std::string_view count = m.group(1);
   if (text::is_digits(count))
     n->count = whole(count);
@@ -207,69 +202,122 @@ FormResult form_for_n(std::string_view c, int line) {
   return FormResult::of(n);
 }
 
-FormResult form_for_c(std::string_view c, int line) {
+FormResult form_for_c(std::string_view c, const StatementCtx& x) {
   static const Regex keyword(R"(^(for)\s+)");
   const auto condition = match_head_condition(c, keyword);
   if (!condition) return FormResult::none();
   const std::string_view bare = text::trim(*condition);
   if (text::is_digits(bare))
     return FormResult::fail(err(ERR_SYNTAX, std::string(c) + "（计次循环要写括号，正确写法: for(" + std::string(bare) + "):）"));
-  auto n = make_node(Kind::FOR_C, line);
+  auto n = make_node(Kind::FOR_C, x.line);
   n->condition = std::string(*condition);
   return FormResult::of(n);
 }
 
-FormResult form_if(std::string_view c, int line) {
+FormResult form_if(std::string_view c, const StatementCtx& x) {
   static const Regex keyword(R"(^(if)\s+)");
   const auto condition = match_head_condition(c, keyword);
   if (!condition) return FormResult::none();
-  auto n = make_node(Kind::IF, line);
+  auto n = make_node(Kind::IF, x.line);
   n->condition = std::string(*condition);
   return FormResult::of(n);
 }
 
-FormResult form_wait(std::string_view c, int line) {
+// A program line takes only "else:"; inside a line the colon may be left out.
+FormResult form_else(std::string_view c, const StatementCtx& x) {
+  if (c != "else:" && (x.where != Where::Inline || c != "else")) return FormResult::none();
+  return FormResult::of(make_node(Kind::ELSE, x.line));
+}
+
+FormResult form_bad_if(std::string_view c, const StatementCtx&) {
+  if (!starts_with(c, "if ") && !starts_with(c, "if(")) return FormResult::none();
+  return FormResult::fail(err(ERR_SYNTAX, std::string(c) + "（正确写法: if 条件:）"));
+}
+
+FormResult form_bad_for(std::string_view c, const StatementCtx&) {
+  if (!starts_with(c, "for ") && !starts_with(c, "for(")) return FormResult::none();
+  return FormResult::fail(err(ERR_SYNTAX, std::string(c) + "（计次循环要写括号: for(次数):，条件循环: for 条件:）"));
+}
+
+FormResult form_bm_rand(std::string_view c, const StatementCtx& x) {
+  static const Regex re(
+      R"(^([A-Za-z_][A-Za-z0-9_]*)\s*=\s*bm\s*/\s*(\d+|[A-Za-z_][A-Za-z0-9_]*)\s*/\s*(\d+|[A-Za-z_][A-Za-z0-9_]*)\s*$)");
+  Match m;
+  if (!re.match(c, &m)) return FormResult::none();
+  auto n = make_node(Kind::BM_RAND, x.line);
+  n->name = m.str(1);
+  n->lo = m.str(2);
+  n->hi = m.str(3);
+  return FormResult::of(n);
+}
+
+FormResult form_bm_bare(std::string_view c, const StatementCtx&) {
+  if (!starts_with(c, "bm/")) return FormResult::none();
+  return FormResult::fail(err(ERR_SYNTAX, "随机数写法是: 变量名 = bm/最小/最大（例: x = bm/1/10）"));
+}
+
+FormResult form_wait(std::string_view c, const StatementCtx& x) {
   static const Regex re(R"(^wait\s*\(\s*(\d+(?:\.\d+)?)\s*\)\s*$)", Regex::Caseless);
   Match m;
   if (!re.match(c, &m)) return FormResult::none();
-  auto n = make_node(Kind::WAIT, line);
+  auto n = make_node(Kind::WAIT, x.line);
   n->seconds = decimal(m.group(1));
   return FormResult::of(n);
 }
 
-FormResult form_input(std::string_view c, int line) {
+FormResult form_input(std::string_view c, const StatementCtx& x) {
   static const Regex re(R"re(^([A-Za-z_][A-Za-z0-9_]*)\s*=\s*input\s*\(\s*"([^"]*)"\s*\)\s*$)re");
   Match m;
   if (!re.match(c, &m)) return FormResult::none();
-  auto n = make_node(Kind::INPUT, line);
+  auto n = make_node(Kind::INPUT, x.line);
   n->name = m.str(1);
   n->prompt = m.str(2);
   return FormResult::of(n);
 }
 
-FormResult form_key_read(std::string_view c, int line) {
+FormResult form_open_key(std::string_view c, const StatementCtx& x) {
+  if (c != "open key") return FormResult::none();
+  return FormResult::of(make_node(Kind::OPEN_KEY, x.line));
+}
+
+FormResult form_die_key(std::string_view c, const StatementCtx& x) {
+  if (c != "die key") return FormResult::none();
+  return FormResult::of(make_node(Kind::DIE_KEY, x.line));
+}
+
+FormResult form_key_read(std::string_view c, const StatementCtx& x) {
   static const Regex re(R"(^([A-Za-z_][A-Za-z0-9_]*)\s*=\s*<key>\s*$)");
   Match m;
   if (!re.match(c, &m)) return FormResult::none();
-  auto n = make_node(Kind::KEY_READ, line);
+  auto n = make_node(Kind::KEY_READ, x.line);
   n->name = m.str(1);
   return FormResult::of(n);
 }
 
-FormResult form_assign(std::string_view c, int line, bool concat) {
+FormResult form_assign(std::string_view c, const StatementCtx& x) {
   static const Regex re(R"(^([A-Za-z_][A-Za-z0-9_]*)\s*=\s*(.+)$)");
   Match m;
   if (!re.match(c, &m)) return FormResult::none();
   const std::string_view name = m.group(1);
   if (auto why = name_reserved(name)) return FormResult::fail(err(ERR_SYNTAX, *why));
   const std::string_view value = text::trim(m.group(2));
-  auto n = make_node(Kind::ASSIGN, line);
+  auto n = make_node(Kind::ASSIGN, x.line);
   n->name = std::string(name);
-  if (auto parts = concat ? parse_concat_parts(value) : std::nullopt)
+  if (auto parts = x.where == Where::TopLevel ? parse_concat_parts(value) : std::nullopt)
     n->concat = std::move(*parts);
   else
     n->value = Value(value);
   return FormResult::of(n);
+}
+
+// Every proper name was taken by the assignment form, so what is left here
+// begins with a digit.
+FormResult form_bad_var_name(std::string_view c, const StatementCtx&) {
+  static const Regex re(R"(^([a-zA-Z0-9_]+)\s*=\s*(.+)$)");
+  Match m;
+  if (!re.match(c, &m)) return FormResult::none();
+  return FormResult::fail(
+      err(ERR_IDENTITY, "变量名 '" + m.str(1) + "' 不合法（名字须字母开头，只用字母和数字，禁用下划线）"));
 }
 
 // "and" splits anywhere, even inside words and quotes: every piece must then
@@ -296,82 +344,6 @@ std::optional<std::string> name_reserved(std::string_view name) {
   const std::string quoted = "'" + std::string(name) + "'";
   if (lower == "x" || lower == "y" || lower == "xy") return quoted + " 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名";
   return quoted + " 是 KIV 关键词，不能当变量名";
-}
-
-// ---- Rows of the classification table ----
-
-Row row_print_fixed(ParseState& st, const LineCtx& c) { return settle(st, c, form_print_fixed(c.content, c.line)); }
-
-Row row_print_concat(ParseState& st, const LineCtx& c) { return settle(st, c, form_print_concat(c.content, c.line)); }
-
-// A learner who glued a move or a button onto a print gets told why, instead
-// of an unrecognised line.
-Row row_print_plus(ParseState& st, const LineCtx& c) {
-  constexpr std::string_view kOpen = "print(";
-  if (!starts_with(c.content, kOpen)) return Row::NoMatch;
-  const std::string_view rest = text::trim(c.content.substr(kOpen.size()));
-  const bool glued = rest.find("/m/") != std::string_view::npos || rest.find("sm:") != std::string_view::npos ||
-                     rest.find("按钮") != std::string_view::npos;
-  if (!glued) return Row::NoMatch;
-  return reject(st, c, err(ERR_SYNTAX, std::string(c.content) + "（KIV 一行只能写一条语句，请把 print 和后面的语句分行写）"));
-}
-
-Row row_for_n(ParseState& st, const LineCtx& c) { return settle(st, c, form_for_n(c.content, c.line)); }
-
-Row row_for_c(ParseState& st, const LineCtx& c) { return settle(st, c, form_for_c(c.content, c.line)); }
-
-Row row_if(ParseState& st, const LineCtx& c) { return settle(st, c, form_if(c.content, c.line)); }
-
-Row row_else(ParseState& st, const LineCtx& c) {
-  if (c.content != "else:") return Row::NoMatch;
-  return accept(st, c, make_node(Kind::ELSE, c.line));
-}
-
-// Only at top level: inside `#`-joined lines and function bodies the same
-// text is an ordinary assignment.
-Row row_bm_rand(ParseState& st, const LineCtx& c) {
-  static const Regex re(
-      R"(^([A-Za-z_][A-Za-z0-9_]*)\s*=\s*bm\s*/\s*(\d+|[A-Za-z_][A-Za-z0-9_]*)\s*/\s*(\d+|[A-Za-z_][A-Za-z0-9_]*)\s*$)");
-  Match m;
-  if (!re.match(c.content, &m)) return Row::NoMatch;
-  if (!st.bm_imported) return reject(st, c, err(ERR_LIB, "随机数语法需要先 import bm（在上一行加 import bm）"));
-  auto n = make_node(Kind::BM_RAND, c.line);
-  n->name = m.str(1);
-  n->lo = m.str(2);
-  n->hi = m.str(3);
-  return accept(st, c, n);
-}
-
-Row row_input(ParseState& st, const LineCtx& c) { return settle(st, c, form_input(c.content, c.line)); }
-
-Row row_open_key(ParseState& st, const LineCtx& c) { return key_switch(st, c, "open key", Kind::OPEN_KEY); }
-
-Row row_die_key(ParseState& st, const LineCtx& c) { return key_switch(st, c, "die key", Kind::DIE_KEY); }
-
-Row row_key_read(ParseState& st, const LineCtx& c) {
-  FormResult r = form_key_read(c.content, c.line);
-  if (!r.node) return Row::NoMatch;
-  if (!st.kivkey_imported) return reject(st, c, key_gate_message());
-  return accept(st, c, std::move(r.node));
-}
-
-Row row_bm_bare(ParseState& st, const LineCtx& c) {
-  if (!starts_with(c.content, "bm/")) return Row::NoMatch;
-  return reject(st, c, err(ERR_SYNTAX, "随机数写法是: 变量名 = bm/最小/最大（例: x = bm/1/10）"));
-}
-
-Row row_wait(ParseState& st, const LineCtx& c) { return settle(st, c, form_wait(c.content, c.line)); }
-
-Row row_assign(ParseState& st, const LineCtx& c) { return settle(st, c, form_assign(c.content, c.line, true)); }
-
-// Every proper name was settled by the assignment row, so what is left here
-// begins with a digit.
-Row row_bad_var_name(ParseState& st, const LineCtx& c) {
-  static const Regex re(R"(^([a-zA-Z0-9_]+)\s*=\s*(.+)$)");
-  Match m;
-  if (!re.match(c.content, &m)) return Row::NoMatch;
-  return reject(st, c,
-                err(ERR_IDENTITY, "变量名 '" + m.str(1) + "' 不合法（名字须字母开头，只用字母和数字，禁用下划线）"));
 }
 
 }  // namespace kiv

@@ -12,7 +12,6 @@
 #include "core/model/text.h"
 #include "core/parser/forms.h"
 #include "core/parser/regex.h"
-#include "core/parser/rows.h"
 
 namespace kiv {
 
@@ -138,13 +137,13 @@ NodePtr new_declaration(const Head& h, int line) {
 
 }  // namespace
 
-FormResult parse_bot_line(std::string_view content, int line) {
+FormResult form_declaration(std::string_view content, const StatementCtx& x) {
   static const Regex BOT_ATTR_RE(R"(^(c|x|y|img|图)\s*=\s*(.*)$)", Regex::Caseless);
   static const Regex BOT_BAD_ATTR_RE(R"(^([^\s=]+)\s*=)");
   content = text::trim(content);
   const std::optional<Head> head = match_head(content);
   if (!head) return near_miss(content);
-  NodePtr n = new_declaration(*head, line);
+  NodePtr n = new_declaration(*head, x.line);
 
   const std::vector<std::string> pieces = split_bot_segments(head->tail);
   std::string caption;
@@ -169,22 +168,14 @@ FormResult parse_bot_line(std::string_view content, int line) {
   return FormResult::of(std::move(n));
 }
 
-Row row_declaration(ParseState& st, const LineCtx& c) {
-  if (!c.content.starts_with("/bot/") && !c.content.starts_with("/p/")) return Row::NoMatch;
-  FormResult r = parse_bot_line(c.content, c.line);
-  if (r.error) return reject(st, c, std::move(*r.error));
-  if (r.node) return accept(st, c, std::move(r.node));
-  return Row::NoMatch;
-}
-
 // The older form sets no `hidden` or `clickable`: its readers take the
 // defaults, visible and clickable.
-Row row_legacy_button(ParseState& st, const LineCtx& c) {
+FormResult form_legacy_button(std::string_view c, const StatementCtx& x) {
   static const Regex BTN_RE(
       R"re(^按钮\s+([A-Za-z_][A-Za-z0-9_]*)\s+\"([^\"]*)\"\s+x\s*=\s*(-?\d+)\s+y\s*=\s*(-?\d+)(?:\s+c\s*=\s*(-?\d+))?(?:\s+图\s*=\s*\"([^\"]*)\")?\s*:?\s*$)re");
   Match m;
-  if (!BTN_RE.match(c.content, &m)) return Row::NoMatch;
-  auto n = make_node(Kind::BUTTON, c.line);
+  if (!BTN_RE.match(c, &m)) return FormResult::none();
+  auto n = make_node(Kind::BUTTON, x.line);
   n->name = m.str(1);
   n->text = m.str(2);
   n->text_kind = "lit";
@@ -192,7 +183,7 @@ Row row_legacy_button(ParseState& st, const LineCtx& c) {
   n->by = clamp(*text::parse_int(m.group(4)), Y_MIN, Y_MAX);
   n->color = m.has(5) ? *text::parse_int(m.group(5)) : ButtonRecord{}.color;
   if (m.has(6) && !m.group(6).empty()) n->image = m.str(6);
-  return accept(st, c, std::move(n));
+  return FormResult::of(std::move(n));
 }
 
 }  // namespace kiv

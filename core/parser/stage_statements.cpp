@@ -1,0 +1,177 @@
+// Stage and media statements: popups, touch handlers, relative moves, hide
+// and show, instant and smooth moves, music and button highlighting.
+//
+// Each form opens with a tag ({pop}, /h/, /L/, /m/, /sm/, /e/, /xym/) and
+// returns nothing for a text that does not open with it, so a caller can try
+// them in turn; once the tag is seen, a form either builds its node or says
+// what is wrong. The import gates are the statement table's.
+#include <string>
+
+#include "core/model/coords.h"
+#include "core/model/text.h"
+#include "core/parser/forms.h"
+#include "core/parser/popup.h"
+#include "core/parser/regex.h"
+
+namespace kiv {
+
+namespace {
+
+// Groups 1-3 of a move pattern: the object name, then x and y.
+NodePtr move_node(const Match& m, int line, bool smooth) {
+  auto node = make_node(Kind::MOVE, line);
+  node->name = m.str(1);
+  node->x = coord_node(m.group(2));
+  node->y = coord_node(m.group(3));
+  node->smooth = smooth;
+  return node;
+}
+
+// The two smooth-move forms differ only in their tag and pattern.
+FormResult smooth_move(std::string_view c, int line, std::string_view prefix, std::string_view usage, const Regex& re) {
+  if (!c.starts_with(prefix)) return FormResult::none();
+  Match m;
+  if (!re.match(c, &m)) return FormResult::fail(err(ERR_SYNTAX, std::string(c) + "（正确写法: " + std::string(usage) + "）"));
+  return FormResult::of(move_node(m, line, true));
+}
+
+NodePtr music_node(int line, std::string action) {
+  auto node = make_node(Kind::MUSIC, line);
+  node->action = std::move(action);
+  return node;
+}
+
+}  // namespace
+
+// ---- Forms ----
+
+FormResult form_popup(std::string_view c, const StatementCtx& x) {
+  if (!c.starts_with("{pop}")) return FormResult::none();
+  FormResult r = parse_popup(c, x.line);
+  if (r.matched()) return r;
+  return FormResult::fail(err(ERR_SYNTAX, "弹窗块缺少结尾 {pop}（正确写法: {pop}<ti>标题<ti>...{pop}）"));
+}
+
+FormResult form_die_pop(std::string_view c, const StatementCtx& x) {
+  if (c != "<pop>die<pop>") return FormResult::none();
+  return FormResult::of(make_node(Kind::DIE_POP, x.line));
+}
+
+FormResult form_popup_tag(std::string_view c, const StatementCtx&) {
+  static const Regex re(R"(<(ti|txt|txt2|bot|cil|h|L)\b[^>]*>)");
+  if (!re.search(c)) return FormResult::none();
+  return FormResult::fail(err(ERR_SYNTAX, "弹窗标签必须写在 {pop}...{pop} 块内（例: {pop}<ti>标题<ti>{pop}）"));
+}
+
+FormResult form_touch(std::string_view c, const StatementCtx& x) {
+  static const Regex re(R"(^/e/([A-Za-z_][A-Za-z0-9_]*)/e/(?:#(.*))?$)");
+  if (!c.starts_with("/e/")) return FormResult::none();
+  Match m;
+  if (!re.match(c, &m))
+    return FormResult::fail(err(ERR_SYNTAX, "触碰事件写法: /e/按钮名或物品名/e/#print(\"...\")（# 后是触碰时执行的语句）"));
+  auto node = make_node(Kind::TOUCH, x.line);
+  node->target = m.str(1);
+  const std::string_view stmt = text::trim(m.group(2));
+  if (!stmt.empty()) {
+    // The inline parser's own message would confuse here; the touch line is named instead.
+    FormResult r = parse_inline_statement(stmt, x.line, x.imports);
+    if (!r.node) return FormResult::fail(err(ERR_SIGNAL, "触碰事件语句无法识别: " + std::string(stmt)));
+    node->body->push_back(std::move(r.node));
+  }
+  return FormResult::of(std::move(node));
+}
+
+// The statement belongs to the xym library, which only says what is wrong.
+FormResult form_xym(std::string_view c, const StatementCtx& x) {
+  if (!c.starts_with("/xym/")) return FormResult::none();
+  FormResult r = try_lib_parse(c, x.line, x.imports);
+  if (r.node) return r;
+  return FormResult::fail(err(ERR_SYNTAX, r.error.value_or("")));
+}
+
+FormResult form_hide(std::string_view c, const StatementCtx& x) {
+  static const Regex re(R"(^/h/([A-Za-z_][A-Za-z0-9_]*)/h/$)");
+  Match m;
+  if (!re.match(c, &m)) return FormResult::none();
+  auto node = make_node(Kind::HIDE, x.line);
+  node->target = m.str(1);
+  return FormResult::of(node);
+}
+
+FormResult form_hide_hint(std::string_view c, const StatementCtx&) {
+  if (!c.starts_with("/h/")) return FormResult::none();
+  std::string_view rest = c.substr(3);
+  while (rest.ends_with('/')) rest.remove_suffix(1);
+  const std::string content(c);
+  if (!rest.empty() && !text::is_name(rest))
+    return FormResult::fail(err(ERR_TARGET, content + "（正确写法: /h/名字/h/，名字须字母开头）"));
+  return FormResult::fail(err(ERR_BRACKET, content + "（正确写法: /h/名字/h/，结尾别忘了 /h/）"));
+}
+
+FormResult form_show(std::string_view c, const StatementCtx& x) {
+  static const Regex exact(R"(^/L/([A-Za-z_][A-Za-z0-9_]*)/L/$)");
+  static const Regex any_case(R"(^/[lL]/([A-Za-z_][A-Za-z0-9_]*)/[lL]/$)");
+  if (!c.starts_with("/L/") && !c.starts_with("/l/")) return FormResult::none();
+  Match m;
+  if (exact.match(c, &m)) {
+    auto node = make_node(Kind::SHOW, x.line);
+    node->target = m.str(1);
+    return FormResult::of(node);
+  }
+  const std::string detail = std::string(c) + "（正确写法: /L/名字/L/，L 必须大写）";
+  return FormResult::fail(err(any_case.match(c) ? ERR_CASE : ERR_SYNTAX, detail));
+}
+
+FormResult form_smooth_colon(std::string_view c, const StatementCtx& x) {
+  static const Regex re(
+      R"(^sm:/m/([A-Za-z_][A-Za-z0-9_]*)/x\s*=\s*(-?\d+|[A-Za-z_][A-Za-z0-9_]*)\s*/\s*y\s*=\s*(-?\d+|[A-Za-z_][A-Za-z0-9_]*)\s*$)");
+  return smooth_move(c, x.line, "sm:/m/", "sm:/m/名字/x=N/y=M", re);
+}
+
+FormResult form_smooth(std::string_view c, const StatementCtx& x) {
+  static const Regex re(
+      R"(^/sm/([A-Za-z_][A-Za-z0-9_]*)/x\s*=\s*(-?\d+|[A-Za-z_][A-Za-z0-9_]*)\s*/\s*y\s*=\s*(-?\d+|[A-Za-z_][A-Za-z0-9_]*)\s*$)");
+  return smooth_move(c, x.line, "/sm/", "/sm/名字/x=N/y=M", re);
+}
+
+FormResult form_music_move(std::string_view c, const StatementCtx& x) {
+  static const Regex play(R"re(^/m/"(.*?)"/m/$)re");
+  static const Regex volume(R"(^/m/v\s*=\s*(\d+)/m/$)");
+  static const Regex speed(R"(^/m/s\s*=\s*(\d+(?:\.\d+)?)/m/$)");
+  static const Regex stop(R"(^/m/die/m/$)");
+  static const Regex move(
+      R"(^/m/([A-Za-z_][A-Za-z0-9_]*)/x\s*=\s*(-?\d+|[A-Za-z_][A-Za-z0-9_]*)\s*/\s*y\s*=\s*(-?\d+|[A-Za-z_][A-Za-z0-9_]*)\s*$)");
+  if (!c.starts_with("/m/")) return FormResult::none();
+  Match m;
+  if (play.match(c, &m)) {
+    NodePtr node = music_node(x.line, "play");
+    node->file = m.str(1);
+    return FormResult::of(node);
+  }
+  if (volume.match(c, &m)) {
+    NodePtr node = music_node(x.line, "volume");
+    node->value = Value(text::parse_int(m.group(1)).value_or(0));
+    return FormResult::of(node);
+  }
+  if (speed.match(c, &m)) {
+    NodePtr node = music_node(x.line, "speed");
+    node->value = Value(read_number(m.group(1)).value_or(0.0));
+    return FormResult::of(node);
+  }
+  if (stop.match(c)) return FormResult::of(music_node(x.line, "die"));
+  if (move.match(c, &m)) return FormResult::of(move_node(m, x.line, false));
+  return FormResult::fail(err(ERR_SYNTAX, std::string(c) + "（正确写法: /m/名字/x=N/y=M 或音乐 /m/\"歌.mp3\"/m/）"));
+}
+
+FormResult form_botlight(std::string_view c, const StatementCtx& x) {
+  static const Regex re(R"(^botlight_([01])$)");
+  if (!c.starts_with("botlight_")) return FormResult::none();
+  Match m;
+  if (!re.match(c, &m))
+    return FormResult::fail(err(ERR_SYNTAX, std::string(c) + "（正确写法: botlight_0 关闭高亮 / botlight_1 开启高亮）"));
+  auto node = make_node(Kind::BOTLIGHT, x.line);
+  node->value = Value(m.group(1) == "1" ? int64_t{1} : int64_t{0});
+  return FormResult::of(node);
+}
+
+}  // namespace kiv

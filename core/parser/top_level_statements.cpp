@@ -1,0 +1,51 @@
+// Program lines: one statement per line, classified by the statement table
+// with the rules that apply on a line of its own.
+//
+// Comments are removed first; a line that is empty then, or starts with "#",
+// is no statement. Imports hold from their own line on, so they are taken in
+// line by line. A function head takes the indented lines below it as its
+// body, and the loop goes on after them.
+#include "core/model/text.h"
+#include "core/parser/parse.h"
+#include "core/parser/phases.h"
+#include "core/parser/statement_rules.h"
+
+namespace kiv {
+
+namespace {
+
+// The raw line is quoted, comments and all, as the learner wrote it.
+std::string unrecognised(std::string_view raw) {
+  const std::string_view t = text::trim(raw);
+  const bool chinese = text::starts_with_chinese(t) || (!t.empty() && t[0] == '/' && text::contains_chinese(t));
+  if (chinese)
+    return "名字不能用中文（公告规则：变量名/按钮名/函数名只能字母开头，由字母、数字、下划线组成）: " + std::string(t);
+  return err(ERR_SIGNAL, t);
+}
+
+}  // namespace
+
+ClassifiedLines classify_lines(const std::vector<LogicalLine>& lines) {
+  ClassifiedLines out;
+  Imports imports;
+  const std::span<const LogicalLine> all(lines);
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const LogicalLine& l = lines[i];
+    const std::string stripped = strip_inline_comments(l.text);
+    const std::string_view content = text::trim(stripped);
+    if (content.empty() || content[0] == '#') continue;
+    const size_t indent = text::leading_space_count(l.text);
+    FormResult r = classify_statement(content, {l.line, Where::TopLevel, imports, all.subspan(i + 1), indent});
+    if (r.note) out.errors.push_back({l.line, std::move(*r.note)});
+    if (r.node) {
+      imports.record(*r.node);
+      out.flat.push_back({indent, std::move(r.node), l.line});
+    } else {
+      out.errors.push_back({l.line, r.error ? std::move(*r.error) : unrecognised(l.text)});
+    }
+    i += r.lines_taken;
+  }
+  return out;
+}
+
+}  // namespace kiv
