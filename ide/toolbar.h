@@ -1,5 +1,6 @@
 // The toolbar across the top of the main window: the title, the version,
-// the open file's name and the five command buttons.
+// the open file's name (marked while the text has unsaved changes) and the
+// five command buttons, whose tooltips name their keys.
 #pragma once
 
 #include <QFrame>
@@ -19,7 +20,8 @@ class Toolbar : public QFrame {
   QLabel* file_label() const { return file_label_; }
 
  public slots:
-  void set_file_name(const QString& name);
+  // Shows `name`, followed by " ●" while `modified`.
+  void show_file(const QString& name, bool modified);
 
  signals:
   void changelogRequested();
