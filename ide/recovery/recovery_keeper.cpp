@@ -112,9 +112,9 @@ void RecoveryKeeper::post(Job job, bool replaceable) {
     last_replaceable_ = queued;
   }
   worker_.start([this, slot = slot_, queued] {
-    const Job job = queued->take();
-    if (!job) return;
-    const QString failure = job(*slot);
+    const Job taken = queued->take();
+    if (!taken) return;
+    const QString failure = taken(*slot);
     if (!failure.isEmpty()) QMetaObject::invokeMethod(this, [this, failure] { report(failure); }, Qt::QueuedConnection);
   });
 }

@@ -52,7 +52,7 @@ void KeysTest::keysDoTheirCommand_data() {
   QTest::newRow("Ctrl+S saves") << int(Qt::Key_S) << ctrl << P{} << "/being/\nX" << "prog.ikv" << QByteArray("/being/\nX")
                                 << "";
   QTest::newRow("Ctrl+Shift+S saves under a new name")
-      << int(Qt::Key_S) << (ctrl | Qt::ShiftModifier) << P{ide::PathPurpose::Save} << "/being/\nX" << "other.ikv"
+      << int(Qt::Key_S) << int(ctrl | Qt::ShiftModifier) << P{ide::PathPurpose::Save} << "/being/\nX" << "other.ikv"
       << QByteArray("/being/\nX") << "";
   QTest::newRow("Ctrl+O opens") << int(Qt::Key_O) << ctrl << P{ide::PathPurpose::Open} << "/being/\nother"
                                 << "other.ikv" << QByteArray("/being/\nother") << "";

@@ -100,7 +100,7 @@ void UnsavedChangesTest::questionBeforeTheTextIsLost_data() {
   QTest::addColumn<QString>("save_as");
   QTest::addColumn<bool>("goes_on");
   for (const char* way : {"📂 打开", "project panel", "close window", "Ctrl+N"}) {
-    auto row = [way](const char* what) { return QTest::addRow("%s: %s", way, what); };
+    auto row = [way](const char* what) -> QTestData& { return QTest::addRow("%s: %s", way, what); };
     row("保存") << way << true << ide::SaveAnswer::Save << "" << true;
     row("不保存") << way << true << ide::SaveAnswer::Discard << "" << true;
     row("取消") << way << true << ide::SaveAnswer::Cancel << "" << false;

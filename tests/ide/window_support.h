@@ -27,11 +27,16 @@ inline void show_active(ide::KIVEditor& ed) {
 
 inline void wait_until_idle(ide::KIVEditor& ed) { QTRY_VERIFY_WITH_TIMEOUT(!ed.run_host()->running(), 10000); }
 
-// Types `text` at the end of the editor text, as the user does.
+// Types `text` (ASCII, "\n" for Return) at the end of the editor text, as
+// the user does.
 inline void type_at_end(ide::KIVEditor& ed, const QString& text) {
   ide::EditorView* editor = ed.code_editor()->editor();
   editor->moveCursor(QTextCursor::End);
-  QTest::keyClicks(editor, text);
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (i > 0) QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClicks(editor, lines[i]);
+  }
 }
 
 inline QPushButton* toolbar_button(ide::KIVEditor& ed, const QString& text) {
