@@ -14,10 +14,15 @@ namespace {
 
 using namespace kiv::ide;
 
+// 1 MB as a program file holds it (UTF-8), Chinese and ASCII mixed.
 QString program_of_1mb() {
   const QString line = QStringLiteral("print(\"第 %1 行 hello\")c=32\n");
   QString out = QStringLiteral("/being/\n");
-  for (int i = 0; out.size() * 2 < (1 << 20); ++i) out += line.arg(i);
+  for (qsizetype bytes = 0, i = 0; bytes < (1 << 20); ++i) {
+    const QString next = line.arg(i);
+    bytes += next.toUtf8().size();
+    out += next;
+  }
   return out;
 }
 
@@ -28,7 +33,7 @@ void BM_RecoverySnapshot1MB(benchmark::State& state) {
   RecoveryKeeper keeper(&doc, dir.path());
   for (auto _ : state) keeper.snapshot();
   keeper.wait_for_worker();
-  state.counters["chars"] = double(doc.text().size());
+  state.counters["bytes"] = double(doc.text().toUtf8().size());
 }
 BENCHMARK(BM_RecoverySnapshot1MB)->Unit(benchmark::kMillisecond);
 

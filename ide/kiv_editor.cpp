@@ -20,10 +20,10 @@
 #include "ide/recovery/recovery_keeper.h"
 #include "ide/recovery/recovery_offer.h"
 #include "ide/toolbar.h"
-#include "ui/theme.h"
 #include "ide/welcome.h"
 #include "stage/run_host.h"
 #include "stage/stage_view.h"
+#include "ui/theme.h"
 
 namespace kiv::ide {
 

@@ -27,20 +27,26 @@ bool still_at_path(int fd, const QByteArray& path) {
 
 // flock, not fcntl: its lock belongs to the open file, so a second open in
 // the same process is refused too, and closing another descriptor of the
-// file does not drop it.
+// file does not drop it. A file deleted between our open and our lock is
+// opened again: the next one at its path is the one that counts.
 std::unique_ptr<SessionLock> SessionLock::take(const QString& path, QString* error) {
   const QByteArray native = QFile::encodeName(path);
-  const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    if (error) *error = QString::fromLocal8Bit(std::strerror(errno)) + QStringLiteral(": ") + path;
-    return nullptr;
-  }
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !still_at_path(fd, native)) {
+  constexpr int ATTEMPTS = 3;
+  for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      if (error) *error = QString::fromLocal8Bit(std::strerror(errno)) + QStringLiteral(": ") + path;
+      return nullptr;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      ::close(fd);
+      break;
+    }
+    if (still_at_path(fd, native)) return std::unique_ptr<SessionLock>(new SessionLock(path, fd));
     ::close(fd);
-    if (error) *error = QStringLiteral("locked: ") + path;
-    return nullptr;
   }
-  return std::unique_ptr<SessionLock>(new SessionLock(path, fd));
+  if (error) *error = QStringLiteral("无法锁定: ") + path;
+  return nullptr;
 }
 
 SessionLock::~SessionLock() { ::close(fd_); }
