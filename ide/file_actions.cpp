@@ -2,7 +2,6 @@
 
 #include <variant>
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -13,27 +12,33 @@
 namespace kiv::ide {
 
 FileActions::FileActions(ProgramDocument* doc, OutputPanel* output, QWidget* dialog_owner, QObject* parent)
-    : QObject(parent), doc_(doc), output_(output), dialog_owner_(dialog_owner) {}
+    : QObject(parent),
+      doc_(doc),
+      output_(output),
+      dialog_owner_(dialog_owner),
+      questions_(dialog_questions(dialog_owner)) {}
 
-QString FileActions::ask_path(bool for_save) const {
-  QFileDialog dlg(dialog_owner_, for_save ? SAVE_TITLE : OPEN_TITLE);
-  dlg.setNameFilters(FILE_FILTERS.split(QStringLiteral(";;")));
-  if (for_save) {
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setFileMode(QFileDialog::AnyFile);
-    dlg.setDefaultSuffix(QStringLiteral("ikv"));
-  } else {
-    dlg.setFileMode(QFileDialog::ExistingFile);
+bool FileActions::may_discard() {
+  if (!doc_->modified()) return true;
+  switch (questions_.save_changes(doc_->display_name())) {
+    case SaveAnswer::Save:
+      return save_file();
+    case SaveAnswer::Discard:
+      emit changesDiscarded();
+      return true;
+    case SaveAnswer::Cancel:
+      break;
   }
-  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
-  return dlg.selectedFiles().constFirst();
+  return false;
 }
 
 void FileActions::open_file() {
-  const QString path = ask_path(false);
+  const QString path = questions_.file_path(PathPurpose::Open);
   if (!path.isEmpty()) load_ikv(path);
 }
 
+// The file is read before the question, so a file that cannot be opened
+// costs the user nothing.
 void FileActions::load_ikv(const QString& path) {
   if (!QFileInfo::exists(path)) {
     output_->log(QStringLiteral("文件不存在: ") + path, ui::OutputStyle::Info);
@@ -44,20 +49,59 @@ void FileActions::load_ikv(const QString& path) {
     QMessageBox::critical(dialog_owner_, QStringLiteral("无法打开文件"), failure->message);
     return;
   }
+  if (!may_discard()) return;
   doc_->replace_text(std::get<QString>(read));
   doc_->set_current_file(path);
+  doc_->mark_saved();
 }
 
-void FileActions::save_file() {
-  QString path = doc_->current_file().value_or(QString());
-  if (path.isEmpty()) path = ask_path(true);
-  if (path.isEmpty()) return;
+bool FileActions::save_file() {
+  const QString path = doc_->current_file().value_or(QString());
+  return path.isEmpty() ? save_file_as() : write_to(path);
+}
+
+bool FileActions::save_file_as() {
+  const QString path = questions_.file_path(PathPurpose::Save);
+  return !path.isEmpty() && write_to(path);
+}
+
+bool FileActions::write_to(const QString& path) {
   const QString failure = write_program_file(path, doc_->text());
   if (!failure.isEmpty()) {
     QMessageBox::critical(dialog_owner_, QStringLiteral("无法保存文件"), failure);
-    return;
+    return false;
   }
   doc_->set_current_file(path);
+  doc_->mark_saved();
+  return true;
+}
+
+void FileActions::new_program() {
+  if (!may_discard()) return;
+  doc_->replace_text(NEW_PROGRAM_TEXT);
+  doc_->clear_current_file();
+  doc_->mark_saved();
+}
+
+// With its file readable, the file's text goes in first, so undoing the
+// recovered text leads back to what is on disk and clears the mark.
+bool FileActions::restore(const QString& text, const std::optional<QString>& file) {
+  if (!may_discard()) return false;
+  std::optional<QString> on_disk;
+  if (file) {
+    auto read = read_program_file(*file);
+    if (auto* disk_text = std::get_if<QString>(&read)) on_disk = std::move(*disk_text);
+    doc_->set_current_file(*file);
+  } else {
+    doc_->clear_current_file();
+  }
+  if (on_disk) {
+    doc_->replace_text(*on_disk);
+    doc_->mark_saved();
+  }
+  doc_->replace_text(text);
+  if (!on_disk) doc_->forget_saved_text();
+  return true;
 }
 
 }  // namespace kiv::ide

@@ -1,13 +1,19 @@
-// Opening and saving program files from the toolbar and the project panel.
+// Opening and saving program files from the toolbar, the keys and the
+// project panel, and starting a new program.
 //
-// There is no unsaved-changes tracking: loading replaces whatever the editor
-// held. Failures show an error box with the failure's own message and leave
-// the editor text and `current_file` as they were.
+// Unsaved changes are never lost silently: before the editor text would be
+// replaced, the user is asked whether to save it first (`may_discard`).
+// Failures show an error box with the failure's own message and leave the
+// editor text and `current_file` as they were.
 #pragma once
+
+#include <optional>
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+#include "ide/questions.h"
 
 class QWidget;
 
@@ -16,30 +22,51 @@ namespace kiv::ide {
 class OutputPanel;
 class ProgramDocument;
 
-// The file dialogs' titles and filters, shared by open and save.
-inline const QString OPEN_TITLE = QStringLiteral("打开 .ikv 文件");
-inline const QString SAVE_TITLE = QStringLiteral("保存 .ikv 文件");
-inline const QString FILE_FILTERS = QStringLiteral("KIV 程序 (*.ikv);;所有文件 (*.*)");
+// The text of a new program (Ctrl+N).
+inline const QString NEW_PROGRAM_TEXT = QStringLiteral("/being/\n");
 
 class FileActions : public QObject {
   Q_OBJECT
  public:
   FileActions(ProgramDocument* doc, OutputPanel* output, QWidget* dialog_owner, QObject* parent = nullptr);
 
+  // The questions this asks; tests answer them.
+  Questions& questions() { return questions_; }
+
+  // Whether the editor text may be replaced or lost: true when it holds no
+  // unsaved changes, or the user saved them or chose not to; false when the
+  // user cancelled or the save did not happen.
+  bool may_discard();
+
+  // Puts a text recovered after a crash into the editor as unsaved changes
+  // of `file` (or of no file), leaving the file on disk as it is. False when
+  // the user kept the editor's own unsaved text.
+  bool restore(const QString& text, const std::optional<QString>& file);
+
  public slots:
   // Asks for a file, then loads it.
   void open_file();
   // Loads the file at `path` into the editor; does not run it.
   void load_ikv(const QString& path);
-  // Writes the editor text to current_file, asking for a path when none.
-  void save_file();
+  // Writes the editor text to current_file, asking for a path when none;
+  // false when nothing was written.
+  bool save_file();
+  // Asks for a path, then writes the editor text there.
+  bool save_file_as();
+  // Starts a new unnamed program.
+  void new_program();
+
+ signals:
+  // The user chose to throw the unsaved changes away.
+  void changesDiscarded();
 
  private:
-  QString ask_path(bool for_save) const;
+  bool write_to(const QString& path);
 
   ProgramDocument* doc_;
   OutputPanel* output_;
   QPointer<QWidget> dialog_owner_;
+  Questions questions_;
 };
 
 }  // namespace kiv::ide

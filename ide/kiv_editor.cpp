@@ -4,7 +4,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
-#include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/libs/app_folder.h"
@@ -13,14 +13,17 @@
 #include "ide/code_editor.h"
 #include "ide/column_layout.h"
 #include "ide/file_actions.h"
+#include "ide/key_bindings.h"
 #include "ide/output_panel.h"
 #include "ide/program_document.h"
 #include "ide/project_panel.h"
-#include "ui/theme.h"
+#include "ide/recovery/recovery_keeper.h"
+#include "ide/recovery/recovery_offer.h"
 #include "ide/toolbar.h"
 #include "ide/welcome.h"
 #include "stage/run_host.h"
 #include "stage/stage_view.h"
+#include "ui/theme.h"
 
 namespace kiv::ide {
 
@@ -44,23 +47,34 @@ KIVEditor::KIVEditor(const QString& program_file) : root_(new QWidget) {
 
   doc_ = new ProgramDocument(this);
   setup_ui();
-  if (program_file.isEmpty())
-    show_welcome();
+  std::vector<Orphan> orphans = claim_orphans(recovery_->folder());
+  const bool welcome = program_file.isEmpty();
+  if (welcome)
+    show_welcome(orphans.empty());
   else
     files_->load_ikv(program_file);
   project_frame_->refresh_project();
+  // Asked over the shown window; the welcome program runs only if nothing
+  // came back.
+  if (!orphans.empty())
+    QTimer::singleShot(0, this, [this, orphans = std::move(orphans), welcome] {
+      if (!offer_orphans(orphans, *files_, *recovery_) && welcome) run_host_->run_code();
+    });
 }
 
 // The run host goes first, so no queued call of a worker reaches a widget
 // that is already gone.
 KIVEditor::~KIVEditor() {
+  recovery_->finish();
   delete run_host_;
   delete root_;
 }
 
 int KIVEditor::run() {
   root_->show();
-  return QApplication::exec();
+  const int rc = QApplication::exec();
+  recovery_->finish();
+  return rc;
 }
 
 void KIVEditor::setup_ui() {
@@ -81,6 +95,7 @@ void KIVEditor::setup_ui() {
   run_host_ = new stage::RunHost(program_source(*doc_), output_, right_frame_, root_, application_folder(), this);
   files_ = new FileActions(doc_, output_, root_, this);
   quick_ = new QuickRun(root_, this, this);
+  recovery_ = new RecoveryKeeper(doc_, recovery_folder(), this);
   install_bindings();
 }
 
@@ -122,22 +137,26 @@ void KIVEditor::install_bindings() {
   connect(code_editor_, &CodeEditor::runRequested, run_host_, &stage::RunHost::run_code);
   connect(toolbar_, &Toolbar::stopRequested, run_host_, &stage::RunHost::stop);
   connect(run_host_, &stage::RunHost::busyChanged, toolbar_, &Toolbar::set_stop_enabled);
-  // Also in quick-run mode, where the toolbar is hidden, and from the
-  // program's input dialog and popups.
-  auto* stop_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2), root_);
-  stop_key->setContext(Qt::ApplicationShortcut);
-  connect(stop_key, &QShortcut::activated, run_host_, &stage::RunHost::stop);
   connect(code_editor_, &CodeEditor::lineCountChanged, this, &KIVEditor::set_line_count);
   connect(doc_, &ProgramDocument::textReplaced, code_editor_, [this] {
     code_editor_->update_line_numbers();
     code_editor_->highlight_code();
   });
-  connect(doc_, &ProgramDocument::currentFileChanged, toolbar_, &Toolbar::set_file_name);
+  connect(doc_, &ProgramDocument::currentFileChanged, this, &KIVEditor::show_file_state);
+  connect(doc_, &ProgramDocument::modifiedChanged, this, &KIVEditor::show_file_state);
+  connect(files_, &FileActions::changesDiscarded, recovery_, &RecoveryKeeper::drop);
+  connect(recovery_, &RecoveryKeeper::writeFailed, output_, [this](const QString& reason) {
+    output_->log(QStringLiteral("⚠️ 无法写入恢复文件，程序意外关闭时未保存的修改可能丢失: ") + reason,
+                 ui::OutputStyle::Info);
+  });
   connect(project_frame_, &ProjectPanel::fileActivated, files_, &FileActions::load_ikv);
   connect(project_frame_, &ProjectPanel::logged, output_,
           [this](const QString& line) { output_->log(line, ui::OutputStyle::Info); });
   connect(doc_, &ProgramDocument::currentFileChanged, run_host_, &stage::RunHost::program_file_changed);
+  install_key_bindings(*this);
 }
+
+void KIVEditor::show_file_state() { toolbar_->show_file(doc_->display_name(), doc_->modified()); }
 
 void KIVEditor::set_line_count(int lines) {
   status_bar_->setText(QStringLiteral("KIV v%1  |  行数: %2").arg(VERSION).arg(lines));
@@ -145,15 +164,22 @@ void KIVEditor::set_line_count(int lines) {
 
 void KIVEditor::show_welcome(bool autorun) {
   doc_->replace_text(DEFAULT_CODE);
+  doc_->mark_saved();
   if (autorun) run_host_->run_code();
 }
 
 void KIVEditor::show_changelog() { ide::show_changelog(root_); }
 
 // Closing the main window ends the application, even while popups of a
-// program are still open.
+// program are still open, unless the user keeps unsaved changes open.
 bool KIVEditor::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == root_ && event->type() == QEvent::Close) QCoreApplication::quit();
+  if (watched == root_ && event->type() == QEvent::Close) {
+    if (!files_->may_discard()) {
+      event->ignore();
+      return true;
+    }
+    QCoreApplication::quit();
+  }
   return QObject::eventFilter(watched, event);
 }
 

@@ -4,6 +4,10 @@
 // host, file handling and quick-run mode. The components talk through their
 // own methods and signals; this class only builds the window, wires the
 // bindings and runs the start-up sequence.
+//
+// Start-up offers back the programs that IDEs which are gone left unsaved
+// (after the constructor, once the event loop runs); closing the window
+// asks first whether to save unsaved changes.
 #pragma once
 
 #include <QObject>
@@ -26,6 +30,7 @@ class FileActions;
 class OutputPanel;
 class ProgramDocument;
 class ProjectPanel;
+class RecoveryKeeper;
 class Toolbar;
 
 // The folder of the application's own files: the project panel's start.
@@ -36,10 +41,12 @@ class KIVEditor : public QObject, private QuickRunLayout {
  public:
   // With a program file (opened from a file manager), start-up loads it in
   // place of the welcome program, and nothing runs until the user runs it.
+  // The welcome program runs only once no recovered program was restored.
   explicit KIVEditor(const QString& program_file = QString());
   ~KIVEditor() override;
 
-  // Shows the window and runs the event loop until the window is closed.
+  // Shows the window and runs the event loop until the window is closed,
+  // then removes this IDE's recovery file.
   int run();
 
   QWidget* root() const { return root_; }
@@ -54,6 +61,7 @@ class KIVEditor : public QObject, private QuickRunLayout {
   stage::RunHost* run_host() const { return run_host_; }
   FileActions* files() const { return files_; }
   QuickRun* quick() const { return quick_; }
+  RecoveryKeeper* recovery() const { return recovery_; }
 
  public slots:
   // Puts the welcome program into the editor and, by default, runs it.
@@ -69,6 +77,7 @@ class KIVEditor : public QObject, private QuickRunLayout {
   QWidget* build_left_frame();
   void install_bindings();
   void set_line_count(int lines);
+  void show_file_state();
 
   void show_stage_only() override;
   void restore_layout() override;
@@ -86,6 +95,7 @@ class KIVEditor : public QObject, private QuickRunLayout {
   stage::RunHost* run_host_ = nullptr;
   FileActions* files_ = nullptr;
   QuickRun* quick_ = nullptr;
+  RecoveryKeeper* recovery_ = nullptr;
 };
 
 }  // namespace kiv::ide

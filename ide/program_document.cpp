@@ -7,9 +7,12 @@
 
 namespace kiv::ide {
 
-ProgramDocument::ProgramDocument(QObject* parent) : QObject(parent), doc_(new QTextDocument(this)) {
+ProgramDocument::ProgramDocument(QObject* parent)
+    : QObject(parent), doc_(new QTextDocument(this)), saved_text_(QString()) {
   doc_->setDocumentLayout(new QPlainTextDocumentLayout(doc_));
   doc_->setUndoRedoEnabled(true);
+  connect(doc_, &QTextDocument::contentsChanged, this, &ProgramDocument::update_modified);
+  connect(doc_, &QTextDocument::modificationChanged, this, &ProgramDocument::update_modified);
 }
 
 // toPlainText would turn no-break spaces into blanks; the raw text keeps
@@ -41,6 +44,32 @@ void ProgramDocument::clear_current_file() {
 
 QString ProgramDocument::display_name() const {
   return current_file_ ? QFileInfo(*current_file_).fileName() : UNTITLED_NAME;
+}
+
+void ProgramDocument::mark_saved() {
+  saved_text_ = text();
+  doc_->setModified(false);
+  update_modified();
+}
+
+// Setting the document modified drops its clean state from the undo stack,
+// so no undo can reach a text that counts as saved.
+void ProgramDocument::forget_saved_text() {
+  saved_text_.reset();
+  doc_->setModified(true);
+  update_modified();
+}
+
+// The character count holds one more than the text: the last block's end.
+bool ProgramDocument::same_as_saved() const {
+  return saved_text_ && saved_text_->size() == doc_->characterCount() - 1 && text() == *saved_text_;
+}
+
+void ProgramDocument::update_modified() {
+  const bool now = doc_->isModified() && !same_as_saved();
+  if (now == modified_) return;
+  modified_ = now;
+  emit modifiedChanged(now);
 }
 
 stage::ProgramSource program_source(const ProgramDocument& doc) {

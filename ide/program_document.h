@@ -4,6 +4,12 @@
 //
 // Replacing the whole text goes through the document's undo stack, so
 // loading a file or the welcome program can be undone like any edit.
+//
+// The document also knows whether its text differs from the text last
+// loaded or saved (`modified`). The undo stack's clean state answers most
+// edits at once; a text that came back to the saved one by other edits
+// (typing a letter, then deleting it) is compared in full, but only when its
+// length matches.
 #pragma once
 
 #include <optional>
@@ -39,13 +45,27 @@ class ProgramDocument : public QObject {
   // The base name of current_file, or UNTITLED_NAME.
   QString display_name() const;
 
+  // Whether the text differs from the one last loaded or saved.
+  bool modified() const { return modified_; }
+  // The text as it is now was loaded or saved.
+  void mark_saved();
+  // No saved text is known (a recovered text whose file is gone): every
+  // text counts as modified until the next save.
+  void forget_saved_text();
+
  signals:
   void textReplaced();
   void currentFileChanged(const QString& display_name);
+  void modifiedChanged(bool modified);
 
  private:
+  void update_modified();
+  bool same_as_saved() const;
+
   QTextDocument* doc_;
   std::optional<QString> current_file_;
+  std::optional<QString> saved_text_;
+  bool modified_ = false;
 };
 
 // The document as the program a run takes.

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "core/model/records.h"
+#include "ide/key_bindings.h"
 #include "ide/program_document.h"
 #include "ui/theme.h"
 
@@ -17,6 +18,11 @@ void add_spaced(QHBoxLayout* row, QWidget* w, int left, int right) {
   if (left) row->addSpacing(left);
   row->addWidget(w);
   if (right) row->addSpacing(right);
+}
+
+// "保存 (Ctrl+S)"
+QString with_key(const char* command, const QKeySequence& key) {
+  return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(command), key_name(key));
 }
 
 }  // namespace
@@ -45,27 +51,33 @@ Toolbar::Toolbar(QWidget* parent) : QFrame(parent) {
     bool bold;
     int left, right;
     void (Toolbar::*signal)();
+    QString tooltip;  // names the keys that do the same
   };
   const Spec specs[] = {
-      {"🎬 一键运行", &ui::QUICK_RUN_BUTTON, true, 2, 4, &Toolbar::quickRunRequested},
-      {"▶ 运行", &ui::RUN_BUTTON, true, 2, 2, &Toolbar::runRequested},
-      {"⏹ 停止", &ui::STOP_BUTTON, true, 2, 10, &Toolbar::stopRequested},
-      {"💾 保存", &ui::COMMON_BUTTON, false, 2, 2, &Toolbar::saveRequested},
-      {"📂 打开", &ui::COMMON_BUTTON, false, 2, 2, &Toolbar::openRequested},
-      {"📜 更新日志", &ui::COMMON_BUTTON, false, 2, 2, &Toolbar::changelogRequested},
+      {"🎬 一键运行", &ui::QUICK_RUN_BUTTON, true, 2, 4, &Toolbar::quickRunRequested, {}},
+      {"▶ 运行", &ui::RUN_BUTTON, true, 2, 2, &Toolbar::runRequested,
+       QStringLiteral("运行 (%1 / %2)").arg(key_name(keys::RUN), key_name(keys::RUN_IN_EDITOR))},
+      {"⏹ 停止", &ui::STOP_BUTTON, true, 2, 10, &Toolbar::stopRequested, with_key("停止运行", keys::STOP)},
+      {"💾 保存", &ui::COMMON_BUTTON, false, 2, 2, &Toolbar::saveRequested,
+       with_key("保存", keys::SAVE) + QLatin1Char('\n') + with_key("另存为", keys::SAVE_AS)},
+      {"📂 打开", &ui::COMMON_BUTTON, false, 2, 2, &Toolbar::openRequested,
+       with_key("打开", keys::OPEN) + QLatin1Char('\n') + with_key("新建", keys::NEW)},
+      {"📜 更新日志", &ui::COMMON_BUTTON, false, 2, 2, &Toolbar::changelogRequested, {}},
   };
   for (const Spec& s : specs) {
     QPushButton* b = ui::flat_button(QString::fromUtf8(s.text), *s.colors, ui::ui_font(9, s.bold), this);
+    b->setToolTip(s.tooltip);
     connect(b, &QPushButton::clicked, this, s.signal);
     add_spaced(row, b, s.left, s.right);
     if (s.signal == &Toolbar::stopRequested) stop_button_ = b;
   }
-  stop_button_->setToolTip(QStringLiteral("停止运行 (Ctrl+F2)"));
   stop_button_->setEnabled(false);
 }
 
 void Toolbar::set_stop_enabled(bool enabled) { stop_button_->setEnabled(enabled); }
 
-void Toolbar::set_file_name(const QString& name) { file_label_->setText(name); }
+void Toolbar::show_file(const QString& name, bool modified) {
+  file_label_->setText(modified ? name + QStringLiteral(" ●") : name);
+}
 
 }  // namespace kiv::ide

@@ -1,5 +1,6 @@
 // The toolbar across the top of the main window: the title, the version,
-// the open file's name and the five command buttons.
+// the open file's name (marked while the text has unsaved changes) and the
+// five command buttons, whose tooltips name their keys.
 #pragma once
 
 #include <QFrame>
@@ -20,7 +21,8 @@ class Toolbar : public QFrame {
   QPushButton* stop_button() const { return stop_button_; }
 
  public slots:
-  void set_file_name(const QString& name);
+  // Shows `name`, followed by " ●" while `modified`.
+  void show_file(const QString& name, bool modified);
   // Stop is offered only while something of a run is under way.
   void set_stop_enabled(bool enabled);
 

@@ -1,6 +1,12 @@
 # One Qt Test program per file of tests/ide and tests/stage, each run by ctest
-# on the offscreen platform.
+# on the offscreen platform, with a user data folder of its own (recovery
+# files, trash) that is emptied before every ctest run, so no test sees what
+# the user's IDE or an earlier, crashed test left there.
 find_package(Qt6 REQUIRED COMPONENTS Test)
+
+set(KIV_QT_TEST_DATA ${CMAKE_CURRENT_BINARY_DIR}/qt-test-data)
+add_test(NAME qt_test_data_reset COMMAND ${CMAKE_COMMAND} -E rm -rf ${KIV_QT_TEST_DATA})
+set_tests_properties(qt_test_data_reset PROPERTIES LABELS ide FIXTURES_SETUP qt_test_data)
 
 file(GLOB KIV_QT_TEST_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/ide/*_test.cpp
@@ -18,6 +24,7 @@ foreach(src ${KIV_QT_TEST_SOURCES})
   add_test(NAME ${target} COMMAND ${target})
   set_tests_properties(${target} PROPERTIES
     LABELS ide
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_DATA_HOME=${KIV_QT_TEST_DATA}/${target}"
+    FIXTURES_REQUIRED qt_test_data
     TIMEOUT 120)
 endforeach()

@@ -109,6 +109,7 @@ void FilesTest::openThenSaveRoundTrip() {
 void FilesTest::openingKeepsOutputAndUndo() {
   Fixture f;
   f.doc.replace_text("before");
+  f.doc.mark_saved();  // no unsaved changes: opening asks nothing
   f.output.log("earlier run", ui::OutputStyle::Success);
   const QString file = f.path("a.ikv");
   write_file(file, "after");

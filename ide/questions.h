@@ -1,0 +1,46 @@
+// What the main window asks the user about files: the file dialogs, whether
+// to save changes before they would be lost, and whether to restore a
+// program found after a crash.
+//
+// Each question is a function object, so a test can answer it without a
+// modal dialog; `dialog_questions` gives the real dialogs.
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+class QWidget;
+
+namespace kiv::ide {
+
+// The file dialogs' titles and filters, shared by open and save.
+inline const QString OPEN_TITLE = QStringLiteral("打开 .ikv 文件");
+inline const QString SAVE_TITLE = QStringLiteral("保存 .ikv 文件");
+inline const QString FILE_FILTERS = QStringLiteral("KIV 程序 (*.ikv);;所有文件 (*.*)");
+
+// The title of the save and restore questions.
+inline const QString QUESTION_TITLE = QStringLiteral("KIV");
+
+enum class PathPurpose { Open, Save };
+enum class SaveAnswer { Save, Discard, Cancel };
+enum class RestoreAnswer { Restore, Discard };
+
+struct Questions {
+  // A path to open or to save to; empty when the user cancelled.
+  std::function<QString(PathPurpose)> file_path;
+  // Before the changes to the program called `name` would be lost.
+  std::function<SaveAnswer(const QString& name)> save_changes;
+  // A program left unsaved by an IDE that is gone: `name` is its file's
+  // name or the untitled name, `path` its file's path (empty when none).
+  std::function<RestoreAnswer(const QString& name, const QString& path)> restore;
+};
+
+// The questions as dialogs owned by `owner`.
+Questions dialog_questions(QWidget* owner);
+
+// The question texts, as the dialogs show them.
+QString save_question_text(const QString& name);
+QString restore_question_text(const QString& name);
+
+}  // namespace kiv::ide

@@ -1,0 +1,77 @@
+// Helpers for the tests of the whole main window: showing it as the active
+// window (so its keys work), waiting for the welcome run, typing, and
+// answering its questions from a script instead of modal dialogs.
+#pragma once
+
+#include <QApplication>
+#include <QList>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+
+#include "ide/code_editor.h"
+#include "ide/file_actions.h"
+#include "ide/kiv_editor.h"
+#include "ide/questions.h"
+#include "ide/toolbar.h"
+#include "stage/run_host.h"
+
+namespace kiv::test {
+
+inline void show_active(ide::KIVEditor& ed) {
+  ed.root()->resize(900, 650);
+  ed.root()->show();
+  QApplication::setActiveWindow(ed.root());
+  QVERIFY(QTest::qWaitForWindowActive(ed.root()));
+}
+
+inline void wait_until_idle(ide::KIVEditor& ed) { QTRY_VERIFY_WITH_TIMEOUT(!ed.run_host()->running(), 10000); }
+
+// Types `text` (ASCII, "\n" for Return) at the end of the editor text, as
+// the user does.
+inline void type_at_end(ide::KIVEditor& ed, const QString& text) {
+  ide::EditorView* editor = ed.code_editor()->editor();
+  editor->moveCursor(QTextCursor::End);
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (i > 0) QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClicks(editor, lines[i]);
+  }
+}
+
+inline QPushButton* toolbar_button(ide::KIVEditor& ed, const QString& text) {
+  for (QPushButton* b : ed.toolbar()->findChildren<QPushButton*>())
+    if (b->text() == text) return b;
+  return nullptr;
+}
+
+// Answers the window's questions in order from the lists, and records what
+// was asked. A question beyond its list is answered with "取消" (or
+// cancelled) and recorded all the same, so the test sees it.
+struct ScriptedQuestions {
+  QList<ide::SaveAnswer> save_answers;
+  QStringList paths;  // file dialog answers; "" cancels
+  QList<ide::RestoreAnswer> restore_answers;
+
+  QStringList saves_asked;          // the names in the save question
+  QList<ide::PathPurpose> paths_asked;
+  QStringList restores_asked;       // "name|path"
+
+  void install(ide::KIVEditor& ed) {
+    ide::Questions& q = ed.files()->questions();
+    q.save_changes = [this](const QString& name) {
+      saves_asked << name;
+      return save_answers.isEmpty() ? ide::SaveAnswer::Cancel : save_answers.takeFirst();
+    };
+    q.file_path = [this](ide::PathPurpose purpose) {
+      paths_asked << purpose;
+      return paths.isEmpty() ? QString() : paths.takeFirst();
+    };
+    q.restore = [this](const QString& name, const QString& path) {
+      restores_asked << name + QLatin1Char('|') + path;
+      return restore_answers.isEmpty() ? ide::RestoreAnswer::Restore : restore_answers.takeFirst();
+    };
+  }
+};
+
+}  // namespace kiv::test
