@@ -29,10 +29,13 @@ std::variant<QString, ReadFailure> read_program_file(const QString& path) {
 QString write_program_file(const QString& path, const QString& text) {
   QString out = text;
   if (PLATFORM_LINE_END != QLatin1String("\n")) out.replace(QLatin1Char('\n'), PLATFORM_LINE_END);
+  return write_file_atomically(path, out.toUtf8());
+}
+
+QString write_file_atomically(const QString& path, const QByteArray& bytes) {
   QSaveFile f(path);
   // Unbuffered, so a failing write shows here and not only inside commit.
   if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return f.errorString() + QStringLiteral(": ") + path;
-  const QByteArray bytes = out.toUtf8();
   if (f.write(bytes) != bytes.size()) {
     QString msg = f.errorString();
     f.cancelWriting();

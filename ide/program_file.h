@@ -29,6 +29,10 @@ std::variant<QString, ReadFailure> read_program_file(const QString& path);
 // Writes `text` (line breaks as "\n"); the failure's message, or empty.
 QString write_program_file(const QString& path, const QString& text);
 
+// Writes `bytes` through a temporary file that replaces `path` only when
+// complete; "" on success, else the reason and the path.
+QString write_file_atomically(const QString& path, const QByteArray& bytes);
+
 // Every CR LF and lone CR as LF.
 QString normalize_line_breaks(QString text);
 

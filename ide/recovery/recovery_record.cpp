@@ -3,8 +3,9 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStringDecoder>
+
+#include "ide/program_file.h"
 
 namespace kiv::ide {
 
@@ -24,16 +25,7 @@ QByteArray header(const RecoveryRecord& record) {
 }  // namespace
 
 QString write_recovery_record(const QString& path, const RecoveryRecord& record) {
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return f.errorString() + QStringLiteral(": ") + path;
-  const QByteArray bytes = header(record) + record.text.toUtf8();
-  if (f.write(bytes) != bytes.size()) {
-    QString msg = f.errorString();
-    f.cancelWriting();
-    return msg + QStringLiteral(": ") + path;
-  }
-  if (!f.commit()) return f.errorString() + QStringLiteral(": ") + path;
-  return {};
+  return write_file_atomically(path, header(record) + record.text.toUtf8());
 }
 
 std::optional<RecoveryRecord> read_recovery_record(const QString& path) {

@@ -14,6 +14,7 @@
 #include "stage/mci.h"
 #include "stage/mci_command.h"
 #include "stage/music_player.h"
+#include "music_recorder.h"
 #include "stage/qt_mci_backend.h"
 #include "stage_support.h"
 
@@ -23,22 +24,7 @@ using stage::MusicPlayer;
 
 namespace {
 
-class Recorder : public stage::MciBackend {
- public:
-  int send(const std::string& command) override {
-    std::lock_guard<std::mutex> lock(m_);
-    sent_ << QString::fromStdString(command);
-    return stage::MCI_OK;
-  }
-  QStringList sent() {
-    std::lock_guard<std::mutex> lock(m_);
-    return sent_;
-  }
-
- private:
-  std::mutex m_;
-  QStringList sent_;
-};
+using Recorder = test::MusicRecorder;
 
 // Installs a recorder for the lifetime of a test.
 struct Recording {

@@ -3,7 +3,6 @@
 // ends it at once, says so, and leaves the window ready for the next run.
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 
 #include <QInputDialog>
 #include <QTest>
@@ -11,6 +10,7 @@
 #include "python/bridge.h"
 #include "stage/mci.h"
 #include "stage/stage_interaction.h"
+#include "music_recorder.h"
 #include "stage_support.h"
 
 using namespace kiv;
@@ -32,24 +32,6 @@ def execute(node, env, registry, moves, output):
     while True:
         pass
 )";
-
-// Keeps the music commands instead of playing them.
-class MusicRecorder : public stage::MciBackend {
- public:
-  int send(const std::string& command) override {
-    std::lock_guard<std::mutex> lock(m_);
-    sent_ << QString::fromStdString(command);
-    return stage::MCI_OK;
-  }
-  QStringList sent() {
-    std::lock_guard<std::mutex> lock(m_);
-    return sent_;
-  }
-
- private:
-  std::mutex m_;
-  QStringList sent_;
-};
 
 // How the work to stop is set going once the program is in the editor.
 enum class Start { Run, RunThenClick, RunThenAnimate };
@@ -110,7 +92,7 @@ void StopTest::stopsEachKindOfWork_data() {
 void StopTest::stopsEachKindOfWork() {
   QFETCH(QString, program);
   QFETCH(Start, start);
-  auto music = std::make_shared<MusicRecorder>();
+  auto music = std::make_shared<test::MusicRecorder>();
   const auto previous_music = stage::set_mci_backend(music);
   StageFixture f;
   f.doc.replace_text(program);
