@@ -5,10 +5,11 @@
 #include <string_view>
 
 #include "core/interp/session.h"
+#include "core/model/messages.h"
 
 namespace kiv::cli {
 
-inline constexpr const char* INTERRUPTED = "用户中断 (Ctrl+C)";
+inline constexpr const char* INTERRUPTED = msg::INTERRUPTED;
 
 RunResult run_program(Session& session, std::string_view source);
 

@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include "core/model/colors.h"
 #include "core/model/env.h"
 #include "core/model/records.h"
 
@@ -22,7 +23,7 @@ struct BotDrawing {
   QString text;  // a variable caption shows the variable's value, or its name
   double x = 0;
   double y = 0;
-  int64_t color = 32;
+  int64_t color = COLOR_DEFAULT;
   QString image;  // empty: no picture
   bool clickable = true;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/model/colors.h"
 #include "core/parser/parse.h"
 
 namespace kiv::stage {
@@ -15,7 +16,7 @@ ButtonPtr record_of(const Node& n) {
   b->text = n.text.value_or(b->name);
   b->x = Value(n.bx.value_or(0));
   b->y = Value(n.by.value_or(0));
-  b->color = n.color.value_or(32);
+  b->color = n.color.value_or(COLOR_DEFAULT);
   b->hidden = false;
   b->clickable = true;
   b->body = n.body ? n.body : new_node_list();

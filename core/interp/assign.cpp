@@ -2,12 +2,13 @@
 // planned; here the variables it names are read and the result stored.
 #include "core/interp/plan.h"
 #include "core/interp/statements.h"
+#include "core/model/messages.h"
 
 namespace kiv {
 
 namespace {
 
-std::string undefined(Sym name) { return "变量 '" + *name + "' 未定义"; }
+std::string undefined(Sym name) { return msg::undefined_variable(*name); }
 
 // A list element that names a variable shares its value (a list is not copied).
 Message list_value(const AssignPlan& a, const std::string& target, const Env& env, Value& out) {
@@ -70,7 +71,7 @@ Message exec_assign(const Node& node, Env& env) {
   switch (a.form) {
     case AssignPlan::Form::Concat: {
       std::string text;
-      if (auto missing = join_concat(a.parts, env, text)) return "变量 '" + *missing + "' 未定义";
+      if (auto missing = join_concat(a.parts, env, text)) return msg::undefined_variable(*missing);
       env.set(plan.name, Value(std::move(text)));
       return std::nullopt;
     }

@@ -1,11 +1,13 @@
 #include "core/interp/color.h"
 
+#include "core/model/colors.h"
+
 namespace kiv {
 
 namespace {
 std::map<int, std::string> ansi_codes() {
   std::map<int, std::string> m;
-  for (int code = 30; code <= 37; ++code) m[code] = "\x1b[" + std::to_string(code) + "m";
+  for (int code = COLOR_MIN; code <= COLOR_MAX; ++code) m[code] = "\x1b[" + std::to_string(code) + "m";
   return m;
 }
 }  // namespace

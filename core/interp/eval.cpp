@@ -1,5 +1,6 @@
 // Evaluating a compiled expression against the environment.
 #include "core/interp/expr.h"
+#include "core/model/messages.h"
 #include "core/model/records.h"
 
 namespace kiv {
@@ -21,7 +22,7 @@ const Value* fail(EvalSlot& slot, std::string message) {
 // the lock.
 const Value* coord_read(const Expr& e, const Env& env, EvalSlot& slot) {
   auto g = env.guard();
-  if (!env.xym) return fail(slot, "读坐标 x(按钮)/y(按钮) 需要先 import xym（在上一行加 import xym）");
+  if (!env.xym) return fail(slot, msg::needs_import_above("读坐标 x(按钮)/y(按钮) ", "xym"));
   if (!env.button_list) return fail(slot, "读坐标 " + e.text + " 时找不到按钮（请先声明 /bot/ 按钮）");
   const ButtonPtr rec = find_button(*env.button_list, e.object);
   if (!rec) return fail(slot, "找不到按钮 '" + e.object + "'");
@@ -62,12 +63,12 @@ bool ordered(double a, Order op, double b) {
 }
 
 const Value* ordering(const Expr& e, const Env& env, bool kivif, EvalSlot& slot) {
-  if (!kivif) return fail(slot, "无法求值: " + e.text);
+  if (!kivif) return fail(slot, msg::cannot_evaluate(e.text));
   const Value* right = evaluate_ref(*e.right, env, kivif, slot);
   if (!right) return nullptr;
   std::optional<Value> copy;
   const Value* left = env.read(e.name, copy);
-  if (!left) return fail(slot, "变量 '" + *e.name + "' 未定义");
+  if (!left) return fail(slot, msg::undefined_variable(*e.name));
   const std::optional<double> a = numeric_value(*left), b = numeric_value(*right);
   if (!a || !b)
     return fail(slot, "比较 " + e.text + " 需要数字（当前 " + *e.name + "=" + literal_form(*left) + ", 右=" +
@@ -83,7 +84,7 @@ const Value* evaluate_compound(const Expr& e, const Env& env, bool kivif, EvalSl
       return &e.value;
     case Expr::Op::Var:
       if (const Value* v = env.read(e.name, slot.owned)) return v;
-      return fail(slot, "变量 '" + *e.name + "' 未定义");
+      return fail(slot, msg::undefined_variable(*e.name));
     case Expr::Op::Coord:
       return coord_read(e, env, slot);
     case Expr::Op::Fail:

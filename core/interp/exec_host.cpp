@@ -8,6 +8,7 @@
 #include "core/interp/plan.h"
 #include "core/libs/registry.h"
 #include "core/model/errors.h"
+#include "core/model/messages.h"
 #include "core/model/text.h"
 
 namespace kiv {
@@ -124,7 +125,7 @@ Message exec_rand(const Node& n, ExecCtx& ctx) {
   const NodePlan& plan = plan_of(n);
   int64_t lo = 0, hi = 0;
   if (!random_bound(n.lo, plan.lo, *ctx.env, lo) || !random_bound(n.hi, plan.hi, *ctx.env, hi))
-    return "随机数范围必须是数字（例: x = bm/1/10）";
+    return msg::random_range_not_number();
   if (lo > hi) std::swap(lo, hi);
   std::uniform_int_distribution<int64_t> draw(lo, hi);
   ctx.env->set(plan.name, Value(draw(rng())));

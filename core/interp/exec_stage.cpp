@@ -3,7 +3,9 @@
 #include "core/interp/statements.h"
 #include "core/libs/registry.h"
 #include "core/model/coords.h"
+#include "core/model/colors.h"
 #include "core/model/errors.h"
+#include "core/model/messages.h"
 
 namespace kiv {
 
@@ -11,8 +13,8 @@ namespace {
 
 // A fresh record from a declaration, or the colour message.
 Message build_record(const Node& n, ButtonRecord& rec) {
-  const int64_t color = n.color.value_or(32);
-  if (color < 30 || color > 37) return err(ERR_TYPE, "按钮色号 " + std::to_string(color) + " 超出范围（可用 30-37）");
+  const int64_t color = n.color.value_or(COLOR_DEFAULT);
+  if (!is_color_code(color)) return err(ERR_TYPE, msg::button_color_out_of_range(color));
   rec.name = n.name.value_or("");
   rec.text = n.text.value_or("");
   rec.text_kind = n.text_kind && !n.text_kind->empty() ? *n.text_kind : "lit";
@@ -49,8 +51,8 @@ Message exec_visibility(const Node& n, bool hidden, ExecCtx& ctx) {
       return std::nullopt;
     }
   }
-  if (hidden) return err(ERR_ENTITY, "找不到名为 '" + target + "' 的东西，无法隐藏");
-  return err(ERR_GHOST, "找不到名为 '" + target + "' 的东西，无法显示");
+  if (hidden) return err(ERR_ENTITY, msg::hide_unknown(target));
+  return err(ERR_GHOST, msg::show_unknown(target));
 }
 
 // An instant move changes the record; a smooth one is only requested, and
@@ -75,7 +77,7 @@ Message exec_move(const NodePtr& node, ExecCtx& ctx) {
       }
     }
   }
-  if (!found) return err(ERR_ENTITY, "找不到名为 '" + name + "' 的按钮，无法移动");
+  if (!found) return err(ERR_ENTITY, msg::move_unknown_button(name));
   if (smooth) ctx.moves->push_back({name, x, y, true, move_duration(n)});
   return std::nullopt;
 }

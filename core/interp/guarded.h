@@ -10,11 +10,12 @@
 #include "core/interp/failure.h"
 #include "core/interp/run_control.h"
 #include "core/model/errors.h"
+#include "core/model/messages.h"
 
 namespace kiv {
 
 inline std::string runtime_failure_message(std::string_view description) {
-  return err(ERR_SIGNAL, "运行时错误: " + std::string(description));
+  return err(ERR_SIGNAL, msg::runtime_error(description));
 }
 
 template <class F>
@@ -26,7 +27,7 @@ Message guarded(F&& run) {
   } catch (const std::exception& e) {
     return runtime_failure_message(e.what());
   } catch (...) {
-    return runtime_failure_message("未知错误");
+    return runtime_failure_message(msg::UNKNOWN_ERROR);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "core/interp/failure.h"
 #include "core/interp/plan.h"
 #include "core/interp/quotes.h"
+#include "core/model/messages.h"
 #include "core/model/text.h"
 #include "core/parser/regex.h"
 
@@ -103,7 +104,7 @@ ExprBox operand_or_comparison(std::string_view raw, std::string_view s, int dept
   if (!has_order_eq && eq.match(s, &m)) return compare(m, false, depth);
   if (auto e = ordering(raw, s, depth)) return e;
   auto e = make(Expr::Op::Fail);
-  e->text = "无法求值: " + std::string(raw);
+  e->text = msg::cannot_evaluate(raw);
   return e;
 }
 

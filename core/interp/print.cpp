@@ -2,6 +2,8 @@
 #include "core/interp/plan.h"
 #include "core/interp/statements.h"
 #include "core/model/errors.h"
+#include "core/model/colors.h"
+#include "core/model/messages.h"
 
 namespace kiv {
 
@@ -45,7 +47,7 @@ Message variable_text(const Node& node, const NodePlan& plan, const Env& env, st
   const std::string& ref = *plan.ref;
   std::optional<Value> copy;
   const Value* found = env.read(plan.ref, copy);
-  if (!found) return err(ERR_ENTITY, "变量 '" + ref + "' 未定义");
+  if (!found) return err(ERR_ENTITY, msg::undefined_variable(ref));
   const Value& v = *found;
   if (node.list_index) return print_element(ref, *node.list_index, v, out);
   if (node.str_mode.value_or(false)) {
@@ -63,13 +65,13 @@ Message exec_print(const Node& node, Env& env, OutputList& output) {
   std::optional<int> color;
   if (node.kind == Kind::PRINT_C && node.color) {
     const int64_t c = *node.color;
-    if (c < 30 || c > 37) return err(ERR_TYPE, "色号 " + std::to_string(c) + " 超出范围（可用 30-37）");
+    if (!is_color_code(c)) return err(ERR_TYPE, msg::color_out_of_range(c));
     color = static_cast<int>(c);
   }
   const NodePlan& plan = plan_of(node);
   std::string text;
   if (node.concat) {
-    if (auto missing = join_concat(plan.concat, env, text)) return err(ERR_ENTITY, "变量 '" + *missing + "' 未定义");
+    if (auto missing = join_concat(plan.concat, env, text)) return err(ERR_ENTITY, msg::undefined_variable(*missing));
   } else if (node.text) {
     text = *node.text;
   } else {

@@ -6,6 +6,7 @@
 #include "core/interp/exec.h"
 #include "core/interp/guarded.h"
 #include "core/interp/session.h"
+#include "core/model/messages.h"
 
 namespace kiv {
 
@@ -14,7 +15,7 @@ RunResult empty_run_result() {
                    std::make_shared<MoveList>(), std::make_shared<PopupList>()};
 }
 
-Diagnostic runtime_failure_diagnostic(std::string_view what) { return {-1, "运行时错误: " + std::string(what)}; }
+Diagnostic runtime_failure_diagnostic(std::string_view what) { return {-1, msg::runtime_error(what)}; }
 
 RunResult run_kiv(std::string_view source, const RunExtras* extras) {
   Session session(extras ? *extras : RunExtras{});

@@ -18,13 +18,15 @@
 #include <mutex>
 #include <vector>
 
+#include "core/model/messages.h"
+
 namespace kiv {
 
 class Env;
 
 // The exception that unwinds a stopped run or handler.
 struct RunInterrupted : std::exception {
-  const char* what() const noexcept override { return "用户中断 (Ctrl+C)"; }
+  const char* what() const noexcept override { return msg::INTERRUPTED; }
 };
 
 // Called on the worker before each statement, with the statement's line

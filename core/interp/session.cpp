@@ -6,6 +6,7 @@
 #include "core/interp/exec.h"
 #include "core/interp/guarded.h"
 #include "core/libs/registry.h"
+#include "core/model/messages.h"
 #include "core/parser/parse.h"
 
 namespace kiv {
@@ -39,7 +40,7 @@ void run_program(std::string_view source, const RunExtras& extras, RunControl& c
   } catch (const std::exception& e) {
     r.errors.push_back(runtime_failure_diagnostic(e.what()));
   } catch (...) {
-    r.errors.push_back(runtime_failure_diagnostic("未知错误"));
+    r.errors.push_back(runtime_failure_diagnostic(msg::UNKNOWN_ERROR));
   }
 }
 

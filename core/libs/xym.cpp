@@ -2,6 +2,7 @@
 
 #include "core/model/coords.h"
 #include "core/model/errors.h"
+#include "core/model/messages.h"
 #include "core/model/text.h"
 #include "core/parser/regex.h"
 
@@ -31,7 +32,7 @@ std::optional<std::string> xym_execute(const NodePtr& node, const EnvPtr& env, c
   const int64_t delta = node->delta.value_or(0);
   auto g = env ? env->guard() : std::unique_lock<std::mutex>();
   ButtonPtr rec = registry ? find_button(*registry, name) : nullptr;
-  if (!rec) return err(ERR_ENTITY, "找不到名为 '" + name + "' 的按钮/物品，无法移动");
+  if (!rec) return err(ERR_ENTITY, msg::move_unknown_object(name));
   auto shifted = [](const Value& old, int64_t d, int64_t lo, int64_t hi) {
     // Old coordinates may be decimals mid-animation; the sum is truncated.
     const double sum = (old.is_number() ? old.to_double() : 0.0) + static_cast<double>(d);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/model/node.h"
+#include "core/model/colors.h"
 #include "core/model/value.h"
 
 namespace kiv {
@@ -32,7 +33,7 @@ struct ButtonRecord {
   std::string text_kind = "lit";
   Value x = Value(int64_t{0});
   Value y = Value(int64_t{0});
-  int64_t color = 32;
+  int64_t color = COLOR_DEFAULT;
   std::optional<std::string> image;
   bool hidden = false;
   bool clickable = true;

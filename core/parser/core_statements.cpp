@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "core/model/records.h"
+#include "core/model/messages.h"
 #include "core/model/text.h"
 #include "core/parser/forms.h"
 #include "core/parser/regex.h"
@@ -231,7 +232,7 @@ FormResult form_else(std::string_view c, const StatementCtx& x) {
 
 FormResult form_bad_if(std::string_view c, const StatementCtx&) {
   if (!starts_with(c, "if ") && !starts_with(c, "if(")) return FormResult::none();
-  return FormResult::fail(err(ERR_SYNTAX, std::string(c) + "（正确写法: if 条件:）"));
+  return FormResult::fail(err(ERR_SYNTAX, msg::usage_hint(c, "if 条件:")));
 }
 
 FormResult form_bad_for(std::string_view c, const StatementCtx&) {
@@ -253,7 +254,7 @@ FormResult form_bm_rand(std::string_view c, const StatementCtx& x) {
 
 FormResult form_bm_bare(std::string_view c, const StatementCtx&) {
   if (!starts_with(c, "bm/")) return FormResult::none();
-  return FormResult::fail(err(ERR_SYNTAX, "随机数写法是: 变量名 = bm/最小/最大（例: x = bm/1/10）"));
+  return FormResult::fail(err(ERR_SYNTAX, msg::random_form()));
 }
 
 FormResult form_wait(std::string_view c, const StatementCtx& x) {
@@ -316,8 +317,7 @@ FormResult form_bad_var_name(std::string_view c, const StatementCtx&) {
   static const Regex re(R"(^([a-zA-Z0-9_]+)\s*=\s*(.+)$)");
   Match m;
   if (!re.match(c, &m)) return FormResult::none();
-  return FormResult::fail(
-      err(ERR_IDENTITY, "变量名 '" + m.str(1) + "' 不合法（名字须字母开头，只用字母和数字，禁用下划线）"));
+  return FormResult::fail(err(ERR_IDENTITY, msg::bad_name(msg::NameOf::Variable, m.group(1))));
 }
 
 // "and" splits anywhere, even inside words and quotes: every piece must then

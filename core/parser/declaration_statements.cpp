@@ -8,6 +8,7 @@
 // attribute has been seen. Each fault returns its complete message at once:
 // one message per line is all the learner needs to fix it.
 #include "core/model/coords.h"
+#include "core/model/messages.h"
 #include "core/model/records.h"
 #include "core/model/text.h"
 #include "core/parser/forms.h"
@@ -69,11 +70,10 @@ FormResult near_miss(std::string_view content) {
   if (!near.match(content, &m)) return FormResult::none();
   const std::string name_part = m.str(2);
   if (!text::is_name(name_part)) {
-    const std::string kind = m.group(1) == "bot" ? "按钮" : "物品";
-    return FormResult::fail(
-        err(ERR_IDENTITY, kind + "名 '" + name_part + "' 不合法（名字须字母开头，只用字母和数字，禁用下划线）"));
+    const msg::NameOf kind = m.group(1) == "bot" ? msg::NameOf::Button : msg::NameOf::Item;
+    return FormResult::fail(err(ERR_IDENTITY, msg::bad_name(kind, name_part)));
   }
-  return FormResult::fail(err(ERR_SYNTAX, std::string(content) + "（正确写法: /bot/名字/txt/内容/c=色号/x=坐标/y=坐标）"));
+  return FormResult::fail(err(ERR_SYNTAX, msg::usage_hint(content, "/bot/名字/txt/内容/c=色号/x=坐标/y=坐标")));
 }
 
 // Sets one recognised attribute; a message when its value is malformed.
@@ -156,9 +156,9 @@ FormResult form_declaration(std::string_view content, const StatementCtx& x) {
       if (auto e = apply_attribute(*n, text::ascii_lower(m.group(1)), text::trim(m.group(2))))
         return FormResult::fail(std::move(*e));
     } else if (i >= 1 && BOT_BAD_ATTR_RE.match(st, &m)) {
-      return FormResult::fail(err(ERR_SYNTAX, "无法识别的按钮属性: " + m.str(1) + "=（可用 c= / x= / y= / img=）"));
+      return FormResult::fail(err(ERR_SYNTAX, msg::unknown_button_attribute(m.str(1) + "=")));
     } else if (attr_seen) {
-      return FormResult::fail(err(ERR_SYNTAX, "无法识别的按钮属性: " + std::string(st) + "（可用 c= / x= / y= / img=）"));
+      return FormResult::fail(err(ERR_SYNTAX, msg::unknown_button_attribute(st)));
     } else {
       if (i > 0) caption += '/';
       caption += pieces[i];

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/model/errors.h"
+#include "core/model/messages.h"
 #include "core/model/text.h"
 #include "core/parser/forms.h"
 #include "core/parser/regex.h"
@@ -20,6 +21,8 @@ namespace kiv {
 namespace {
 
 bool starts_with(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+constexpr std::string_view kBadArguments = "def 调用参数写错了";
 
 // ---- Function calls ----
 
@@ -156,7 +159,7 @@ ParsedBody parse_body(std::string_view rest, int line, const Imports& imports) {
     if (!r.node) continue;
     if (r.node->kind == Kind::ELSE) {
       if (!open_else(stack)) {
-        out.error = "else 没有对应的 if";
+        out.error = msg::ELSE_WITHOUT_IF;
         return out;
       }
       continue;
@@ -181,7 +184,7 @@ FormResult form_func_def(std::string_view c, const StatementCtx& x) {
   if (!starts_with(c, "/def/")) return FormResult::none();
   Match m;
   if (!DEF_RE.match(c, &m))
-    return FormResult::fail(err(ERR_SYNTAX, std::string(c) + "（正确写法: /def/(名字)/v/参数#print(...)#print(...)）"));
+    return FormResult::fail(err(ERR_SYNTAX, msg::usage_hint(c, "/def/(名字)/v/参数#print(...)#print(...)")));
   const std::string name = m.str(1);
   std::string rest = m.str(2);
   std::vector<std::string> params = take_params(rest);
@@ -215,11 +218,12 @@ FormResult form_func_call(std::string_view c, const StatementCtx& x) {
   const bool top = x.where == Where::TopLevel;
   switch (p.fault) {
     case CallFault::Form:
-      return FormResult::fail(top ? err(ERR_ARG, std::string(c) + "（正确写法: def 名字 [/参数=值/参数=值]）")
-                                  : err(ERR_ARG, "def 调用写错了（正确写法: def 名字 [/参数=值]）"));
-    case CallFault::Argument:
-      return FormResult::fail(top ? err(ERR_ARG, "def 调用参数写错了: " + p.rest + "（正确写法: def 名字 /参数=值/参数=值）")
-                                  : err(ERR_ARG, "def 调用参数写错了（正确写法: def 名字 /参数=值/参数=值）"));
+      return FormResult::fail(err(ERR_ARG, top ? msg::usage_hint(c, "def 名字 [/参数=值/参数=值]")
+                                               : msg::usage_hint("def 调用写错了", "def 名字 [/参数=值]")));
+    case CallFault::Argument: {
+      const std::string what = top ? std::string(kBadArguments) + ": " + p.rest : std::string(kBadArguments);
+      return FormResult::fail(err(ERR_ARG, msg::usage_hint(what, "def 名字 /参数=值/参数=值")));
+    }
     case CallFault::None:
       break;
   }

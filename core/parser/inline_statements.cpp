@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/model/errors.h"
+#include "core/model/messages.h"
 #include "core/model/text.h"
 #include "core/parser/forms.h"
 #include "core/parser/parse.h"
@@ -19,10 +20,8 @@ namespace kiv {
 namespace {
 
 FormResult unrecognised(std::string_view c) {
-  if (text::starts_with_chinese(c))
-    return FormResult::fail("名字不能是中文（公告规则：变量名/按钮名只能用字母开头，字母、数字、下划线组成）: " +
-                            std::string(c));
-  return FormResult::fail(err(ERR_SIGNAL, "函数体语句无法识别: " + std::string(c)));
+  if (text::starts_with_chinese(c)) return FormResult::fail(msg::chinese_name_statement(c));
+  return FormResult::fail(err(ERR_SIGNAL, msg::unrecognised_in_body(c)));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // comments removed from a line.
 #include "core/parser/source_lines.h"
 
+#include "core/model/messages.h"
 #include "core/model/text.h"
 #include "core/parser/parse.h"
 
@@ -37,7 +38,7 @@ SourceLines split_logical_lines(std::string_view src) {
     size_t close = i + 1;
     while (close < raw.size() && text::trim(raw[close]) != kPop) ++close;
     if (close >= raw.size()) {
-      out.errors.push_back({ln, err(ERR_SYNTAX, "弹窗块缺少结尾 {pop}（{pop} 和 {pop} 要成对出现）")});
+      out.errors.push_back({ln, err(ERR_SYNTAX, msg::popup_unpaired())});
       out.lines.push_back({"", ln});
       continue;
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/model/coords.h"
+#include "core/model/messages.h"
 #include "core/model/text.h"
 #include "core/parser/forms.h"
 #include "core/parser/popup.h"
@@ -31,7 +32,7 @@ NodePtr move_node(const Match& m, int line, bool smooth) {
 FormResult smooth_move(std::string_view c, int line, std::string_view prefix, std::string_view usage, const Regex& re) {
   if (!c.starts_with(prefix)) return FormResult::none();
   Match m;
-  if (!re.match(c, &m)) return FormResult::fail(err(ERR_SYNTAX, std::string(c) + "（正确写法: " + std::string(usage) + "）"));
+  if (!re.match(c, &m)) return FormResult::fail(err(ERR_SYNTAX, msg::usage_hint(c, usage)));
   return FormResult::of(move_node(m, line, true));
 }
 
@@ -49,7 +50,7 @@ FormResult form_popup(std::string_view c, const StatementCtx& x) {
   if (!c.starts_with("{pop}")) return FormResult::none();
   FormResult r = parse_popup(c, x.line);
   if (r.matched()) return r;
-  return FormResult::fail(err(ERR_SYNTAX, "弹窗块缺少结尾 {pop}（正确写法: {pop}<ti>标题<ti>...{pop}）"));
+  return FormResult::fail(err(ERR_SYNTAX, msg::popup_without_end()));
 }
 
 FormResult form_die_pop(std::string_view c, const StatementCtx& x) {
@@ -75,7 +76,7 @@ FormResult form_touch(std::string_view c, const StatementCtx& x) {
   if (!stmt.empty()) {
     // The inline parser's own message would confuse here; the touch line is named instead.
     FormResult r = parse_inline_statement(stmt, x.line, x.imports);
-    if (!r.node) return FormResult::fail(err(ERR_SIGNAL, "触碰事件语句无法识别: " + std::string(stmt)));
+    if (!r.node) return FormResult::fail(err(ERR_SIGNAL, msg::unrecognised_in_touch(stmt)));
     node->body->push_back(std::move(r.node));
   }
   return FormResult::of(std::move(node));
@@ -102,10 +103,9 @@ FormResult form_hide_hint(std::string_view c, const StatementCtx&) {
   if (!c.starts_with("/h/")) return FormResult::none();
   std::string_view rest = c.substr(3);
   while (rest.ends_with('/')) rest.remove_suffix(1);
-  const std::string content(c);
   if (!rest.empty() && !text::is_name(rest))
-    return FormResult::fail(err(ERR_TARGET, content + "（正确写法: /h/名字/h/，名字须字母开头）"));
-  return FormResult::fail(err(ERR_BRACKET, content + "（正确写法: /h/名字/h/，结尾别忘了 /h/）"));
+    return FormResult::fail(err(ERR_TARGET, msg::usage_hint(c, "/h/名字/h/，名字须字母开头")));
+  return FormResult::fail(err(ERR_BRACKET, msg::usage_hint(c, "/h/名字/h/，结尾别忘了 /h/")));
 }
 
 FormResult form_show(std::string_view c, const StatementCtx& x) {
@@ -118,8 +118,7 @@ FormResult form_show(std::string_view c, const StatementCtx& x) {
     node->target = m.str(1);
     return FormResult::of(node);
   }
-  const std::string detail = std::string(c) + "（正确写法: /L/名字/L/，L 必须大写）";
-  return FormResult::fail(err(any_case.match(c) ? ERR_CASE : ERR_SYNTAX, detail));
+  return FormResult::fail(err(any_case.match(c) ? ERR_CASE : ERR_SYNTAX, msg::usage_hint(c, "/L/名字/L/，L 必须大写")));
 }
 
 FormResult form_smooth_colon(std::string_view c, const StatementCtx& x) {
@@ -160,7 +159,7 @@ FormResult form_music_move(std::string_view c, const StatementCtx& x) {
   }
   if (stop.match(c)) return FormResult::of(music_node(x.line, "die"));
   if (move.match(c, &m)) return FormResult::of(move_node(m, x.line, false));
-  return FormResult::fail(err(ERR_SYNTAX, std::string(c) + "（正确写法: /m/名字/x=N/y=M 或音乐 /m/\"歌.mp3\"/m/）"));
+  return FormResult::fail(err(ERR_SYNTAX, msg::usage_hint(c, "/m/名字/x=N/y=M 或音乐 /m/\"歌.mp3\"/m/")));
 }
 
 FormResult form_botlight(std::string_view c, const StatementCtx& x) {
@@ -168,7 +167,7 @@ FormResult form_botlight(std::string_view c, const StatementCtx& x) {
   if (!c.starts_with("botlight_")) return FormResult::none();
   Match m;
   if (!re.match(c, &m))
-    return FormResult::fail(err(ERR_SYNTAX, std::string(c) + "（正确写法: botlight_0 关闭高亮 / botlight_1 开启高亮）"));
+    return FormResult::fail(err(ERR_SYNTAX, msg::usage_hint(c, "botlight_0 关闭高亮 / botlight_1 开启高亮")));
   auto node = make_node(Kind::BOTLIGHT, x.line);
   node->value = Value(m.group(1) == "1" ? int64_t{1} : int64_t{0});
   return FormResult::of(node);

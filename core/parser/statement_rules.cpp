@@ -7,9 +7,9 @@
 #include "core/parser/statement_rules.h"
 
 #include <array>
-#include <string>
 
 #include "core/model/errors.h"
+#include "core/model/messages.h"
 
 namespace kiv {
 
@@ -138,13 +138,9 @@ bool is_closed(Gate g, const StatementCtx& x) {
 
 FormResult closed_gate(Gate g, const StatementCtx& x) {
   const GateSpec& s = kGates[static_cast<size_t>(g)];
-  const std::string lib(s.lib);
-  std::string msg = std::string(s.what) + "需要先 import " + lib;
-  if (x.where == Where::TopLevel) {
-    msg += s.names_line ? "（在第 " + std::to_string(x.line) + " 行之前加一行 import " + lib + "）"
-                        : "（在上一行加 import " + lib + "）";
-  }
-  return FormResult::fail(err(ERR_LIB, msg));
+  if (x.where != Where::TopLevel) return FormResult::fail(err(ERR_LIB, msg::needs_import(s.what, s.lib)));
+  return FormResult::fail(err(ERR_LIB, s.names_line ? msg::needs_import_before_line(s.what, s.lib, x.line)
+                                                    : msg::needs_import_above(s.what, s.lib)));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // is no statement. Imports hold from their own line on, so they are taken in
 // line by line. A function head takes the indented lines below it as its
 // body, and the loop goes on after them.
+#include "core/model/messages.h"
 #include "core/model/text.h"
 #include "core/parser/parse.h"
 #include "core/parser/phases.h"
@@ -18,9 +19,7 @@ namespace {
 std::string unrecognised(std::string_view raw) {
   const std::string_view t = text::trim(raw);
   const bool chinese = text::starts_with_chinese(t) || (!t.empty() && t[0] == '/' && text::contains_chinese(t));
-  if (chinese)
-    return "名字不能用中文（公告规则：变量名/按钮名/函数名只能字母开头，由字母、数字、下划线组成）: " + std::string(t);
-  return err(ERR_SIGNAL, t);
+  return chinese ? msg::chinese_name_line(t) : err(ERR_SIGNAL, t);
 }
 
 }  // namespace

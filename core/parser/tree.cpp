@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/messages.h"
 #include "core/parser/phases.h"
 
 namespace kiv {
@@ -36,7 +37,7 @@ void open_else(std::vector<Diagnostic>& errors, std::vector<OpenBlock>& stack, c
     stack.push_back({(*it)->else_body, static_cast<long>(e.indent)});
     return;
   }
-  errors.push_back({e.line, err(ERR_SYNTAX, "else 没有对应的 if")});
+  errors.push_back({e.line, err(ERR_SYNTAX, msg::ELSE_WITHOUT_IF)});
 }
 
 NodeListPtr build_blocks(const std::vector<FlatEntry>& flat, std::vector<Diagnostic>& errors) {
@@ -111,8 +112,7 @@ void bind_touches(const std::vector<FlatEntry>& flat, const NodeList& tree, std:
     if (Node* decl = find(tree, tgt)) {
       decl->touch = std::make_shared<NodeList>(*e.node->body);
     } else {
-      errors.push_back(
-          {e.line, err(ERR_ENTITY, "找不到名为 '" + tgt + "' 的东西，无法绑定触碰事件（/e/ 要写在按钮/物品声明之后）")});
+      errors.push_back({e.line, err(ERR_ENTITY, msg::touch_undeclared(tgt))});
     }
   }
 }

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "core/model/messages.h"
 #include "core/parser/phases.h"
 
 namespace kiv {
@@ -69,11 +70,9 @@ void check_undeclared_targets(const std::vector<FlatEntry>& flat, NameCheck& nam
     if (!e.node->target || names.declared.count(*e.node->target)) continue;
     const std::string& tgt = *e.node->target;
     if (e.node->kind == Kind::HIDE)
-      names.errors.push_back(
-          {e.line, err(ERR_ENTITY, "找不到名为 '" + tgt + "' 的东西，无法隐藏（/h/ 只能隐藏已声明的按钮）")});
+      names.errors.push_back({e.line, err(ERR_ENTITY, msg::hide_undeclared(tgt))});
     else if (e.node->kind == Kind::SHOW)
-      names.errors.push_back(
-          {e.line, err(ERR_GHOST, "找不到名为 '" + tgt + "' 的东西，无法显示（/L/ 只能显示已声明的按钮）")});
+      names.errors.push_back({e.line, err(ERR_GHOST, msg::show_undeclared(tgt))});
   }
 }
 

@@ -1,0 +1,98 @@
+#include "core/model/messages.h"
+
+#include "core/model/colors.h"
+
+namespace kiv::msg {
+
+namespace {
+
+constexpr std::string_view kNameRule = "（名字须字母开头，只用字母和数字，禁用下划线）";
+constexpr std::string_view kRandomExample = "（例: x = bm/1/10）";
+constexpr std::string_view kPopupUnclosed = "弹窗块缺少结尾 {pop}";
+
+std::string quoted(std::string_view name) { return "'" + std::string(name) + "'"; }
+
+// "找不到名为 '{name}' 的{thing}，无法{action}".
+std::string not_found(std::string_view name, std::string_view thing, std::string_view action) {
+  return "找不到名为 " + quoted(name) + " 的" + std::string(thing) + "，无法" + std::string(action);
+}
+
+}  // namespace
+
+std::string runtime_error(std::string_view what) { return "运行时错误: " + std::string(what); }
+
+std::string undefined_variable(std::string_view name) { return "变量 " + quoted(name) + " 未定义"; }
+
+std::string cannot_evaluate(std::string_view expression) { return "无法求值: " + std::string(expression); }
+
+std::string color_out_of_range(int64_t code) {
+  return "色号 " + std::to_string(code) + " 超出范围（可用 " + std::to_string(COLOR_MIN) + "-" +
+         std::to_string(COLOR_MAX) + "）";
+}
+
+std::string button_color_out_of_range(int64_t code) { return "按钮" + color_out_of_range(code); }
+
+std::string needs_import(std::string_view what, std::string_view lib) {
+  return std::string(what) + "需要先 import " + std::string(lib);
+}
+
+std::string needs_import_above(std::string_view what, std::string_view lib) {
+  return needs_import(what, lib) + "（在上一行加 import " + std::string(lib) + "）";
+}
+
+std::string needs_import_before_line(std::string_view what, std::string_view lib, int line) {
+  return needs_import(what, lib) + "（在第 " + std::to_string(line) + " 行之前加一行 import " + std::string(lib) + "）";
+}
+
+std::string bad_name(NameOf what, std::string_view name) {
+  const char* kind = what == NameOf::Variable ? "变量" : what == NameOf::Button ? "按钮" : "物品";
+  return std::string(kind) + "名 " + quoted(name) + " 不合法" + std::string(kNameRule);
+}
+
+std::string chinese_name_line(std::string_view line) {
+  return "名字不能用中文（公告规则：变量名/按钮名/函数名只能字母开头，由字母、数字、下划线组成）: " + std::string(line);
+}
+
+std::string chinese_name_statement(std::string_view statement) {
+  return "名字不能是中文（公告规则：变量名/按钮名只能用字母开头，字母、数字、下划线组成）: " + std::string(statement);
+}
+
+std::string hide_unknown(std::string_view name) { return not_found(name, "东西", "隐藏"); }
+
+std::string show_unknown(std::string_view name) { return not_found(name, "东西", "显示"); }
+
+std::string hide_undeclared(std::string_view name) { return hide_unknown(name) + "（/h/ 只能隐藏已声明的按钮）"; }
+
+std::string show_undeclared(std::string_view name) { return show_unknown(name) + "（/L/ 只能显示已声明的按钮）"; }
+
+std::string touch_undeclared(std::string_view name) {
+  return not_found(name, "东西", "绑定触碰事件") + "（/e/ 要写在按钮/物品声明之后）";
+}
+
+std::string move_unknown_button(std::string_view name) { return not_found(name, "按钮", "移动"); }
+
+std::string move_unknown_object(std::string_view name) { return not_found(name, "按钮/物品", "移动"); }
+
+std::string unknown_button_attribute(std::string_view attribute) {
+  return "无法识别的按钮属性: " + std::string(attribute) + "（可用 c= / x= / y= / img=）";
+}
+
+std::string usage_hint(std::string_view text, std::string_view form) {
+  return std::string(text) + "（正确写法: " + std::string(form) + "）";
+}
+
+std::string popup_unpaired() { return std::string(kPopupUnclosed) + "（{pop} 和 {pop} 要成对出现）"; }
+
+std::string popup_without_end() { return usage_hint(kPopupUnclosed, "{pop}<ti>标题<ti>...{pop}"); }
+
+std::string random_form() { return "随机数写法是: 变量名 = bm/最小/最大" + std::string(kRandomExample); }
+
+std::string random_range_not_number() { return "随机数范围必须是数字" + std::string(kRandomExample); }
+
+std::string unrecognised_in_body(std::string_view statement) { return "函数体语句无法识别: " + std::string(statement); }
+
+std::string unrecognised_in_touch(std::string_view statement) {
+  return "触碰事件语句无法识别: " + std::string(statement);
+}
+
+}  // namespace kiv::msg

@@ -1,0 +1,63 @@
+// Learner-facing texts used at several places, each written once here as a
+// named builder. A builder gives the text after the error pair; the caller
+// puts the pair of errors.h in front where the message has one.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kiv::msg {
+
+// ---- Run outcomes ----
+inline constexpr char INTERRUPTED[] = "用户中断 (Ctrl+C)";
+inline constexpr char UNKNOWN_ERROR[] = "未知错误";
+// A fault the run cannot word more precisely: "运行时错误: {what}".
+std::string runtime_error(std::string_view what);
+
+// ---- Values ----
+std::string undefined_variable(std::string_view name);
+// An expression that has no meaning (without kiv-if, most comparisons).
+std::string cannot_evaluate(std::string_view expression);
+std::string color_out_of_range(int64_t code);
+std::string button_color_out_of_range(int64_t code);
+
+// ---- Imports ----
+// "{what}需要先 import {lib}": `what` is the statement as the learner knows
+// it, with its own trailing space where one belongs.
+std::string needs_import(std::string_view what, std::string_view lib);
+// ...asking for the import on the line above.
+std::string needs_import_above(std::string_view what, std::string_view lib);
+// ...naming the line the import must come before.
+std::string needs_import_before_line(std::string_view what, std::string_view lib, int line);
+
+// ---- Names and objects ----
+enum class NameOf { Variable, Button, Item };
+// A name that does not start with a letter.
+std::string bad_name(NameOf what, std::string_view name);
+// A name written in Chinese. A whole program line and a statement inside a
+// line word it differently.
+std::string chinese_name_line(std::string_view line);
+std::string chinese_name_statement(std::string_view statement);
+std::string hide_unknown(std::string_view name);
+std::string show_unknown(std::string_view name);
+// Found when the program is read, so the message says which names count.
+std::string hide_undeclared(std::string_view name);
+std::string show_undeclared(std::string_view name);
+std::string touch_undeclared(std::string_view name);
+std::string move_unknown_button(std::string_view name);
+std::string move_unknown_object(std::string_view name);
+std::string unknown_button_attribute(std::string_view attribute);
+
+// ---- Statement forms ----
+// The statement as written, then the form it should have: "{text}（正确写法: {form}）".
+std::string usage_hint(std::string_view text, std::string_view form);
+inline constexpr char ELSE_WITHOUT_IF[] = "else 没有对应的 if";
+std::string popup_unpaired();      // a {pop} line without a closing one
+std::string popup_without_end();   // a {pop} block statement without its closing marker
+std::string random_form();         // bm/ without a variable
+std::string random_range_not_number();
+std::string unrecognised_in_body(std::string_view statement);
+std::string unrecognised_in_touch(std::string_view statement);
+
+}  // namespace kiv::msg

@@ -1,0 +1,57 @@
+// The message catalogue: learners, teachers' handouts and the tests of other
+// layers quote these texts, so each builder must give them byte for byte.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/model/messages.h"
+
+namespace kiv {
+namespace {
+
+TEST(Messages, BuildersGiveTheKnownTexts) {
+  using msg::NameOf;
+  const struct {
+    std::string got, want;
+  } cases[] = {
+      {msg::INTERRUPTED, "用户中断 (Ctrl+C)"},
+      {msg::UNKNOWN_ERROR, "未知错误"},
+      {msg::runtime_error("x"), "运行时错误: x"},
+      {msg::undefined_variable("zz"), "变量 'zz' 未定义"},
+      {msg::cannot_evaluate("a > 1"), "无法求值: a > 1"},
+      {msg::color_out_of_range(38), "色号 38 超出范围（可用 30-37）"},
+      {msg::button_color_out_of_range(-1), "按钮色号 -1 超出范围（可用 30-37）"},
+      {msg::needs_import("sm 滑动语法", "sm"), "sm 滑动语法需要先 import sm"},
+      {msg::needs_import_above("读坐标 x(按钮)/y(按钮) ", "xym"),
+       "读坐标 x(按钮)/y(按钮) 需要先 import xym（在上一行加 import xym）"},
+      {msg::needs_import_before_line("botlight ", "botlight", 12),
+       "botlight 需要先 import botlight（在第 12 行之前加一行 import botlight）"},
+      {msg::bad_name(NameOf::Variable, "1a"), "变量名 '1a' 不合法（名字须字母开头，只用字母和数字，禁用下划线）"},
+      {msg::bad_name(NameOf::Button, "9"), "按钮名 '9' 不合法（名字须字母开头，只用字母和数字，禁用下划线）"},
+      {msg::bad_name(NameOf::Item, "_"), "物品名 '_' 不合法（名字须字母开头，只用字母和数字，禁用下划线）"},
+      {msg::chinese_name_line("中文 = 1"),
+       "名字不能用中文（公告规则：变量名/按钮名/函数名只能字母开头，由字母、数字、下划线组成）: 中文 = 1"},
+      {msg::chinese_name_statement("中文"),
+       "名字不能是中文（公告规则：变量名/按钮名只能用字母开头，字母、数字、下划线组成）: 中文"},
+      {msg::hide_unknown("q"), "找不到名为 'q' 的东西，无法隐藏"},
+      {msg::show_unknown("q"), "找不到名为 'q' 的东西，无法显示"},
+      {msg::hide_undeclared("q"), "找不到名为 'q' 的东西，无法隐藏（/h/ 只能隐藏已声明的按钮）"},
+      {msg::show_undeclared("q"), "找不到名为 'q' 的东西，无法显示（/L/ 只能显示已声明的按钮）"},
+      {msg::touch_undeclared("q"), "找不到名为 'q' 的东西，无法绑定触碰事件（/e/ 要写在按钮/物品声明之后）"},
+      {msg::move_unknown_button("q"), "找不到名为 'q' 的按钮，无法移动"},
+      {msg::move_unknown_object("q"), "找不到名为 'q' 的按钮/物品，无法移动"},
+      {msg::unknown_button_attribute("z="), "无法识别的按钮属性: z=（可用 c= / x= / y= / img=）"},
+      {msg::usage_hint("/L/b", "/L/名字/L/，L 必须大写"), "/L/b（正确写法: /L/名字/L/，L 必须大写）"},
+      {msg::ELSE_WITHOUT_IF, "else 没有对应的 if"},
+      {msg::popup_unpaired(), "弹窗块缺少结尾 {pop}（{pop} 和 {pop} 要成对出现）"},
+      {msg::popup_without_end(), "弹窗块缺少结尾 {pop}（正确写法: {pop}<ti>标题<ti>...{pop}）"},
+      {msg::random_form(), "随机数写法是: 变量名 = bm/最小/最大（例: x = bm/1/10）"},
+      {msg::random_range_not_number(), "随机数范围必须是数字（例: x = bm/1/10）"},
+      {msg::unrecognised_in_body("hello"), "函数体语句无法识别: hello"},
+      {msg::unrecognised_in_touch("hello"), "触碰事件语句无法识别: hello"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+}  // namespace
+}  // namespace kiv
