@@ -211,7 +211,9 @@ void MusicTest::commandStrings() {
 void MusicTest::deviceRejects() {
   auto& dev = stage::MciDevices::instance();
   using V = stage::MciCommand::Verb;
-  const QString fixture = QFINDTESTDATA("fixtures/tone.mp3");
+  // Named from the tests folder: a compiler cache may hand this file to the
+  // compiler under a relative path, which the test could not resolve.
+  const QString fixture = QFINDTESTDATA("stage/fixtures/tone.mp3");
   QVERIFY(!fixture.isEmpty());
   QCOMPARE(dev.execute({V::Volume, "rejects", "", 500}), stage::MCIERR_INVALID_DEVICE_NAME);
   QCOMPARE(dev.execute({V::Open, "rejects", "/no/such/file.mp3", 0}), stage::MCIERR_FILE_NOT_FOUND);
@@ -232,7 +234,7 @@ void MusicTest::deviceRejects() {
 // play starts again from the beginning.
 void MusicTest::realMp3Plays() {
   QTemporaryDir tmp;
-  QVERIFY(QFile::copy(QFINDTESTDATA("fixtures/tone.mp3"), tmp.filePath("tone.mp3")));
+  QVERIFY(QFile::copy(QFINDTESTDATA("stage/fixtures/tone.mp3"), tmp.filePath("tone.mp3")));
   MusicPlayer player(tmp.path().toStdString(), {});
   player.play_music("play", file("tone.mp3"));
   QMediaPlayer* p = nullptr;
