@@ -47,18 +47,20 @@ KIVEditor::KIVEditor(const QString& program_file) : root_(new QWidget) {
 
   doc_ = new ProgramDocument(this);
   setup_ui();
+  code_editor_->update_line_numbers();
   std::vector<Orphan> orphans = claim_orphans(recovery_->folder());
   const bool welcome = program_file.isEmpty();
-  if (welcome)
-    show_welcome(orphans.empty());
-  else
-    files_->load_ikv(program_file);
+  // A file that needs a question or a box first is opened once the window
+  // is shown, so the box has a window to stand over.
+  const bool file_later = !welcome && !files_->load_ikv_without_asking(program_file);
+  if (welcome) show_welcome(orphans.empty());
   project_frame_->refresh_project();
   // Asked over the shown window; the welcome program runs only if nothing
   // came back.
-  if (!orphans.empty())
-    QTimer::singleShot(0, this, [this, orphans = std::move(orphans), welcome] {
-      if (!offer_orphans(orphans, *files_, *recovery_) && welcome) run_host_->run_code();
+  if (!orphans.empty() || file_later)
+    QTimer::singleShot(0, this, [this, orphans = std::move(orphans), welcome, file_later, program_file] {
+      if (file_later) files_->load_ikv(program_file);
+      if (!orphans.empty() && !offer_orphans(orphans, *files_, *recovery_) && welcome) run_host_->run_code();
     });
 }
 
