@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -172,15 +173,21 @@ void KIVEditor::show_welcome(bool autorun) {
 
 void KIVEditor::show_changelog() { ide::show_changelog(root_); }
 
-// Closing the main window ends the application, even while popups of a
-// program are still open, unless the user keeps unsaved changes open.
+// Closing the main window ends the application, even while popups or the
+// input dialog of a program are still open, unless the user keeps unsaved
+// changes open. quit() would first try to close every other window and give
+// up when one stays open; a program asking for input in a loop opens its
+// next dialog as soon as the last one closes, so the event loop is ended
+// directly instead. Outside the event loop (the window closed by code
+// before run()) there is nothing to end, and exit() would make every later
+// dialog return at once.
 bool KIVEditor::eventFilter(QObject* watched, QEvent* event) {
   if (watched == root_ && event->type() == QEvent::Close) {
     if (!files_->may_discard()) {
       event->ignore();
       return true;
     }
-    QCoreApplication::quit();
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
   }
   return QObject::eventFilter(watched, event);
 }
