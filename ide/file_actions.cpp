@@ -37,22 +37,48 @@ void FileActions::open_file() {
   if (!path.isEmpty()) load_ikv(path);
 }
 
-// The file is read before the question, so a file that cannot be opened
-// costs the user nothing.
+// The file is read before the save question, so a file that cannot be
+// opened costs the user nothing.
 void FileActions::load_ikv(const QString& path) {
+  std::optional<ProgramText> read = read_for_editor(path);
+  if (read && may_discard()) put_into_editor(path, *read);
+}
+
+bool FileActions::load_ikv_without_asking(const QString& path) {
+  if (!QFileInfo::exists(path) || doc_->modified()) return false;
+  auto read = read_program_file(path);
+  auto* text = std::get_if<ProgramText>(&read);
+  if (!text || text->encoding == FileEncoding::Gb18030) return false;
+  put_into_editor(path, *text);
+  return true;
+}
+
+std::optional<ProgramText> FileActions::read_for_editor(const QString& path) {
   if (!QFileInfo::exists(path)) {
     output_->log(QStringLiteral("文件不存在: ") + path, ui::OutputStyle::Info);
-    return;
+    return std::nullopt;
   }
   auto read = read_program_file(path);
   if (auto* failure = std::get_if<ReadFailure>(&read)) {
     QMessageBox::critical(dialog_owner_, QStringLiteral("无法打开文件"), failure->message);
-    return;
+    return std::nullopt;
   }
-  if (!may_discard()) return;
-  doc_->replace_text(std::get<QString>(read));
+  auto& text = std::get<ProgramText>(read);
+  if (text.encoding == FileEncoding::Gb18030 && questions_.open_as_gbk() != GbkAnswer::OpenAsGbk) return std::nullopt;
+  return std::move(text);
+}
+
+// Text read from GBK differs from the file's bytes however little it is
+// edited: it counts as unsaved until it was written back as UTF-8.
+void FileActions::put_into_editor(const QString& path, const ProgramText& read) {
+  doc_->replace_text(read.text);
   doc_->set_current_file(path);
-  doc_->mark_saved();
+  doc_->set_byte_order_mark(read.encoding == FileEncoding::Utf8WithByteOrderMark ? ByteOrderMark::Present
+                                                                                  : ByteOrderMark::Absent);
+  if (read.encoding == FileEncoding::Gb18030)
+    doc_->forget_saved_text();
+  else
+    doc_->mark_saved();
 }
 
 bool FileActions::save_file() {
@@ -66,7 +92,7 @@ bool FileActions::save_file_as() {
 }
 
 bool FileActions::write_to(const QString& path) {
-  const QString failure = write_program_file(path, doc_->text());
+  const QString failure = write_program_file(path, doc_->text(), doc_->byte_order_mark());
   if (!failure.isEmpty()) {
     QMessageBox::critical(dialog_owner_, QStringLiteral("无法保存文件"), failure);
     return false;
@@ -80,6 +106,7 @@ void FileActions::new_program() {
   if (!may_discard()) return;
   doc_->replace_text(NEW_PROGRAM_TEXT);
   doc_->clear_current_file();
+  doc_->set_byte_order_mark(ByteOrderMark::Absent);
   doc_->mark_saved();
 }
 
@@ -88,13 +115,19 @@ void FileActions::new_program() {
 bool FileActions::restore(const QString& text, const std::optional<QString>& file) {
   if (!may_discard()) return false;
   std::optional<QString> on_disk;
+  ByteOrderMark mark = ByteOrderMark::Absent;
   if (file) {
+    // A GBK file's text is not what saving writes: it gives no saved text.
     auto read = read_program_file(*file);
-    if (auto* disk_text = std::get_if<QString>(&read)) on_disk = std::move(*disk_text);
+    if (auto* disk = std::get_if<ProgramText>(&read); disk && disk->encoding != FileEncoding::Gb18030) {
+      on_disk = std::move(disk->text);
+      if (disk->encoding == FileEncoding::Utf8WithByteOrderMark) mark = ByteOrderMark::Present;
+    }
     doc_->set_current_file(*file);
   } else {
     doc_->clear_current_file();
   }
+  doc_->set_byte_order_mark(mark);
   if (on_disk) {
     doc_->replace_text(*on_disk);
     doc_->mark_saved();

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "ide/program_file.h"
 #include "ide/questions.h"
 
 class QWidget;
@@ -48,6 +49,11 @@ class FileActions : public QObject {
   void open_file();
   // Loads the file at `path` into the editor; does not run it.
   void load_ikv(const QString& path);
+  // Loads it only when that needs no question or box (a readable UTF-8
+  // file, no unsaved changes in the way); false when nothing was loaded.
+  // Start-up loads this way before its window exists and leaves the rest
+  // to load_ikv once the window is shown.
+  bool load_ikv_without_asking(const QString& path);
   // Writes the editor text to current_file, asking for a path when none;
   // false when nothing was written.
   bool save_file();
@@ -62,6 +68,10 @@ class FileActions : public QObject {
 
  private:
   bool write_to(const QString& path);
+  // The file's text, once the user agreed to how it is read; nothing (after
+  // a notice, a box or the user's refusal) otherwise.
+  std::optional<ProgramText> read_for_editor(const QString& path);
+  void put_into_editor(const QString& path, const ProgramText& read);
 
   ProgramDocument* doc_;
   OutputPanel* output_;

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -47,18 +48,20 @@ KIVEditor::KIVEditor(const QString& program_file) : root_(new QWidget) {
 
   doc_ = new ProgramDocument(this);
   setup_ui();
+  code_editor_->update_line_numbers();
   std::vector<Orphan> orphans = claim_orphans(recovery_->folder());
   const bool welcome = program_file.isEmpty();
-  if (welcome)
-    show_welcome(orphans.empty());
-  else
-    files_->load_ikv(program_file);
+  // A file that needs a question or a box first is opened once the window
+  // is shown, so the box has a window to stand over.
+  const bool file_later = !welcome && !files_->load_ikv_without_asking(program_file);
+  if (welcome) show_welcome(orphans.empty());
   project_frame_->refresh_project();
   // Asked over the shown window; the welcome program runs only if nothing
   // came back.
-  if (!orphans.empty())
-    QTimer::singleShot(0, this, [this, orphans = std::move(orphans), welcome] {
-      if (!offer_orphans(orphans, *files_, *recovery_) && welcome) run_host_->run_code();
+  if (!orphans.empty() || file_later)
+    QTimer::singleShot(0, this, [this, orphans = std::move(orphans), welcome, file_later, program_file] {
+      if (file_later) files_->load_ikv(program_file);
+      if (!orphans.empty() && !offer_orphans(orphans, *files_, *recovery_) && welcome) run_host_->run_code();
     });
 }
 
@@ -170,15 +173,21 @@ void KIVEditor::show_welcome(bool autorun) {
 
 void KIVEditor::show_changelog() { ide::show_changelog(root_); }
 
-// Closing the main window ends the application, even while popups of a
-// program are still open, unless the user keeps unsaved changes open.
+// Closing the main window ends the application, even while popups or the
+// input dialog of a program are still open, unless the user keeps unsaved
+// changes open. quit() would first try to close every other window and give
+// up when one stays open; a program asking for input in a loop opens its
+// next dialog as soon as the last one closes, so the event loop is ended
+// directly instead. Outside the event loop (the window closed by code
+// before run()) there is nothing to end, and exit() would make every later
+// dialog return at once.
 bool KIVEditor::eventFilter(QObject* watched, QEvent* event) {
   if (watched == root_ && event->type() == QEvent::Close) {
     if (!files_->may_discard()) {
       event->ignore();
       return true;
     }
-    QCoreApplication::quit();
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
   }
   return QObject::eventFilter(watched, event);
 }

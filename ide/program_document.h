@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QString>
 
+#include "ide/program_file.h"
 #include "stage/run_output.h"
 
 class QTextDocument;
@@ -45,6 +46,11 @@ class ProgramDocument : public QObject {
   // The base name of current_file, or UNTITLED_NAME.
   QString display_name() const;
 
+  // Whether the file began with a byte-order mark: a property of the file,
+  // not a character of the text, written back when saving.
+  ByteOrderMark byte_order_mark() const { return byte_order_mark_; }
+  void set_byte_order_mark(ByteOrderMark mark) { byte_order_mark_ = mark; }
+
   // Whether the text differs from the one last loaded or saved.
   bool modified() const { return modified_; }
   // The text as it is now was loaded or saved.
@@ -65,6 +71,7 @@ class ProgramDocument : public QObject {
   QTextDocument* doc_;
   std::optional<QString> current_file_;
   std::optional<QString> saved_text_;
+  ByteOrderMark byte_order_mark_ = ByteOrderMark::Absent;
   bool modified_ = false;
 };
 

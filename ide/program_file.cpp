@@ -1,10 +1,13 @@
 #include "ide/program_file.h"
 
+#include <optional>
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 
 #include "core/model/text.h"
+#include "ide/gb18030_text.h"
 
 namespace kiv::ide {
 
@@ -14,22 +17,39 @@ QString normalize_line_breaks(QString text) {
   return text;
 }
 
-std::variant<QString, ReadFailure> read_program_file(const QString& path) {
+namespace {
+
+const QByteArray UTF8_BOM = QByteArrayLiteral("\xEF\xBB\xBF");
+
+}  // namespace
+
+std::variant<ProgramText, ReadFailure> read_program_file(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return ReadFailure{f.errorString() + QStringLiteral(": ") + path};
-  const QByteArray bytes = f.readAll();
+  QByteArray bytes = f.readAll();
   if (f.error() != QFileDevice::NoError) return ReadFailure{f.errorString() + QStringLiteral(": ") + path};
-  if (!kiv::text::is_valid_utf8(std::string_view(bytes.constData(), bytes.size())))
+  if (!kiv::text::is_valid_utf8(std::string_view(bytes.constData(), bytes.size()))) {
+    if (std::optional<QString> gbk = decode_gb18030(bytes))
+      return ProgramText{normalize_line_breaks(std::move(*gbk)), FileEncoding::Gb18030};
     return ReadFailure{QStringLiteral("不是有效的 UTF-8 文本: ") + path};
-  // fromUtf8 would drop a leading byte-order mark; the decoder keeps it.
+  }
+  FileEncoding encoding = FileEncoding::Utf8;
+  if (bytes.startsWith(UTF8_BOM)) {
+    bytes.remove(0, UTF8_BOM.size());
+    encoding = FileEncoding::Utf8WithByteOrderMark;
+  }
+  // Only the first mark is the file's; a second one is a character of the
+  // text, which the decoder keeps (fromUtf8 would drop it).
   QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-  return normalize_line_breaks(decode(bytes));
+  return ProgramText{normalize_line_breaks(decode(bytes)), encoding};
 }
 
-QString write_program_file(const QString& path, const QString& text) {
+QString write_program_file(const QString& path, const QString& text, ByteOrderMark mark) {
   QString out = text;
   if (PLATFORM_LINE_END != QLatin1String("\n")) out.replace(QLatin1Char('\n'), PLATFORM_LINE_END);
-  return write_file_atomically(path, out.toUtf8());
+  QByteArray bytes = out.toUtf8();
+  if (mark == ByteOrderMark::Present) bytes.prepend(UTF8_BOM);
+  return write_file_atomically(path, bytes);
 }
 
 QString write_file_atomically(const QString& path, const QByteArray& bytes) {

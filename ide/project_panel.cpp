@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include "ide/program_document.h"
+#include "ide/project/expanded_folders.h"
+#include "ide/project/new_file_name.h"
 #include "ide/project/pinned_list.h"
 #include "ide/project/project_model.h"
 #include "ide/project/trash.h"
@@ -23,7 +25,6 @@ namespace kiv::ide {
 namespace {
 
 const ui::ButtonColors HEADER_BUTTON{"#252526", "#ccc", "#4e4e4e", "#fff"};
-const QString PROGRAM_SUFFIX = QStringLiteral(".ikv");
 
 QWidget* header_row(ProjectPanel* panel) {
   auto* row = new QFrame(panel);
@@ -59,15 +60,6 @@ const QString CONTEXT_MENU_STYLE = QStringLiteral(
     "QMenu { background: #252526; color: #d4d4d4; }"
     "QMenu::item:selected { background: #094771; color: white; }");
 
-// The answer to the rename question as a program file name, or nothing
-// when there is nothing to do.
-std::optional<QString> new_file_name(const QString& old_name, const QString& answer) {
-  if (answer.isEmpty() || answer == old_name) return std::nullopt;
-  QString name = answer.trimmed();
-  if (!name.toLower().endsWith(PROGRAM_SUFFIX)) name += PROGRAM_SUFFIX;
-  return name;
-}
-
 // Whether anything is at `path`, a dangling link included.
 bool something_at(const QString& path) {
   const QFileInfo info(path);
@@ -85,6 +77,7 @@ ProjectPanel::ProjectPanel(const QString& app_dir, ProgramDocument* doc, QWidget
   layout->addWidget(header_row(this));
   project_tree_ = tree_view(this);
   project_tree_->setModel(model_);
+  keep_expanded_folders(project_tree_);
   load_pinned();
   layout->addWidget(project_tree_, 1);
 
@@ -149,12 +142,17 @@ void ProjectPanel::rename_file() {
   ask.setLabelText(QStringLiteral("请输入新文件名（%1）").arg(old_name));
   ask.setTextValue(old_name);
   if (ask.exec() != QDialog::Accepted) return;
-  const std::optional<QString> new_name = new_file_name(old_name, ask.textValue());
-  if (!new_name) return;
+  const NewFileName answer = new_file_name(old_name, ask.textValue());
+  if (answer.outcome == NewFileName::Outcome::Unchanged) return;
+  if (answer.outcome == NewFileName::Outcome::Refused) {
+    QMessageBox::critical(window(), QStringLiteral("重命名失败"), answer.text);
+    return;
+  }
+  const QString& new_name = answer.text;
 
-  const QString new_path = join_path(QFileInfo(old_path).path(), *new_name);
+  const QString new_path = join_path(QFileInfo(old_path).path(), new_name);
   if (something_at(new_path)) {
-    QMessageBox::critical(window(), QStringLiteral("重命名失败"), QStringLiteral("已存在同名文件: ") + *new_name);
+    QMessageBox::critical(window(), QStringLiteral("重命名失败"), QStringLiteral("已存在同名文件: ") + new_name);
     return;
   }
   QFile file(old_path);
@@ -168,7 +166,7 @@ void ProjectPanel::rename_file() {
     save_pinned();
   }
   refresh_project();
-  emit logged(QStringLiteral("✏️ 已重命名: %1 → %2").arg(old_name, *new_name));
+  emit logged(QStringLiteral("✏️ 已重命名: %1 → %2").arg(old_name, new_name));
 }
 
 void ProjectPanel::delete_file() {

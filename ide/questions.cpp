@@ -50,6 +50,17 @@ RestoreAnswer ask_restore(QWidget* owner, const QString& name, const QString& pa
   return box.clickedButton() == discard ? RestoreAnswer::Discard : RestoreAnswer::Restore;
 }
 
+// Escape and the close button mean "取消": the file stays unopened.
+GbkAnswer ask_open_as_gbk(QWidget* owner) {
+  QMessageBox box(QMessageBox::Question, QUESTION_TITLE, GBK_QUESTION_TEXT, QMessageBox::NoButton, owner);
+  QPushButton* open = box.addButton(QStringLiteral("按 GBK 打开"), QMessageBox::AcceptRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+  box.setDefaultButton(open);
+  box.setEscapeButton(cancel);
+  box.exec();
+  return box.clickedButton() == open ? GbkAnswer::OpenAsGbk : GbkAnswer::Cancel;
+}
+
 }  // namespace
 
 QString save_question_text(const QString& name) { return QStringLiteral("是否保存对 %1 的更改？").arg(name); }
@@ -64,6 +75,7 @@ Questions dialog_questions(QWidget* owner) {
       [o](PathPurpose purpose) { return ask_path(o, purpose); },
       [o](const QString& name) { return ask_save_changes(o, name); },
       [o](const QString& name, const QString& path) { return ask_restore(o, name, path); },
+      [o] { return ask_open_as_gbk(o); },
   };
 }
 

@@ -2,6 +2,7 @@
 // click until its moves start.
 #include "core/interp/session.h"
 #include "stage/stage_interaction.h"
+#include "stage/stage_view.h"
 #include "stage/worker.h"
 
 namespace kiv::stage {
@@ -15,6 +16,7 @@ void StageInteraction::on_bot_click(const QString& name, double, double) {
     return;
   }
   state_.set_running(true);
+  view_->report_pictures_afresh();
   UiChannelPtr channel = channel_;
   StageInteraction* self = this;  // reached only through the channel
   const bool started = start_detached([=] {

@@ -56,19 +56,31 @@ std::shared_ptr<const RunControl> current_work() {
 
 bool was_stopped(const std::shared_ptr<const RunControl>& work) { return work && work->stopped(); }
 
-// Blocks the calling worker until the dialog answers, at most the time-out;
+// How the worker's question reaches the interface thread: opening the
+// dialog, and closing it when the worker stopped waiting.
+struct InputDialogCalls {
+  std::function<void(const QString& prompt, const std::shared_ptr<OneShot<QString>>& answer)> open;
+  std::function<void()> close_answered;
+};
+
+// Blocks the calling worker until the dialog answers, at most `timeout`;
 // "" on time-out, cancel, stop or any failure. A stop answers at once, so a
-// dialog still to be opened stays closed.
-std::string ask_input(const UiChannelPtr& channel, RunHost* host, const std::string& prompt,
-                      const std::function<void(RunHost*, const QString&, const std::shared_ptr<OneShot<QString>>&)>&
-                          open) {
+// dialog still to be opened stays closed. A time-out answers "" itself, so a
+// later answer in the dialog cannot count, and closes the dialog.
+std::string ask_input(const UiChannelPtr& channel, const InputDialogCalls& calls, const std::string& prompt,
+                      std::chrono::milliseconds timeout) {
   auto answer = std::make_shared<OneShot<QString>>();
   RunControl* control = current_run_control();
   const int hook = control ? control->add_stop_hook([answer] { answer->put(QString()); }) : 0;
   const QString text = qs(prompt);
   std::optional<QString> got;
-  if (channel->post([host, text, answer, open] { open(host, text, answer); }))
-    got = answer->wait_for(std::chrono::seconds(INPUT_TIMEOUT_SECONDS));
+  if (channel->post([open = calls.open, text, answer] { open(text, answer); })) {
+    got = answer->wait_for(timeout);
+    if (!got) {
+      answer->put(QString());
+      channel->post(calls.close_answered);
+    }
+  }
   if (control) control->remove_stop_hook(hook);
   return got ? got->toStdString() : std::string();
 }
@@ -133,8 +145,13 @@ HostCallbacks RunHost::host_callbacks() {
     });
   };
   // _ask_input
-  cb.input = [channel, host](const std::string& prompt) {
-    return ask_input(channel, host, prompt, &RunHost::open_input_dialog);
+  InputDialogCalls dialogs{
+      [host](const QString& prompt, const std::shared_ptr<OneShot<QString>>& answer) {
+        host->open_input_dialog(prompt, answer);
+      },
+      [host] { host->close_answered_input_dialogs(); }};
+  cb.input = [channel, dialogs, timeout = input_timeout_](const std::string& prompt) {
+    return ask_input(channel, dialogs, prompt, timeout);
   };
   // _start_key_listen and _stop_key_listen: the handler itself is
   // installed and removed on the interface thread.
@@ -166,6 +183,7 @@ void RunHost::run_code() {
   std::string source = source_.text().toStdString();
   output_->clear_output();
   stage_->clear_stage();
+  stage_->report_pictures_afresh();
   ButtonListPtr initial = get_initial_buttons(source);
   if (!initial->empty()) {
     buttons_ = initial;
@@ -228,8 +246,8 @@ void RunHost::keep_result(const RunResult& r) {
 void RunHost::stop() {
   if (!busy()) return;
   session_->cancel();
-  for (const QPointer<QInputDialog>& dialog : std::exchange(input_dialogs_, {}))
-    if (dialog) dialog->reject();
+  for (const InputDialog& input : std::exchange(input_dialogs_, {}))
+    if (input.dialog) input.dialog->reject();
   interaction_->stop();
   music_->stop();
   if (keys_->listening()) stop_key_capture();
@@ -296,8 +314,8 @@ void RunHost::stop_key_capture() {
 void RunHost::open_input_dialog(const QString& prompt, const std::shared_ptr<OneShot<QString>>& answer) {
   if (answer->ready()) return;  // stopped before the dialog could open
   auto* dlg = new QInputDialog(dialog_owner_);
-  input_dialogs_.removeAll(nullptr);
-  input_dialogs_.append(dlg);
+  input_dialogs_.removeIf([](const InputDialog& input) { return !input.dialog; });
+  input_dialogs_.append({dlg, answer});
   dlg->setAttribute(Qt::WA_DeleteOnClose);
   dlg->setWindowTitle(QStringLiteral("KIV 输入"));
   dlg->setLabelText(prompt);
@@ -308,6 +326,11 @@ void RunHost::open_input_dialog(const QString& prompt, const std::shared_ptr<One
   // Not modal: the window's Stop button must stay within reach.
   dlg->setWindowModality(Qt::NonModal);
   dlg->show();
+}
+
+void RunHost::close_answered_input_dialogs() {
+  for (const InputDialog& input : std::as_const(input_dialogs_))
+    if (input.dialog && input.dialog->isVisible() && input.answer->ready()) input.dialog->reject();
 }
 
 // The cleared panel, the notice and the pre-drawn buttons show before the

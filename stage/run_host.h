@@ -20,6 +20,7 @@
 // player), so a worker that outlives the host never touches it.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,8 +52,9 @@ class StageView;
 // callbacks and result.
 using ProgramRunner = std::function<RunResult(std::string_view source, const RunExtras& extras)>;
 
-// The time a worker waits for an answer to the input dialog.
-inline constexpr int INPUT_TIMEOUT_SECONDS = 600;
+// The time a worker waits for an answer to the input dialog; the dialog
+// closes when it runs out.
+inline constexpr std::chrono::milliseconds INPUT_TIMEOUT = std::chrono::seconds(600);
 
 class RunHost : public QObject, public StageState {
   Q_OBJECT
@@ -63,6 +65,8 @@ class RunHost : public QObject, public StageState {
   ~RunHost() override;
 
   void set_runner(ProgramRunner runner) { runner_ = std::move(runner); }
+  // For runs started from now on.
+  void set_input_timeout(std::chrono::milliseconds timeout) { input_timeout_ = timeout; }
 
   bool running() const override { return running_; }
   void set_running(bool running) override;
@@ -100,6 +104,8 @@ class RunHost : public QObject, public StageState {
   void apply_moves(const MoveList& moves);
   void stop_key_capture();
   void open_input_dialog(const QString& prompt, const std::shared_ptr<OneShot<QString>>& answer);
+  // Closes the dialogs whose question was answered otherwise (it timed out).
+  void close_answered_input_dialogs();
   void flush_redraws();
 
   ProgramSource source_;
@@ -110,7 +116,12 @@ class RunHost : public QObject, public StageState {
 
   bool running_ = false;
   bool busy_ = false;  // as last announced
-  QList<QPointer<QInputDialog>> input_dialogs_;
+  struct InputDialog {
+    QPointer<QInputDialog> dialog;
+    std::shared_ptr<OneShot<QString>> answer;
+  };
+  QList<InputDialog> input_dialogs_;
+  std::chrono::milliseconds input_timeout_ = INPUT_TIMEOUT;
   std::shared_ptr<Session> session_;
   ButtonListPtr buttons_;
   EnvPtr env_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QDir>
+#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -36,9 +37,18 @@ StageView::StageView(QWidget* parent) : QFrame(parent) {
   canvas_ = new QWidget(this);
   ui::fill_background(canvas_, ui::color::stage_bg);
   layout->addWidget(canvas_, 1);
+  canvas_->installEventFilter(this);
+}
+
+StageView::~StageView() = default;
+
+bool StageView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == canvas_ && event->type() == QEvent::Resize && last_plan_) draw(*last_plan_);
+  return QFrame::eventFilter(watched, event);
 }
 
 void StageView::clear_stage() {
+  last_plan_.reset();
   for (BotButton* b : drawn_) delete b;
   drawn_.clear();
   bot_widgets_.clear();
@@ -51,7 +61,8 @@ void StageView::render_bots(const ButtonListPtr& buttons, const EnvPtr& env) {
   static const ButtonList no_buttons;
   const Env empty_env;
   const ButtonList& list = buttons ? *buttons : no_buttons;
-  draw(plan_drawing(list, env ? *env : empty_env));
+  last_plan_ = std::make_unique<DrawingPlan>(plan_drawing(list, env ? *env : empty_env));
+  draw(*last_plan_);
   emit rendered();
 }
 
@@ -106,12 +117,15 @@ BotButton* StageView::take_widget(QHash<QString, std::vector<BotButton*>>& spare
   return b;
 }
 
-// A picture that cannot be shown is reported at every drawing of its button.
 QPixmap StageView::picture(const QString& name, const QString& image_path) {
   const ImageCache::Entry e = images_.get(image_path, image_folder());
-  if (!e.error.isEmpty())
+  if (e.error.isEmpty()) return e.pixmap;
+  const QString key = name + QLatin1Char('\n') + image_path;
+  if (!reported_pictures_.contains(key)) {
+    reported_pictures_.insert(key);
     emit logRequested(QStringLiteral("[按钮 %1] 贴图加载失败，已回退为纯文字: %2\n  原因: %3").arg(name, image_path, e.error),
                       ui::OutputStyle::Info);
+  }
   return e.pixmap;
 }
 

@@ -4,8 +4,12 @@
 // A drawing shows exactly the button list as it is at that moment: the
 // program's 480 x 360 coordinate system is mapped onto the canvas's current
 // size, every visible record becomes a button centred on its position, and
-// nothing else is drawn. Between drawings the buttons keep their pixels, so
-// resizing the canvas moves nothing until the next drawing.
+// nothing else is drawn. When the canvas changes size, the last drawing is
+// laid out again for the new size.
+//
+// A button picture that cannot be shown is reported once per run and once
+// per handler run, not at every drawing: an animation draws 50 times a
+// second and would bury the output under the same notice.
 //
 // A drawing reuses the widgets of the previous one, matched by name, instead
 // of building new ones: the stage then looks the same, an animation frame
@@ -14,10 +18,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QFrame>
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include "core/model/env.h"
@@ -34,6 +40,7 @@ class StageView : public QFrame {
   Q_OBJECT
  public:
   explicit StageView(QWidget* parent = nullptr);
+  ~StageView() override;
 
   QWidget* canvas() const { return canvas_; }
 
@@ -44,6 +51,9 @@ class StageView : public QFrame {
   void clear_stage();
   // Draws the visible records of `buttons`, replacing the previous drawing.
   void render_bots(const ButtonListPtr& buttons, const EnvPtr& env);
+
+  // A run or a handler run begins: failing pictures are reported again.
+  void report_pictures_afresh() { reported_pictures_.clear(); }
 
   // Whether a button of that name is drawn now.
   bool is_drawn(const QString& name) const { return bot_widgets_.contains(name); }
@@ -61,6 +71,9 @@ class StageView : public QFrame {
   // A drawing has finished.
   void rendered();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void draw(const DrawingPlan& plan);
   BotButton* take_widget(QHash<QString, std::vector<BotButton*>>& spare, const QString& name);
@@ -72,6 +85,8 @@ class StageView : public QFrame {
   ImageCache images_;
   QHash<QString, BotButton*> bot_widgets_;  // `_bot_widgets`
   std::vector<BotButton*> drawn_;
+  std::unique_ptr<DrawingPlan> last_plan_;  // what the canvas shows; null when cleared
+  QSet<QString> reported_pictures_;         // button name and picture path
 };
 
 }  // namespace kiv::stage

@@ -16,7 +16,7 @@ EditorView::EditorView(QWidget* parent) : QPlainTextEdit(parent) {
   setFrameShape(QFrame::NoFrame);
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   QPalette p = palette();
   p.setColor(QPalette::Base, ui::color::window);
   p.setColor(QPalette::Text, ui::color::text);

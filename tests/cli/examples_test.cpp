@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -62,6 +64,30 @@ TEST_P(CliExamples, RunsCleanly) {
     EXPECT_FALSE(c.contains("no_handler")) << c;
     EXPECT_EQ(c.value("error", json()), json()) << c;
   }
+}
+
+// A learner who cancels the input dialog answers "": every example that
+// asks must take that in its stride, not fail on it (and, for the guessing
+// game, not name the secret number in the failure). At the end of the input
+// the console answers "" as well.
+TEST(CliExamplesAskingForInput, EmptyAnswerEndsCleanly) {
+  int asking = 0;
+  for (const std::string& name : example_names()) {
+    const fs::path file = fs::path(KIV_EXAMPLES) / (name + ".ikv");
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (text.find("input(") == std::string::npos) continue;
+    ++asking;
+    for (const std::string answers : {"\n", ""}) {
+      SCOPED_TRACE(name + (answers.empty() ? " at the end of the input" : " with an empty line"));
+      Finished f = run_kiv_run({"--json", file.string()}, answers);
+      json j = json::parse(f.out, nullptr, false);
+      ASSERT_FALSE(j.is_discarded()) << f.out << f.err;
+      EXPECT_EQ(j["errors"], json::array());
+      EXPECT_EQ(f.exit_code, 0);
+    }
+  }
+  EXPECT_GT(asking, 0) << "the guessing game asks for input";
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, CliExamples, testing::ValuesIn(example_names()),

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QTextDocument>
 
 #include "ide/file_actions.h"
+#include "ide/gb18030_text.h"
 #include "ide/output_panel.h"
 #include "ide/program_document.h"
 #include "test_support.h"
@@ -22,6 +24,8 @@ using kiv::test::output_lines;
 using kiv::test::output_texts;
 using kiv::test::read_file;
 using kiv::test::write_file;
+
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -66,6 +70,12 @@ class FilesTest : public QObject {
   void openFailures();
   void openDialogOffersProgramsAndAllFiles();
   void saveAsTypedNameGainsExtension();
+  void newProgramHasNoByteOrderMark();
+  void gb18030Decoding_data();
+  void gb18030Decoding();
+  void gbkFileOpensOnRequest_data();
+  void gbkFileOpensOnRequest();
+  void gbkQuestionBox();
   void failedSaveLeavesTheOldFileIntact();
 };
 
@@ -78,8 +88,14 @@ void FilesTest::openThenSaveRoundTrip_data() {
   QTest::newRow("CR LF") << QByteArray("/being/\r\nprint(\"a\")\r\n") << "/being/\nprint(\"a\")\n"
                          << QByteArray("/being/\nprint(\"a\")\n");
   QTest::newRow("lone CR") << QByteArray("a\rb\r\rc") << "a\nb\n\nc" << QByteArray("a\nb\n\nc");
-  QTest::newRow("byte-order mark kept") << QByteArray("\xEF\xBB\xBF/being/\n") << QString(QChar(0xFEFF)) + "/being/\n"
-                                        << QByteArray("\xEF\xBB\xBF/being/\n");
+  // The mark is the file's, not the text's: the first line reads "/being/"
+  // and saving writes the mark back. Only the first mark is the file's.
+  QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF/being/\n") << "/being/\n"
+                                   << QByteArray("\xEF\xBB\xBF/being/\n");
+  QTest::newRow("second mark is text") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF/being/")
+                                       << QString(QChar(0xFEFF)) + "/being/"
+                                       << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF/being/");
+  QTest::newRow("mark only") << QByteArray("\xEF\xBB\xBF") << "" << QByteArray("\xEF\xBB\xBF");
   QTest::newRow("no-break space, tab, CJK kept") << QByteArray("a\xC2\xA0" "b\tc 你好")
                                                  << QString("a\u00A0b\tc 你好") << QByteArray("a\xC2\xA0" "b\tc 你好");
   QTest::newRow("empty file") << QByteArray() << "" << QByteArray();
@@ -197,6 +213,94 @@ void FilesTest::saveAsTypedNameGainsExtension() {
   QCOMPARE(read_file(file), QByteArray("/being/\nprint(\"x\")"));
   QCOMPARE(f.doc.current_file(), std::optional<QString>(file));
   QCOMPARE(f.doc.display_name(), QStringLiteral("mine.ikv"));
+}
+
+void FilesTest::newProgramHasNoByteOrderMark() {
+  Fixture f;
+  write_file(f.path("marked.ikv"), "\xEF\xBB\xBF/being/");
+  f.files.load_ikv(f.path("marked.ikv"));
+  f.files.new_program();
+  f.files.questions().file_path = [&f](ide::PathPurpose) { return f.path("new.ikv"); };
+  f.files.save_file();
+  QCOMPARE(read_file(f.path("new.ikv")), QByteArray("/being/\n"));
+}
+
+void FilesTest::gb18030Decoding_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<std::optional<QString>>("text");
+  QTest::newRow("ASCII") << QByteArray("/being/") << std::optional<QString>("/being/");
+  QTest::newRow("GBK") << QByteArray("print(\"\xC4\xE3\xBA\xC3\")") << std::optional<QString>("print(\"你好\")");
+  QTest::newRow("four-byte") << QByteArray("\x90\x30\x81\x30") << std::optional<QString>(QString::fromUcs4(U"\U00010000"));
+  QTest::newRow("empty") << QByteArray() << std::optional<QString>("");
+  QTest::newRow("cut off") << QByteArray("ab\xC4") << std::optional<QString>();
+  QTest::newRow("undefined byte") << QByteArray("a\xFF" "b") << std::optional<QString>();
+}
+
+void FilesTest::gb18030Decoding() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(std::optional<QString>, text);
+  QCOMPARE(ide::decode_gb18030(bytes), text);
+}
+
+void FilesTest::gbkFileOpensOnRequest_data() {
+  QTest::addColumn<ide::GbkAnswer>("answer");
+  QTest::newRow("按 GBK 打开") << ide::GbkAnswer::OpenAsGbk;
+  QTest::newRow("取消") << ide::GbkAnswer::Cancel;
+}
+
+// Accepted, the text is in the editor as unsaved changes (saving changes
+// the bytes); the file is untouched until saved, then UTF-8.
+void FilesTest::gbkFileOpensOnRequest() {
+  QFETCH(ide::GbkAnswer, answer);
+  Fixture f;
+  const QByteArray gbk("/being/\r\nprint(\"\xC4\xE3\xBA\xC3\")c=32\r\n");
+  const QString file = f.path("gbk.ikv");
+  write_file(file, gbk);
+  f.doc.replace_text("before");
+  f.doc.mark_saved();
+  int asked = 0;
+  f.files.questions().open_as_gbk = [&] {
+    ++asked;
+    return answer;
+  };
+  f.files.load_ikv(file);
+  QCOMPARE(asked, 1);
+  QCOMPARE(read_file(file), gbk);
+  if (answer == ide::GbkAnswer::Cancel) {
+    QCOMPARE(f.doc.text(), QStringLiteral("before"));
+    QVERIFY(!f.doc.current_file());
+    return;
+  }
+  QCOMPARE(f.doc.text(), QStringLiteral("/being/\nprint(\"你好\")c=32\n"));
+  QCOMPARE(f.doc.current_file(), std::optional<QString>(file));
+  QVERIFY(f.doc.modified());
+  QVERIFY(f.files.save_file());
+  QVERIFY(!f.doc.modified());
+  QCOMPARE(read_file(file), QByteArray("/being/\nprint(\"你好\")c=32\n"));
+  f.files.load_ikv(file);
+  QCOMPARE(asked, 1);
+}
+
+void FilesTest::gbkQuestionBox() {
+  for (const QString press : {"按 GBK 打开", "取消"}) {
+    QWidget owner;
+    QString title, text;
+    QStringList buttons;
+    Answer<QMessageBox> reply([&](QMessageBox* box) {
+      title = box->windowTitle();
+      text = box->text();
+      buttons.clear();
+      for (QAbstractButton* b : box->buttons()) buttons << b->text();
+      for (QAbstractButton* b : box->buttons())
+        if (b->text() == press) b->click();
+    });
+    const ide::GbkAnswer got = ide::dialog_questions(&owner).open_as_gbk();
+    QCOMPARE(got, press == "取消" ? ide::GbkAnswer::Cancel : ide::GbkAnswer::OpenAsGbk);
+    QCOMPARE(title, QStringLiteral("KIV"));
+    QCOMPARE(text, QStringLiteral("这个文件不是 UTF-8 编码，可能是 GBK（简体中文 Windows 常用）。按 GBK 打开吗？保存时会存成 UTF-8。"));
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{"取消", "按 GBK 打开"}));
+  }
 }
 
 // A write that runs out of room (here: the process's file-size limit) fails

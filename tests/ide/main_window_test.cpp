@@ -3,8 +3,10 @@
 // colours.
 #include <semaphore>
 
+#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -47,9 +49,11 @@ class MainWindowTest : public QObject {
   void printColours_data();
   void printColours();
   void longLinesWrapOnlyInTheOutput();
+  void longLineGetsAHorizontalScrollbar();
   void toolbarReadsLeftToRight();
   void ctrlReturnRunsTheTextBeforeItsLineBreak();
   void closingTheWindowEndsTheEventLoopDuringARun();
+  void closingTheWindowWithTheInputDialogOpen();
   void stopButtonAndKeyFollowTheRun();
 };
 
@@ -160,6 +164,19 @@ void MainWindowTest::longLinesWrapOnlyInTheOutput() {
   QCOMPARE(out.text().at(second_line - 1), QChar(' '));
 }
 
+void MainWindowTest::longLineGetsAHorizontalScrollbar() {
+  ide::KIVEditor ed;
+  show_at(ed, 900, 650);
+  wait_until_idle(ed);
+  QScrollBar* bar = ed.code_editor()->editor()->horizontalScrollBar();
+  QVERIFY(!bar->isVisible());
+  ed.document()->replace_text(QStringLiteral("/being/\nprint(\"") + QString("word ").repeated(80) + QStringLiteral("\")"));
+  QTRY_VERIFY(bar->isVisible());
+  QVERIFY(bar->maximum() > 0);
+  ed.document()->replace_text(QStringLiteral("/being/"));
+  QTRY_VERIFY(!bar->isVisible());
+}
+
 void MainWindowTest::toolbarReadsLeftToRight() {
   ide::KIVEditor ed;
   show_at(ed, 900, 650);
@@ -209,6 +226,26 @@ void MainWindowTest::closingTheWindowEndsTheEventLoopDuringARun() {
   QCOMPARE(QApplication::exec(), 0);
   QVERIFY(ed.run_host()->running());
   gate->release();
+}
+
+// A program that asks again and again: each close of the dialog brings
+// the next question, and the window still closes at once.
+void MainWindowTest::closingTheWindowWithTheInputDialogOpen() {
+  ide::KIVEditor ed;
+  show_at(ed, 900, 650);
+  wait_until_idle(ed);
+  ed.document()->replace_text("/being/\nfor(10000):\n    a = input(\"再来？\")\n");
+  ed.document()->mark_saved();
+  ed.run_host()->run_code();
+  QVERIFY(test::wait_for_window<QInputDialog>());
+  QTimer::singleShot(50, ed.root(), [&] { ed.root()->close(); });
+  QTimer give_up;
+  give_up.setSingleShot(true);
+  connect(&give_up, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  give_up.start(5000);
+  QCOMPARE(QApplication::exec(), 0);
+  QVERIFY(!ed.root()->isVisible());
+  ed.run_host()->stop();
 }
 
 // The button is offered only while a run is under way; it and Ctrl+F2

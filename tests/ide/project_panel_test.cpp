@@ -149,6 +149,7 @@ class ProjectPanelTest : public QObject {
   void rename_data();
   void rename();
   void renameOpenPinnedFileKeepsEverythingInStep();
+  void changesKeepExpandedFoldersExpanded();
   void deleteMovesToTheTrash();
   void deleteWithoutTrashAsksFirst_data();
   void deleteWithoutTrashAsksFirst();
@@ -224,6 +225,11 @@ void ProjectPanelTest::rename_data() {
   QTest::newRow("old name with blanks") << std::optional<QString>(" b.ikv ") << "b.ikv" << "已存在同名文件: b.ikv";
   QTest::newRow("old name without extension") << std::optional<QString>("b") << "b.ikv" << "已存在同名文件: b.ikv";
   QTest::newRow("another file's name") << std::optional<QString>("c") << "b.ikv" << "已存在同名文件: c.ikv";
+  const QString elsewhere = "新文件名不能含有 /、\\ 或 ..，只能改名字，不能把文件移到别的文件夹: ";
+  QTest::newRow("up and out") << std::optional<QString>("../moved") << "b.ikv" << elsewhere + "../moved";
+  QTest::newRow("into a sub-folder") << std::optional<QString>("sub/b2") << "b.ikv" << elsewhere + "sub/b2";
+  QTest::newRow("backslash") << std::optional<QString>("sub\\b2") << "b.ikv" << elsewhere + "sub\\b2";
+  QTest::newRow("dots alone") << std::optional<QString>(" .. ") << "b.ikv" << elsewhere + "..";
   QTest::newRow("unchanged") << std::optional<QString>("b.ikv") << "b.ikv" << "";
   QTest::newRow("empty") << std::optional<QString>("") << "b.ikv" << "";
   QTest::newRow("cancelled") << std::optional<QString>() << "b.ikv" << "";
@@ -243,6 +249,8 @@ void ProjectPanelTest::rename() {
   const bool renamed = file_after != "b.ikv";
   QCOMPARE(QFileInfo::exists(fx.path("b.ikv")), !renamed);
   QCOMPARE(boxes.texts, error.isEmpty() ? QStringList() : QStringList{error});
+  QCOMPARE(QDir(fx.path("sub")).entryList(QDir::Files), QStringList{"z.ikv"});
+  QVERIFY(!QFileInfo::exists(fx.project.filePath("../moved.ikv")));
   if (!error.isEmpty()) QCOMPARE(boxes.titles, QStringList{"重命名失败"});
   QCOMPARE(logged.size(), renamed ? 1 : 0);
   if (renamed) {
@@ -262,6 +270,40 @@ void ProjectPanelTest::renameOpenPinnedFileKeepsEverythingInStep() {
   QCOMPARE(fx.panel->pinned(), QSet<QString>{"sub/y.ikv"});
   QCOMPARE(read_file(fx.pinned_list()), QByteArray("sub/y.ikv\n"));
   QVERIFY(find_row(fx.model(), "📌 y.ikv").isValid());
+}
+
+// Each command rebuilds the rows; the folders the user opened stay open,
+// the closed ones closed.
+void ProjectPanelTest::changesKeepExpandedFoldersExpanded() {
+  QTemporaryDir data;
+  qputenv("XDG_DATA_HOME", data.path().toUtf8());
+  Fixture fx;
+  write_file(fx.path("sub/inner/deep.ikv"));
+  write_file(fx.path("other/o.ikv"));
+  fx.panel->refresh_project();
+  QTreeView* tree = fx.panel->project_tree();
+  const auto expanded = [&](const QString& row) { return tree->isExpanded(find_row(fx.model(), row)); };
+  tree->expand(find_row(fx.model(), "📁 sub"));
+  tree->expand(find_row(fx.model(), "📁 inner"));
+
+  Boxes boxes({QMessageBox::Yes});
+  fx.choose("📄 z.ikv", "📌 置顶");
+  QVERIFY(expanded("📁 sub") && expanded("📁 inner") && !expanded("📁 other"));
+  fx.choose("📌 z.ikv", "📌 取消置顶");
+  QVERIFY(expanded("📁 sub") && expanded("📁 inner") && !expanded("📁 other"));
+  {
+    TextAnswer asked(QStringLiteral("y"));
+    fx.choose("📄 deep.ikv", "✏️ 重命名");
+  }
+  QVERIFY(find_row(fx.model(), "📄 y.ikv").isValid());
+  QVERIFY(expanded("📁 sub") && expanded("📁 inner") && !expanded("📁 other"));
+  fx.choose("📄 z.ikv", "🗑️ 删除");
+  QVERIFY(!QFileInfo::exists(fx.path("sub/z.ikv")));
+  QVERIFY(expanded("📁 sub") && expanded("📁 inner") && !expanded("📁 other"));
+
+  tree->collapse(find_row(fx.model(), "📁 sub"));
+  fx.panel->refresh_project();
+  QVERIFY(!expanded("📁 sub"));
 }
 
 // The open, pinned file goes to a trash in a temporary data folder; the

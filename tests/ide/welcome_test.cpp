@@ -5,7 +5,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMessageBox>
+
+#include "ide/code_editor.h"
 #include "ide/kiv_editor.h"
+#include "ide/toolbar.h"
 #include "ide/output_panel.h"
 #include "ide/program_document.h"
 #include "python/bridge.h"
@@ -21,6 +27,8 @@ class WelcomeTest : public QObject {
  private slots:
   void welcomeRunSucceedsWithTheMoveLibrary();
   void programFileGivenAtStartIsOpenedNotRun();
+  void startFileThatNeedsAQuestion_data();
+  void startFileThatNeedsAQuestion();
 };
 
 void WelcomeTest::welcomeRunSucceedsWithTheMoveLibrary() {
@@ -51,6 +59,48 @@ void WelcomeTest::programFileGivenAtStartIsOpenedNotRun() {
   QCOMPARE(ed.document()->current_file().value_or(QString()), path);
   QVERIFY(!ed.run_host()->running());
   QVERIFY(output_texts(*ed.output()).isEmpty());
+}
+
+void WelcomeTest::startFileThatNeedsAQuestion_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("press");
+  QTest::addColumn<QString>("text");  // in the editor afterwards
+  QTest::addColumn<QString>("label");
+  const QByteArray gbk("/being/\r\nprint(\"\xC4\xE3\xBA\xC3\")");
+  QTest::newRow("GBK opened") << gbk << "按 GBK 打开" << "/being/\nprint(\"你好\")" << "mine.ikv ●";
+  QTest::newRow("GBK cancelled") << gbk << "取消" << "" << "未命名.ikv";
+  QTest::newRow("neither UTF-8 nor GBK") << QByteArray("/being/\n\xFF\xFE") << "OK" << "" << "未命名.ikv";
+}
+
+// The box stands over the shown window, and the gutter and the line count
+// show what the editor then holds.
+void WelcomeTest::startFileThatNeedsAQuestion() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, press);
+  QFETCH(QString, text);
+  QFETCH(QString, label);
+  QTemporaryDir dir;
+  const QString path = dir.filePath("mine.ikv");
+  kiv::test::write_file(path, bytes);
+  bool over_shown_window = false;
+  QStringList titles;
+  kiv::test::Answer<QMessageBox> reply([&](QMessageBox* box) {
+    over_shown_window = box->parentWidget() && box->parentWidget()->window()->isVisible();
+    titles << box->windowTitle();
+    for (QAbstractButton* b : box->buttons())
+      if (b->text().remove(QLatin1Char('&')) == press) b->click();
+  });
+  ide::KIVEditor ed(path);
+  ed.root()->show();
+  QTRY_COMPARE(titles.size(), 1);
+  QVERIFY(over_shown_window);
+  QCOMPARE(titles.front(), press == "OK" ? QStringLiteral("无法打开文件") : QStringLiteral("KIV"));
+  QCOMPARE(ed.document()->text(), text);
+  QCOMPARE(ed.toolbar()->file_label()->text(), label);
+  const int lines = int(text.count(QLatin1Char('\n'))) + 1;
+  QCOMPARE(ed.status_bar()->text(), QStringLiteral("KIV v0.9  |  行数: %1").arg(lines));
+  QCOMPARE(ed.code_editor()->line_numbers()->line_count(), lines);
+  QVERIFY(!ed.run_host()->running());
 }
 
 QTEST_MAIN(WelcomeTest)

@@ -46,6 +46,7 @@ class RunHostTest : public QObject {
   void failingInterpreterIsReportedWithoutLine();
   void inputDialogAnswers_data();
   void inputDialogAnswers();
+  void inputTimeOutClosesTheDialog();
   void keyCaptureCollectsUntilTheRunEnds();
   void realParserDiagnosticsReachThePanel();
 };
@@ -163,6 +164,23 @@ void RunHostTest::inputDialogAnswers() {
   QTRY_VERIFY(!f.host.running());
   QCOMPARE(QString::fromStdString(*got), answer);
   QVERIFY(output_texts(*f.out).contains("after"));
+}
+
+// The run goes on with "" and no dialog is left behind to take an answer
+// that nobody waits for.
+void RunHostTest::inputTimeOutClosesTheDialog() {
+  Fixture f;
+  f.host.set_input_timeout(std::chrono::milliseconds(300));
+  auto got = std::make_shared<std::string>("unset");
+  f.host.set_runner([got](std::string_view, const RunExtras& x) {
+    *got = x.callbacks.input("你叫什么？");
+    return result_with();
+  });
+  f.host.run_code();
+  QVERIFY(test::wait_for_window<QInputDialog>());
+  QTRY_VERIFY(!f.host.running());
+  QCOMPARE(*got, std::string());
+  QTRY_VERIFY(!test::visible_window<QInputDialog>());
 }
 
 void RunHostTest::keyCaptureCollectsUntilTheRunEnds() {

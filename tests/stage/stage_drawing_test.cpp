@@ -77,6 +77,7 @@ class StageDrawingTest : public QObject {
  private slots:
   void positions_data();
   void positions();
+  void resizeLaysTheDrawingOutAgain();
   void palette_data();
   void palette();
   void hiddenRecordsAndItems();
@@ -112,6 +113,28 @@ void StageDrawingTest::positions() {
   QVERIFY(b);
   QVERIFY(qAbs(b->x() + b->width() / 2.0 - pixel.x()) <= 1.0);
   QVERIFY(qAbs(b->y() + b->height() / 2.0 - pixel.y()) <= 1.0);
+}
+
+// Leaving quick-run mode or resizing the window changes the canvas size:
+// the buttons move to where the new size puts them, without a new drawing.
+void StageDrawingTest::resizeLaysTheDrawingOutAgain() {
+  SizedStage s(480, 360);
+  s.view.render_bots(list_of({record("a", 120, 90), record("b", -240, -180)}), shared_env());
+  const int heading = s.view.height() - s.view.canvas()->height();
+  s.view.resize(600, 300 + heading);
+  QCoreApplication::processEvents();
+  QCOMPARE(s.view.canvas()->size(), QSize(600, 300));
+  for (const auto& [name, at] : {std::pair{"a", QPointF(450, 75)}, std::pair{"b", QPointF(0, 300)}}) {
+    BotButton* b = s.view.bot_widget(name);
+    QVERIFY(b);
+    QVERIFY2(qAbs(b->x() + b->width() / 2.0 - at.x()) <= 1.0, name);
+    QVERIFY2(qAbs(b->y() + b->height() / 2.0 - at.y()) <= 1.0, name);
+  }
+  // A cleared stage stays empty.
+  s.view.clear_stage();
+  s.view.resize(480, 360 + heading);
+  QCoreApplication::processEvents();
+  QCOMPARE(s.view.drawn_count(), 0);
 }
 
 void StageDrawingTest::palette_data() {
@@ -285,13 +308,20 @@ void StageDrawingTest::pictures() {
     QCOMPARE(log.count(), 0);
     return;
   }
-  // Every drawing of the button repeats the line.
-  QCOMPARE(log.count(), 2);
-  const QString text = log[1][0].toString();
+  // Once, however often the button is drawn, until a new run or handler
+  // run begins.
+  QCOMPARE(log.count(), 1);
+  const QString text = log[0][0].toString();
   const QString head = "[按钮 pic] 贴图加载失败，已回退为纯文字: " + image + "\n  原因: ";
   QVERIFY2(text.startsWith(head + reason), qPrintable(text));
   QVERIFY(!text.mid(head.size()).contains('\n'));
-  QCOMPARE(qvariant_cast<ui::OutputStyle>(log[1][1]), ui::OutputStyle::Info);
+  QCOMPARE(qvariant_cast<ui::OutputStyle>(log[0][1]), ui::OutputStyle::Info);
+  s.view.report_pictures_afresh();
+  QDir::setCurrent(programFolder ? cwd : dir.path());
+  s.view.render_bots(list_of({b}), shared_env());
+  QDir::setCurrent(cwd);
+  QCOMPARE(log.count(), 2);
+  QCOMPARE(log[1][0].toString(), text);
 }
 
 // Pictures are kept between drawings, but never a stale one.

@@ -31,6 +31,7 @@ class StageInteractionTest : public QObject {
   void clickRunsHandlerAndRedraws();
   void clickWithoutHandlerOrWhileBusy();
   void failingClickHandler();
+  void missingPictureReportedOncePerRunAndClick();
   void smoothMovesPlayInOrder();
   void moveToWhereItStandsDrawsNoFrame();
   void touchDistance_data();
@@ -101,6 +102,23 @@ void StageInteractionTest::failingClickHandler() {
   QVERIFY(lines.last().text.startsWith("Entity missing."));
   QCOMPARE(lines.last().style, QStringLiteral("error"));
   QVERIFY(f.stage->is_drawn("b"));
+}
+
+// Every frame of an animation draws the button; its missing picture is
+// reported once for the run and once for the click, not once a frame.
+void StageInteractionTest::missingPictureReportedOncePerRunAndClick() {
+  StageFixture f;
+  const auto notices = [&f] {
+    return f.lines().filter(QStringLiteral("[按钮 b] 贴图加载失败，已回退为纯文字: missing-kiv-test.png")).size();
+  };
+  f.run(HEAD + "/bot/b/txt/\"b\"/img=\"missing-kiv-test.png\"/x=0/y=0\n    sm:/m/b/x=0/y=0\n    sm:/m/b/x=50/y=0\n"
+               "sm:/m/b/x=100/y=0\n");
+  QTRY_VERIFY(!f.host.busy());
+  QCOMPARE(notices(), 1);
+  f.click("b");
+  QTRY_VERIFY(!f.host.busy());
+  QCOMPARE(f.position("b"), std::make_pair(50.0, 0.0));
+  QCOMPARE(notices(), 2);
 }
 
 // After the drawings before and after the run, each frame writes the record
