@@ -75,6 +75,25 @@ TEST(Debugger, PausesWhereStepsAndBreakpointsLead) {
   }
 }
 
+// Handlers run through the session too: a debugger installed after the run
+// pauses on a click handler's own lines.
+TEST(Debugger, StepsThroughAClickHandler) {
+  std::vector<int> lines;
+  Debugger* self = nullptr;
+  Debugger debugger([&](const DebugPause& p) {
+    lines.push_back(p.line);
+    self->step();
+  });
+  self = &debugger;
+  Session session;
+  ASSERT_TRUE(session.run(with_entry("n = 0\n/bot/b/txt/\"点\"\n    n = n + 1\n    for(2):\n        n = n + 1\n"))
+                  .errors.empty());
+  session.set_observer(&debugger);
+  HandlerOutcome out = session.click("b");
+  EXPECT_FALSE(out.error);
+  EXPECT_EQ(lines, (std::vector<int>{4, 5, 6, 6}));
+}
+
 TEST(Debugger, APauseShowsThePrintableVariablesByNameWithTheirKinds) {
   std::vector<DebugPause> pauses;
   Debugger* self = nullptr;
