@@ -40,7 +40,9 @@ kiv::EnvPtr env_with_variables() {
       case 0: env->set("whole" + n, kiv::Value(int64_t{i})); break;
       case 1: env->set("decimal" + n, kiv::Value(i + 0.5)); break;
       case 2: env->set("text" + n, kiv::Value("文字 " + n)); break;
-      default: env->set("list" + n, kiv::make_list({kiv::Value(1), kiv::Value(2.5), kiv::Value("x"), kiv::Value(i)})); break;
+      default:
+        env->set("list" + n, kiv::make_list({kiv::Value(1), kiv::Value(2.5), kiv::Value("x"), kiv::Value(i)}));
+        break;
     }
   }
   return env;

@@ -95,7 +95,8 @@ std::string body_line_text(std::string_view raw) {
 struct GatheredBody {
   std::string text;  // "#" + statement text for every indented line
   size_t taken = 0;  // the lines below the head that the body took, blank ones included
-  std::vector<std::pair<size_t, int>> line_starts;  // where in `text` each line's statements begin, and its line
+  // Where in `text` each line's statements begin, and that line.
+  std::vector<std::pair<size_t, int>> line_starts;
 };
 
 // The lines indented deeper than the head, and the blank lines among them,

@@ -26,8 +26,10 @@ std::vector<int> paused_lines(std::string_view body, Answer answer, std::set<int
   Debugger* self = nullptr;
   Debugger debugger([&](const DebugPause& p) {
     lines.push_back(p.line);
-    if (answer == Answer::Step) self->step();
-    else self->run_to_breakpoint();
+    if (answer == Answer::Step)
+      self->step();
+    else
+      self->run_to_breakpoint();
   });
   self = &debugger;
   debugger.breakpoints().set_lines(std::move(breakpoints));
@@ -48,26 +50,43 @@ TEST(Debugger, PausesWhereStepsAndBreakpointsLead) {
     std::vector<int> lines;
   };
   const Case cases[] = {
-      {"each loop round pauses inside the loop", "a = 0\nfor(2):\n    a = a + 1\nprint(\"x\")\n", Answer::Step, {},
+      {"each loop round pauses inside the loop",
+       "a = 0\nfor(2):\n    a = a + 1\nprint(\"x\")\n",
+       Answer::Step,
+       {},
        {2, 3, 4, 4, 5}},
-      {"a conditional loop pauses on its body each round", "c = 0\nfor c = 2:\n    c = c + 1\n", Answer::Step, {},
+      {"a conditional loop pauses on its body each round",
+       "c = 0\nfor c = 2:\n    c = c + 1\n",
+       Answer::Step,
+       {},
        {2, 3, 4, 4}},
       {"only the branch taken is entered",
-       "a = 1\nif a = 1:\n    b = 2\nelse:\n    b = 3\nif a = 2:\n    b = 4\nelse:\n    b = 5\n", Answer::Step, {},
+       "a = 1\nif a = 1:\n    b = 2\nelse:\n    b = 3\nif a = 2:\n    b = 4\nelse:\n    b = 5\n",
+       Answer::Step,
+       {},
        {2, 3, 4, 7, 10}},
       {"a call pauses on each body line, written below the head",
-       "/def/(add)/v/n\n    total = n\n    print(\"in\")\ndef add /n=1\nprint(\"out\")\n", Answer::Step, {},
+       "/def/(add)/v/n\n    total = n\n    print(\"in\")\ndef add /n=1\nprint(\"out\")\n",
+       Answer::Step,
+       {},
        {2, 5, 3, 4, 6}},
       {"a body written after the head stays on the head's line",
-       "/def/(hi)#print(\"a\")#print(\"b\")\n    print(\"c\")\ndef hi\n", Answer::Step, {}, {2, 4, 2, 2, 3}},
-      {"a # line pauses before the line, then before each of its statements", "a = 1 # b = 2\nprint(\"x\")\n",
-       Answer::Step, {}, {2, 2, 2, 3}},
+       "/def/(hi)#print(\"a\")#print(\"b\")\n    print(\"c\")\ndef hi\n",
+       Answer::Step,
+       {},
+       {2, 4, 2, 2, 3}},
+      {"a # line pauses before the line, then before each of its statements",
+       "a = 1 # b = 2\nprint(\"x\")\n",
+       Answer::Step,
+       {},
+       {2, 2, 2, 3}},
       {"continue stops at each round on a breakpoint line, and nowhere else",
-       "a = 0\nfor(3):\n    a = a + 1\n    b = a\nprint(\"x\")\n", Answer::Continue, {4, 6}, {2, 4, 4, 4, 6}},
-      {"a breakpoint inside a function body", "/def/(f)\n    a = 1\ndef f\ndef f\n", Answer::Continue, {3},
-       {2, 3, 3}},
-      {"without breakpoints continue runs to the end", "a = 0\nfor(3):\n    a = a + 1\n", Answer::Continue, {},
-       {2}},
+       "a = 0\nfor(3):\n    a = a + 1\n    b = a\nprint(\"x\")\n",
+       Answer::Continue,
+       {4, 6},
+       {2, 4, 4, 4, 6}},
+      {"a breakpoint inside a function body", "/def/(f)\n    a = 1\ndef f\ndef f\n", Answer::Continue, {3}, {2, 3, 3}},
+      {"without breakpoints continue runs to the end", "a = 0\nfor(3):\n    a = a + 1\n", Answer::Continue, {}, {2}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -115,8 +134,8 @@ TEST(Debugger, APauseShowsThePrintableVariablesByNameWithTheirKinds) {
   const DebugPause& last = pauses.back();
   EXPECT_EQ(last.line, 10);
   const VariableSnapshot expected = {
-      {"d", "2.5", "小数"},           {"flag", "True", "真假"}, {"l", "[1, 'x', 2.0]", "列表"},
-      {"n", "3", "整数"},             {"s", "你好", "文字"},    {"ver", std::string(KIV_VERSION), "文字"},
+      {"d", "2.5", "小数"}, {"flag", "True", "真假"}, {"l", "[1, 'x', 2.0]", "列表"},
+      {"n", "3", "整数"},   {"s", "你好", "文字"},    {"ver", std::string(KIV_VERSION), "文字"},
   };
   EXPECT_EQ(last.variables, expected);
   // The first pause comes before anything ran.
