@@ -9,6 +9,7 @@
 #include "cli/console_io.h"
 #include "cli/interrupt.h"
 #include "cli/run_program.h"
+#include "cli/trace.h"
 #include "core/interp/color.h"
 #include "core/model/diagnostic_format.h"
 
@@ -27,7 +28,7 @@ void write_line(const std::string& text, std::optional<int> color, bool terminal
 
 }  // namespace
 
-int run_console(std::string_view source) {
+int run_console(std::string_view source, bool trace) {
   const bool terminal = ::isatty(STDOUT_FILENO) == 1;
   RunExtras extras;
   extras.callbacks.print = [terminal](const std::string& text, std::optional<int> color) {
@@ -35,8 +36,15 @@ int run_console(std::string_view source) {
   };
   extras.callbacks.input = [](const std::string& prompt) { return read_input_line(stdout, prompt); };
 
+  // Standard error is unbuffered, and printed lines are flushed as they go:
+  // a terminal shows each traced line just before what its statement prints.
+  LineTrace tracer([](int line) {
+    const std::string text = trace_line(line);
+    std::fwrite(text.data(), 1, text.size(), stderr);
+  });
   Session session(std::move(extras));
   InterruptRoute interrupts(session);
+  if (trace) session.set_observer(&tracer);
   RunResult result = run_program(session, source);
 
   std::fflush(stdout);

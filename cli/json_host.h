@@ -1,6 +1,8 @@
 // kiv-run --json: runs a program silently (input prompts go to standard
 // error), runs the requested click handlers when the run had no diagnostics,
-// and prints the whole result as one JSON object on standard output.
+// and prints the whole result as one JSON object on standard output. With
+// `trace` the object also has "trace": the line of every statement run, the
+// program's and then the clicks', in order.
 #pragma once
 
 #include <string>
@@ -10,6 +12,6 @@
 namespace kiv::cli {
 
 // Returns the exit status: 0 when the run had no diagnostics, 1 otherwise.
-int run_json(std::string_view source, const std::vector<std::string>& clicks);
+int run_json(std::string_view source, const std::vector<std::string>& clicks, bool trace);
 
 }  // namespace kiv::cli

@@ -39,5 +39,6 @@ int main(int argc, char** argv) {
   }
 
   kiv::python::install();  // plug-in libraries; the interpreter starts only when one is imported
-  return options->json ? run_json(*source.text, options->clicks) : run_console(*source.text);
+  return options->json ? run_json(*source.text, options->clicks, options->trace)
+                       : run_console(*source.text, options->trace);
 }

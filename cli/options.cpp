@@ -20,6 +20,8 @@ std::optional<Options> parse_args(const std::vector<std::string>& args, std::str
       options_done = true;
     } else if (a == "--json") {
       o.json = true;
+    } else if (a == "--trace") {
+      o.trace = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--click") {
@@ -48,10 +50,12 @@ std::optional<Options> parse_args(const std::vector<std::string>& args, std::str
 }
 
 std::string usage() {
-  return "usage: kiv-run FILE\n"
-         "       kiv-run --json [--click NAME]... FILE\n"
+  return "usage: kiv-run [--trace] FILE\n"
+         "       kiv-run --json [--trace] [--click NAME]... FILE\n"
          "Runs a KIV program (.ikv). Exit status: 0 no diagnostics, 1 diagnostics,\n"
-         "2 the file cannot be read or the command line is wrong.\n";
+         "2 the file cannot be read or the command line is wrong.\n"
+         "--trace writes \"→ LINE\" to standard error before each statement runs;\n"
+         "with --json it adds the key \"trace\", the list of those lines.\n";
 }
 
 }  // namespace kiv::cli

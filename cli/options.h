@@ -1,7 +1,7 @@
 // Command line of kiv-run.
 //
-//   kiv-run FILE                          run like a console host
-//   kiv-run --json [--click NAME]... FILE  print the run result as JSON
+//   kiv-run [--trace] FILE                          run like a console host
+//   kiv-run --json [--trace] [--click NAME]... FILE  print the run result as JSON
 //
 // Options may stand before or after FILE; "--" ends the options, so a file
 // whose name begins with "-" can still be run.
@@ -16,6 +16,7 @@ namespace kiv::cli {
 struct Options {
   bool json = false;
   bool help = false;
+  bool trace = false;  // the line of every statement, before it runs
   std::vector<std::string> clicks;  // in the order given
   std::string file;
 };

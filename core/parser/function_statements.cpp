@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/model/errors.h"
@@ -94,6 +95,8 @@ std::string body_line_text(std::string_view raw) {
 struct GatheredBody {
   std::string text;  // "#" + statement text for every indented line
   size_t taken = 0;  // the lines below the head that the body took, blank ones included
+  // Where in `text` each line's statements begin, and that line.
+  std::vector<std::pair<size_t, int>> line_starts;
 };
 
 // The lines indented deeper than the head, and the blank lines among them,
@@ -104,6 +107,7 @@ GatheredBody gather_indented_body(std::span<const LogicalLine> below, size_t ind
     const std::string& raw = below[out.taken].text;
     if (text::trim(raw).empty()) continue;
     if (text::leading_space_count(raw) <= indent) break;
+    out.line_starts.emplace_back(out.text.size(), below[out.taken].line);
     out.text += '#';
     out.text += body_line_text(raw);
   }
@@ -147,11 +151,24 @@ struct ParsedBody {
   std::optional<std::string> error;  // the first faulty statement stops the body
 };
 
-ParsedBody parse_body(std::string_view rest, int line, const Imports& imports) {
+// A statement's line is the line it was written on: the head's for the
+// statements after it, an indented line's for the statements on that line.
+int line_of(std::string_view piece, std::string_view rest, int head_line,
+            const std::vector<std::pair<size_t, int>>& line_starts) {
+  const auto offset = static_cast<size_t>(piece.data() - rest.data());
+  int line = head_line;
+  for (const auto& [start, body_line] : line_starts)
+    if (start <= offset) line = body_line;
+  return line;
+}
+
+// `line_starts` are offsets into `rest`.
+ParsedBody parse_body(std::string_view rest, int line, const std::vector<std::pair<size_t, int>>& line_starts,
+                      const Imports& imports) {
   ParsedBody out;
   std::vector<OpenBlock> stack;
   for (std::string_view piece : split_at_hash(rest)) {
-    FormResult r = parse_inline_statement(piece, line, imports);
+    FormResult r = parse_inline_statement(piece, line_of(piece, rest, line, line_starts), imports);
     if (r.error) {
       out.error = std::move(r.error);
       return out;
@@ -188,13 +205,14 @@ FormResult form_func_def(std::string_view c, const StatementCtx& x) {
   const std::string name = m.str(1);
   std::string rest = m.str(2);
   std::vector<std::string> params = take_params(rest);
-  const GatheredBody gathered = gather_indented_body(x.below, x.indent);
+  GatheredBody gathered = gather_indented_body(x.below, x.indent);
+  for (auto& start : gathered.line_starts) start.first += rest.size();
   rest += gathered.text;
   std::optional<LogicalLine> next;
   if (gathered.taken < x.below.size()) next = x.below[gathered.taken];
 
   FormResult out;
-  ParsedBody body = parse_body(rest, x.line, x.imports);
+  ParsedBody body = parse_body(rest, x.line, gathered.line_starts, x.imports);
   if (body.error) {
     out.error = err(ERR_ARG, "函数 " + name + " 的函数体第 " + std::to_string(x.line) + " 行有错: " + *body.error);
   } else if (body.nodes->empty()) {
