@@ -32,11 +32,16 @@ ReferenceWindow::ReferenceWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   search_->setAccessibleName(SEARCH_TEXT);
   search_->setClearButtonEnabled(true);
   search_->setFont(ui::ui_font(10));
+  search_->setStyleSheet(QStringLiteral(
+      "QLineEdit { background: #3c3c3c; color: #d4d4d4; border: 1px solid #555555; padding: 4px; }"));
 
   list_ = new QListWidget(this);
   list_->setAccessibleName(TITLE);
   list_->setFont(ui::ui_font(10));
   list_->setWordWrap(true);
+  // Entries wrap at the window's width instead of scrolling sideways.
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list_->setResizeMode(QListView::Adjust);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setStyleSheet(QStringLiteral(
       "QListWidget { background: #1e1e1e; color: #d4d4d4; border: none; }"
