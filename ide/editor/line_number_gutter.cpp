@@ -76,7 +76,7 @@ void LineNumberGutter::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   const int margin = static_cast<int>(editor_->document()->documentMargin());
   const qreal dot = MARKER_WIDTH / 2.0;
-  const qreal digit_middle = fontMetrics().ascent() / 2.0;
+  const qreal digit_middle = fontMetrics().capHeight() / 2.0;
   for (const DrawnNumber& n : drawn_numbers()) {
     p.setPen(NUMBER_COLOR);
     p.drawText(QPointF(MARKER_WIDTH + margin, n.baseline), QString::number(n.number));
