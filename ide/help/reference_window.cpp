@@ -32,8 +32,8 @@ ReferenceWindow::ReferenceWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   search_->setAccessibleName(SEARCH_TEXT);
   search_->setClearButtonEnabled(true);
   search_->setFont(ui::ui_font(10));
-  search_->setStyleSheet(QStringLiteral(
-      "QLineEdit { background: #3c3c3c; color: #d4d4d4; border: 1px solid #555555; padding: 4px; }"));
+  search_->setStyleSheet(
+      QStringLiteral("QLineEdit { background: #3c3c3c; color: #d4d4d4; border: 1px solid #555555; padding: 4px; }"));
 
   list_ = new QListWidget(this);
   list_->setAccessibleName(TITLE);
@@ -43,10 +43,10 @@ ReferenceWindow::ReferenceWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list_->setResizeMode(QListView::Adjust);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
-  list_->setStyleSheet(QStringLiteral(
-      "QListWidget { background: #1e1e1e; color: #d4d4d4; border: none; }"
-      "QListWidget::item { padding: 6px; border-bottom: 1px solid #3c3c3c; }"
-      "QListWidget::item:selected { background: #094771; color: white; }"));
+  list_->setStyleSheet(
+      QStringLiteral("QListWidget { background: #1e1e1e; color: #d4d4d4; border: none; }"
+                     "QListWidget::item { padding: 6px; border-bottom: 1px solid #3c3c3c; }"
+                     "QListWidget::item:selected { background: #094771; color: white; }"));
   for (const StatementHelp& h : statement_help()) {
     auto* item = new QListWidgetItem(entry_text(h), list_);
     item->setData(TITLE_ROLE, h.title);

@@ -69,8 +69,8 @@ void LocatedErrorsTest::everyDiagnosticIsMarkedAfterThePause_data() {
   QTest::newRow("three different mistakes on one pass")
       << "/being/\nsm:/m/a/x=1/y=2\n/bot/b/txt/\"x\"/c=red\n/bot/d/txt/\"y\"/q=1\nprint(\"ok\")\n"
       << Marked{{2, "import sm"}, {3, "按钮色号必须是整数: c=red"}, {4, "无法识别的按钮属性: q="}};
-  QTest::newRow("an else without if, found after the line checks")
-      << "/being/\nprint(\"a\")\nelse:\n    print(\"b\")\n" << Marked{{3, "else"}};
+  QTest::newRow("an else without if, found after the line checks") << "/being/\nprint(\"a\")\nelse:\n    print(\"b\")\n"
+                                                                   << Marked{{3, "else"}};
   QTest::newRow("a missing entry line") << "print(\"a\")\n" << Marked{{1, "/being/"}};
   QTest::newRow("indented text keeps its line") << "/being/\nfor(2):\n    wait(x)\n" << Marked{{3, "wait(x)"}};
   QTest::newRow("a clean program") << "/being/\nprint(\"a\")\n" << Marked{};

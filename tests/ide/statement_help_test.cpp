@@ -45,14 +45,22 @@ void StatementHelpTest::everyExampleParsesAndIsRecognisedAsItsEntry() {
 void StatementHelpTest::linesGetTheEntryOfTheirForm_data() {
   QTest::addColumn<QString>("line");
   QTest::addColumn<QString>("title");  // "" for no entry
-  QTest::newRow("indented, and broken") << "    /sm/ball/x=1" << "滑动 /sm/";
-  QTest::newRow("coloured print over plain") << "print(\"a\") c = 31" << "彩色输出 print(...)c=";
-  QTest::newRow("random number over assignment") << "x = bm/a/b" << "随机数 bm";
-  QTest::newRow("a move, not music") << "/m/s/x=1/y=2" << "瞬移 /m/";
-  QTest::newRow("a popup block's inner line") << "<txt>你好<txt>" << "弹窗 {pop}";
-  QTest::newRow("case-insensitive import") << "IMPORT pop" << "导入 import";
-  QTest::newRow("blank") << "   " << "";
-  QTest::newRow("nothing of the language") << "你好" << "";
+  QTest::newRow("indented, and broken") << "    /sm/ball/x=1"
+                                        << "滑动 /sm/";
+  QTest::newRow("coloured print over plain") << "print(\"a\") c = 31"
+                                             << "彩色输出 print(...)c=";
+  QTest::newRow("random number over assignment") << "x = bm/a/b"
+                                                 << "随机数 bm";
+  QTest::newRow("a move, not music") << "/m/s/x=1/y=2"
+                                     << "瞬移 /m/";
+  QTest::newRow("a popup block's inner line") << "<txt>你好<txt>"
+                                              << "弹窗 {pop}";
+  QTest::newRow("case-insensitive import") << "IMPORT pop"
+                                           << "导入 import";
+  QTest::newRow("blank") << "   "
+                         << "";
+  QTest::newRow("nothing of the language") << "你好"
+                                           << "";
 }
 
 void StatementHelpTest::linesGetTheEntryOfTheirForm() {
@@ -95,7 +103,8 @@ void StatementHelpTest::f1OpensTheSearchableReference() {
   QCOMPARE(ref->shown_titles(), (QStringList{"导入 import", "滑动 /sm/", "滑动 sm:/m/"}));
   ref->search_field()->clear();
   QTest::keyClicks(ref->search_field(), QStringLiteral("KEY"));
-  QCOMPARE(ref->shown_titles(), (QStringList{"导入 import", "开始读键盘 open key", "读按键 <key>", "停止读键盘 die key"}));
+  QCOMPARE(ref->shown_titles(),
+           (QStringList{"导入 import", "开始读键盘 open key", "读按键 <key>", "停止读键盘 die key"}));
 }
 
 QTEST_MAIN(StatementHelpTest)
