@@ -4,7 +4,10 @@
 //
 // Steady: the colours are already in place, as after one typed character
 // (only changed lines are laid out again). Fresh: every line gets its
-// colours, as after loading a file.
+// colours, as after loading a file. EditorPass: what the code editor does in
+// that pause as a whole: the one parse, the colours, and the diagnostics of
+// the check as marks, gutter markers and underlines (one per unit here). It
+// runs on the interface thread, so it has to stay under half a frame (8 ms).
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -14,7 +17,9 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include "ide/code_editor.h"
 #include "ide/editor/highlighter.h"
+#include "ide/editor/line_marks.h"
 #include "ide/program_document.h"
 
 namespace {
@@ -78,5 +83,16 @@ void BM_HighlightPassFresh(benchmark::State& state) {
   state.counters["lines"] = doc.text_document()->blockCount();
 }
 BENCHMARK(BM_HighlightPassFresh)->Unit(benchmark::kMillisecond);
+
+void BM_EditorPassWithDiagnostics(benchmark::State& state) {
+  ProgramDocument doc;
+  CodeEditor editor(&doc);
+  doc.replace_text(program(2000));
+  editor.highlight_code();
+  for (auto _ : state) editor.highlight_code();
+  state.counters["lines"] = doc.text_document()->blockCount();
+  state.counters["diagnostics"] = editor.marks()->count();
+}
+BENCHMARK(BM_EditorPassWithDiagnostics)->Unit(benchmark::kMillisecond);
 
 }  // namespace

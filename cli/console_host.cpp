@@ -48,7 +48,7 @@ int run_console(std::string_view source, bool trace) {
   RunResult result = run_program(session, source);
 
   std::fflush(stdout);
-  for (const Diagnostic& d : result.errors) {
+  for (const Diagnostic& d : located_errors(result)) {
     const std::string line = format_diagnostic(d) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
   }

@@ -16,6 +16,8 @@ json number_json(const Value& v) {
 
 json optional_text(const std::optional<std::string>& s) { return s ? json(*s) : json(nullptr); }
 
+json optional_line(const std::optional<int>& line) { return line ? json(*line) : json(nullptr); }
+
 json spec_json(const PopupSpec& s) {
   json lines = json::array();
   if (s.lines)
@@ -97,10 +99,12 @@ json clicks_json(const std::vector<ClickOutcome>& clicks) {
       a.push_back({{"name", c.name}, {"no_handler", true}});
       continue;
     }
-    a.push_back({{"name", c.name},
-                 {"output", output_json(*c.handler.output)},
-                 {"error", optional_text(c.handler.error)},
-                 {"moves", moves_json(*c.handler.moves)}});
+    json j = {{"name", c.name},
+              {"output", output_json(*c.handler.output)},
+              {"error", optional_text(c.handler.error)},
+              {"moves", moves_json(*c.handler.moves)}};
+    if (c.handler.failure_line) j["error_line"] = *c.handler.failure_line;
+    a.push_back(std::move(j));
   }
   return a;
 }
@@ -110,6 +114,7 @@ json report_json(const RunResult& run, const std::vector<ClickOutcome>& clicks) 
   for (const Diagnostic& d : run.errors) errors.push_back({d.line, d.message});
   return {{"output", run.output ? output_json(*run.output) : json::array()},
           {"errors", std::move(errors)},
+          {"error_line", optional_line(run.failure_line)},
           {"buttons", run.buttons ? buttons_json(*run.buttons) : json::array()},
           {"moves", run.moves ? moves_json(*run.moves) : json::array()},
           {"popups", run.popups ? popups_json(*run.popups) : json::array()},

@@ -1,13 +1,21 @@
 #include "ide/code_editor.h"
 
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include "ide/completion/completion.h"
+#include "ide/editor/diagnostic_underlines.h"
 #include "ide/editor/highlighter.h"
+#include "ide/editor/line_marks.h"
 #include "ide/editor/line_number_gutter.h"
+#include "ide/editor/marks_tooltip.h"
+#include "ide/editor/program_check.h"
+#include "ide/help/statement_help.h"
 #include "ide/program_document.h"
 
 namespace kiv::ide {
@@ -32,6 +40,10 @@ CodeEditor::CodeEditor(ProgramDocument* doc, QWidget* parent) : QWidget(parent),
   line_numbers_ = new LineNumberGutter(editor_, this);
   scrollbar_ = new QScrollBar(Qt::Vertical, this);
   completion_ = new Completion(editor_, this);
+  marks_ = new LineMarks(doc->text_document(), this);
+  underlines_ = new DiagnosticUnderlines(editor_, marks_, this);
+  line_numbers_->set_marks(marks_);
+  connect(marks_, &LineMarks::changed, this, [this] { emit problemCountChanged(marks_->count()); });
 
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
@@ -68,6 +80,7 @@ bool CodeEditor::eventFilter(QObject* watched, QEvent* event) {
   if (watched == editor_ && event->type() == QEvent::KeyPress) return on_key_press(static_cast<QKeyEvent*>(event));
   if (watched == editor_->viewport()) {
     if (event->type() == QEvent::Wheel) return on_mousewheel(static_cast<QWheelEvent*>(event));
+    if (event->type() == QEvent::ToolTip) return show_line_tooltip(static_cast<QHelpEvent*>(event));
     // Beside the editor's own click handling, which still places the cursor.
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
       completion_->close_suggest();
@@ -138,7 +151,38 @@ void CodeEditor::update_line_numbers() {
 
 void CodeEditor::highlight_code() {
   hl_after_.stop();
-  highlight_document(doc_->text_document(), doc_->text());
+  const QString text = doc_->text();
+  const std::vector<Diagnostic> diagnostics = check_program(text);
+  highlight_document(doc_->text_document(), text, diagnostics);
+  marks_->set_check_diagnostics(diagnostics);
+  // Lines edited since the last pass may have moved their underline.
+  underlines_->refresh();
+}
+
+void CodeEditor::go_to_line(int line) {
+  const QTextBlock block = doc_->text_document()->findBlockByNumber(line - 1);
+  if (!block.isValid()) return;
+  completion_->close_suggest();
+  QTextCursor cur(block);
+  cur.setPosition(block.position() + block.length() - 1);
+  cur.setPosition(block.position(), QTextCursor::KeepAnchor);
+  editor_->setTextCursor(cur);
+  editor_->ensureCursorVisible();
+  editor_->setFocus(Qt::OtherFocusReason);
+}
+
+// The line under the pointer: its messages, then the help on its statement.
+bool CodeEditor::show_line_tooltip(QHelpEvent* e) {
+  const QTextBlock block = editor_->cursorForPosition(e->pos()).block();
+  const QRectF r = editor_->block_rect(block);
+  const bool on_line = block.isValid() && e->pos().y() >= r.top() && e->pos().y() < r.bottom();
+  const QString tip =
+      on_line ? marks_tooltip(marks_->messages_on(block.blockNumber() + 1), help_for_line(block.text())) : QString();
+  if (tip.isEmpty())
+    QToolTip::hideText();
+  else
+    QToolTip::showText(e->globalPos(), tip, editor_->viewport());
+  return true;
 }
 
 // The scrollbar at the right edge mirrors the editor's own view.

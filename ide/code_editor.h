@@ -7,6 +7,12 @@
 // The text itself is a ProgramDocument; this widget only shows and edits it.
 // The gutter and the scrollbar follow the text's vertical view; one wheel
 // notch is always one line.
+//
+// The recolouring pass also checks the whole program with the parser (one
+// parse serves both): every line with a diagnostic gets a wavy underline and
+// a gutter marker, and so does the line of a runtime failure until that line
+// is edited or the next run starts. Resting the pointer on a line shows its
+// messages and the help on its statement.
 #pragma once
 
 #include <QTimer>
@@ -15,12 +21,15 @@
 #include "ide/editor/editor_view.h"
 #include "ide/editor/line_number_gutter.h"
 
+class QHelpEvent;
 class QScrollBar;
 class QWheelEvent;
 
 namespace kiv::ide {
 
 class Completion;
+class DiagnosticUnderlines;
+class LineMarks;
 class ProgramDocument;
 
 class CodeEditor : public QWidget {
@@ -35,16 +44,23 @@ class CodeEditor : public QWidget {
   LineNumberGutter* line_numbers() const { return line_numbers_; }
   QScrollBar* scrollbar() const { return scrollbar_; }
   Completion* completion() const { return completion_; }
+  LineMarks* marks() const { return marks_; }
+  DiagnosticUnderlines* underlines() const { return underlines_; }
 
  public slots:
   // Renumbers the gutter and reports the line count.
   void update_line_numbers();
-  // Recolours the whole text at once.
+  // Recolours and checks the whole text at once.
   void highlight_code();
+  // Puts the cursor at the start of `line` (1-based) with the line selected,
+  // scrolls it into view and gives the editor the focus.
+  void go_to_line(int line);
 
  signals:
   void runRequested();
   void lineCountChanged(int lines);
+  // The number of diagnostics the editor marks changed.
+  void problemCountChanged(int problems);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,12 +71,15 @@ class CodeEditor : public QWidget {
   bool on_mousewheel(QWheelEvent* e);
   bool insert_tab();
   void sync_scroll();
+  bool show_line_tooltip(QHelpEvent* e);
 
   ProgramDocument* doc_;
   EditorView* editor_;
   LineNumberGutter* line_numbers_;
   QScrollBar* scrollbar_;
   Completion* completion_;
+  LineMarks* marks_;
+  DiagnosticUnderlines* underlines_;
   QTimer hl_after_;
   QTimer cp_after_;
 };

@@ -20,6 +20,7 @@ inline const QKeySequence NEW{Qt::CTRL | Qt::Key_N};
 inline const QKeySequence RUN{Qt::Key_F5};
 inline const QKeySequence RUN_IN_EDITOR{Qt::CTRL | Qt::Key_Return};
 inline const QKeySequence STOP{Qt::CTRL | Qt::Key_F2};
+inline const QKeySequence REFERENCE{Qt::Key_F1};
 }  // namespace keys
 
 // A key as the tooltips name it, e.g. "Ctrl+S".

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QThread>
 #include <QTimer>
@@ -13,8 +14,11 @@
 #include "ide/changelog.h"
 #include "ide/code_editor.h"
 #include "ide/column_layout.h"
+#include "ide/editor/line_marks.h"
 #include "ide/file_actions.h"
+#include "ide/help/reference_window.h"
 #include "ide/key_bindings.h"
+#include "ide/output_line_links.h"
 #include "ide/output_panel.h"
 #include "ide/program_document.h"
 #include "ide/project_panel.h"
@@ -84,7 +88,15 @@ void KIVEditor::setup_ui() {
   toolbar_ = new Toolbar(root_);
   QWidget* main_area = build_main_area();
   status_bar_ = ui::plain_label(QString(), Qt::white, ui::color::status_bg, ui::ui_font(9), root_);
+  // Beside the line count, inside the same bar, so the bar's own text stays
+  // what it always was.
+  problems_label_ = ui::plain_label(QString(), Qt::white, ui::color::status_bg, ui::ui_font(9), status_bar_);
+  auto* status_row = new QHBoxLayout(status_bar_);
+  status_row->setContentsMargins(0, 0, 8, 0);
+  status_row->addStretch(1);
+  status_row->addWidget(problems_label_);
   set_line_count(0);
+  set_problem_count(0);
 
   auto* layout = new QVBoxLayout(root_);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -156,7 +168,31 @@ void KIVEditor::install_bindings() {
   connect(project_frame_, &ProjectPanel::logged, output_,
           [this](const QString& line) { output_->log(line, ui::OutputStyle::Info); });
   connect(doc_, &ProgramDocument::currentFileChanged, run_host_, &stage::RunHost::program_file_changed);
+  connect_located_errors();
   install_key_bindings(*this);
+}
+
+// Diagnostics lead to their lines: the editor marks the line of a runtime
+// failure until the next run, and a click on a "[第 N 行]" line of the
+// output goes there.
+void KIVEditor::connect_located_errors() {
+  connect(code_editor_, &CodeEditor::problemCountChanged, this, &KIVEditor::set_problem_count);
+  LineMarks* marks = code_editor_->marks();
+  connect(run_host_, &stage::RunHost::runStarted, marks, &LineMarks::clear_run_failures);
+  connect(run_host_, &stage::RunHost::runtimeFailure, marks, &LineMarks::add_run_failure);
+  auto* links = new OutputLineLinks(output_, this);
+  connect(links, &OutputLineLinks::lineActivated, code_editor_, &CodeEditor::go_to_line);
+}
+
+void KIVEditor::set_problem_count(int problems) {
+  problems_label_->setText(problems > 0 ? QStringLiteral("⚠ %1 个问题").arg(problems) : QString());
+  problems_label_->setAccessibleName(problems_label_->text());
+  problems_label_->setVisible(problems > 0);
+}
+
+void KIVEditor::show_reference() {
+  if (!reference_) reference_ = new ReferenceWindow(root_);
+  reference_->present();
 }
 
 void KIVEditor::show_file_state() { toolbar_->show_file(doc_->display_name(), doc_->modified()); }

@@ -31,6 +31,7 @@ class OutputPanel;
 class ProgramDocument;
 class ProjectPanel;
 class RecoveryKeeper;
+class ReferenceWindow;
 class Toolbar;
 
 // The folder of the application's own files: the project panel's start.
@@ -58,6 +59,10 @@ class KIVEditor : public QObject, private QuickRunLayout {
   OutputPanel* output() const { return output_; }
   stage::StageView* stage() const { return right_frame_; }
   QLabel* status_bar() const { return status_bar_; }
+  // "⚠ {N} 个问题" at the status bar's right end, hidden without problems.
+  QLabel* problems_label() const { return problems_label_; }
+  // Null until first opened.
+  ReferenceWindow* reference() const { return reference_; }
   stage::RunHost* run_host() const { return run_host_; }
   FileActions* files() const { return files_; }
   QuickRun* quick() const { return quick_; }
@@ -67,6 +72,8 @@ class KIVEditor : public QObject, private QuickRunLayout {
   // Puts the welcome program into the editor and, by default, runs it.
   void show_welcome(bool autorun = true);
   void show_changelog();
+  // The statement reference window (F1).
+  void show_reference();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,6 +84,8 @@ class KIVEditor : public QObject, private QuickRunLayout {
   QWidget* build_left_frame();
   void install_bindings();
   void set_line_count(int lines);
+  void set_problem_count(int problems);
+  void connect_located_errors();
   void show_file_state();
 
   void show_stage_only() override;
@@ -92,6 +101,8 @@ class KIVEditor : public QObject, private QuickRunLayout {
   OutputPanel* output_ = nullptr;
   stage::StageView* right_frame_ = nullptr;
   QLabel* status_bar_ = nullptr;
+  QLabel* problems_label_ = nullptr;
+  ReferenceWindow* reference_ = nullptr;
   stage::RunHost* run_host_ = nullptr;
   FileActions* files_ = nullptr;
   QuickRun* quick_ = nullptr;

@@ -1,6 +1,7 @@
 // Click handlers: one worker per click, holding the running flag from the
 // click until its moves start.
 #include "core/interp/session.h"
+#include "core/model/diagnostic_format.h"
 #include "stage/stage_interaction.h"
 #include "stage/stage_view.h"
 #include "stage/worker.h"
@@ -29,12 +30,19 @@ void StageInteraction::on_bot_click(const QString& name, double, double) {
   }
 }
 
+// "[第 N 行] {message}" when the failing statement's line is known; the
+// window marks that line as well.
+void StageInteraction::report_failure(const std::string& message, std::optional<int> line) {
+  log(format_diagnostic({line.value_or(-1), message}), ui::OutputStyle::Error);
+  if (line) emit handlerFailed(*line, QString::fromStdString(message));
+}
+
 void StageInteraction::finish_click(const HandlerOutcome& click) {
   // A stopped handler was already let go of, and a new run may hold the
   // running flag by now.
   if (click.stopped) return;
   state_.set_running(false);
-  if (click.error) log(*click.error, ui::OutputStyle::Error);
+  if (click.error) report_failure(*click.error, click.failure_line);
   output_->scroll_to_end();
   const MoveListPtr& moves = click.moves;
   // Every recorded move is played, smooth or not: one a library already

@@ -115,6 +115,7 @@ RunHost::RunHost(ProgramSource source, RunOutput* output, StageView* stage, QWid
     output->log(text, style);
   });
   connect(interaction_, &StageInteraction::activityChanged, this, &RunHost::notify_busy);
+  connect(interaction_, &StageInteraction::handlerFailed, this, &RunHost::runtimeFailure);
   program_file_changed();
 }
 
@@ -190,6 +191,7 @@ void RunHost::run_code() {
     stage_->render_bots(buttons_, env_);
   }
   set_running(true);
+  emit runStarted();
   output_->log(QStringLiteral("⏳ 运行中..."), OutputStyle::Info);
   flush_redraws();
   start_worker(std::move(source));
@@ -228,7 +230,8 @@ void RunHost::finish_run(const RunResult& r) {
   set_running(false);
   keep_result(r);
   if (keys_->listening()) stop_key_capture();
-  report(r.errors);
+  report(located_errors(r));
+  if (r.failure_line && !r.errors.empty()) emit runtimeFailure(*r.failure_line, qs(r.errors.front().message));
   stage_->render_bots(buttons_, env_);
   if (r.popups && !r.popups->empty()) popups_.show_popups(*r.popups);
   if (r.moves) apply_moves(*r.moves);

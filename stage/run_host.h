@@ -91,6 +91,11 @@ class RunHost : public QObject, public StageState {
 
  signals:
   void busyChanged(bool busy);
+  // A run begins: what the last one reported no longer stands.
+  void runStarted();
+  // The statement on `line` (1-based, in the program as it was run) ended
+  // the run or a click or touch handler with `message`.
+  void runtimeFailure(int line, const QString& message);
 
  public:
   void finish_run(const RunResult& result);

@@ -67,6 +67,8 @@ class StageInteraction : public QObject {
  signals:
   // busy() may have changed.
   void activityChanged();
+  // A click or touch handler ended with `message` at its statement on `line`.
+  void handlerFailed(int line, const QString& message);
 
  private:
   struct Animation;
@@ -74,6 +76,7 @@ class StageInteraction : public QObject {
   void frame(const std::shared_ptr<Animation>& a);
   void redraw();
   void log(const std::string& text, ui::OutputStyle style);
+  void report_failure(const std::string& message, std::optional<int> line);
   void touch_finished(int generation);
   void animation_finished(int generation);
 

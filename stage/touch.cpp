@@ -59,8 +59,8 @@ void StageInteraction::run_touch(const ButtonPtr& target) {
   const int generation = generation_;
   const bool started = start_detached([=] {
     const HandlerOutcome touch = session->touch(target);
-    channel->post([self, generation, error = touch.stopped ? std::nullopt : touch.error] {
-      if (error) self->log("触碰事件错误: " + *error, ui::OutputStyle::Error);
+    channel->post([self, generation, error = touch.stopped ? std::nullopt : touch.error, line = touch.failure_line] {
+      if (error) self->report_failure("触碰事件错误: " + *error, line);
       self->touch_finished(generation);
     });
   });

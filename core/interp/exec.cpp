@@ -102,6 +102,27 @@ Message run_holding(const NodePtr node, ExecCtx& ctx) {
   }
 }
 
+// The innermost statement that fails notes its line first; the statements
+// around it (a loop, a call, a branch) then leave it as it is.
+void note_failure_line(ExecCtx& ctx, int line) {
+  if (ctx.failure_line < 0) ctx.failure_line = line;
+}
+
+// One statement, noting its line when it ends the run. The line is read
+// before the statement runs, which may remove the node from its list.
+[[gnu::always_inline]] inline Message run_noting_line(const NodePtr& node, ExecCtx& ctx) {
+  const int line = node->line;
+  try {
+    Message m = dispatch(node, ctx);
+    if (m) [[unlikely]]
+      note_failure_line(ctx, line);
+    return m;
+  } catch (...) {
+    note_failure_line(ctx, line);
+    throw;
+  }
+}
+
 }  // namespace
 
 // By index: a library may change the list it runs in. The statement is not
@@ -113,16 +134,16 @@ Message run_list(const NodeList& nodes, ExecCtx& ctx) {
     const NodePtr& node = nodes[i];
     if (!node) continue;
     if (pairs_with_next(*node, nodes, i)) pair_smooth_move(*node, *nodes[i + 1]);
-    KIV_TRY(dispatch(node, ctx));
+    KIV_TRY(run_noting_line(node, ctx));
   }
   return std::nullopt;
 }
 
-Message run_one(const NodePtr& node, ExecCtx& ctx) { return dispatch(node, ctx); }
+Message run_one(const NodePtr& node, ExecCtx& ctx) { return run_noting_line(node, ctx); }
 
 Message run_nodes(const NodeList& statements, const EnvPtr& env, const OutputListPtr& output,
                   const ButtonListPtr& buttons, ButtonListPtr registry, MoveListPtr moves, PopupListPtr popups,
-                  RunControl* control) {
+                  RunControl* control, int* failure_line) {
   static RunControl idle;
   ExecCtx ctx;
   ctx.control = control ? control : &idle;
@@ -132,6 +153,14 @@ Message run_nodes(const NodeList& statements, const EnvPtr& env, const OutputLis
   ctx.registry = registry ? std::move(registry) : ctx.buttons;
   ctx.moves = moves ? std::move(moves) : std::make_shared<MoveList>();
   ctx.popups = popups ? std::move(popups) : std::make_shared<PopupList>();
+  // Copied out however the list ends, a thrown failure included.
+  struct FailureLineOut {
+    const ExecCtx& ctx;
+    int* out;
+    ~FailureLineOut() {
+      if (out && ctx.failure_line >= 0) *out = ctx.failure_line;
+    }
+  } copy_out{ctx, failure_line};
   return run_list(statements, ctx);
 }
 

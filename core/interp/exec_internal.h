@@ -32,6 +32,7 @@ struct ExecCtx {
   PopupListPtr popups;
   RunControl* control;  // never null
   int call_depth = 0;
+  int failure_line = -1;  // of the statement whose message or failure ends the run, once known
   std::vector<SavedParam> saved_params;  // of the calls in progress, innermost last
 };
 

@@ -1,6 +1,7 @@
 // The one-call run and the handler primitive. Every fault that is not a
-// learner message is caught here and becomes the runtime-failure message,
-// which names no line.
+// learner message is caught here and becomes the runtime-failure message.
+// Its diagnostic names no line; the line of the statement that failed
+// travels beside it.
 #include "core/interp/run.h"
 
 #include "core/interp/exec.h"
@@ -17,6 +18,14 @@ RunResult empty_run_result() {
 
 Diagnostic runtime_failure_diagnostic(std::string_view what) { return {-1, msg::runtime_error(what)}; }
 
+std::vector<Diagnostic> located_errors(const RunResult& r) {
+  std::vector<Diagnostic> out = r.errors;
+  if (r.failure_line && *r.failure_line > 0)
+    for (Diagnostic& d : out)
+      if (d.line <= 0) d.line = *r.failure_line;
+  return out;
+}
+
 RunResult run_kiv(std::string_view source, const RunExtras* extras) {
   Session session(extras ? *extras : RunExtras{});
   return session.run(source);
@@ -24,11 +33,14 @@ RunResult run_kiv(std::string_view source, const RunExtras* extras) {
 
 std::optional<std::string> run_handler(const NodeList& statements, const EnvPtr& env, const OutputListPtr& output,
                                        const ButtonListPtr& buttons, ButtonListPtr registry, MoveListPtr moves,
-                                       PopupListPtr popups, RunControl* control) {
-  return guarded([&] {
+                                       PopupListPtr popups, RunControl* control, int* failure_line) {
+  int line = -1;
+  Message m = guarded([&] {
     return run_nodes(statements, env, output, buttons, std::move(registry), std::move(moves), std::move(popups),
-                     control);
+                     control, &line);
   });
+  if (m && failure_line && line > 0) *failure_line = line;
+  return m;
 }
 
 }  // namespace kiv

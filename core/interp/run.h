@@ -26,7 +26,15 @@ struct RunResult {
   MoveListPtr moves;
   PopupListPtr popups;
   bool stopped = false;
+  // The line of the statement whose runtime failure ended the run, when one
+  // did. The failure's diagnostic in `errors` keeps line -1 all the same:
+  // hosts place it with located_errors.
+  std::optional<int> failure_line = std::nullopt;
 };
+
+// The diagnostics as the learner reads them: the runtime failure at the
+// line of the statement that ended the run, when that line is known.
+std::vector<Diagnostic> located_errors(const RunResult& r);
 
 // A result with every list present and empty: a run that did nothing.
 RunResult empty_run_result();
@@ -49,10 +57,11 @@ RunResult run_kiv(std::string_view source, const RunExtras* extras = nullptr);
 // (a null registry means the button list; null move or popup lists are
 // replaced by fresh ones whose contents are dropped). The primitive under a
 // session's handlers. Returns the message that ended the list, or nothing; a
-// stop of `control` leaves as RunInterrupted.
+// stop of `control` leaves as RunInterrupted. With a message, `failure_line`
+// (if given) receives the line of the statement that failed.
 std::optional<std::string> run_handler(const NodeList& statements, const EnvPtr& env, const OutputListPtr& output,
                                        const ButtonListPtr& buttons, ButtonListPtr registry = nullptr,
                                        MoveListPtr moves = nullptr, PopupListPtr popups = nullptr,
-                                       RunControl* control = nullptr);
+                                       RunControl* control = nullptr, int* failure_line = nullptr);
 
 }  // namespace kiv

@@ -32,9 +32,13 @@ void run_program(std::string_view source, const RunExtras& extras, RunControl& c
     }
     r.env = seeded_env(extras);
     r.env->button_list = r.buttons;
-    Message m = guarded(
-        [&] { return run_nodes(*p.nodes, r.env, r.output, r.buttons, r.buttons, r.moves, r.popups, &control); });
-    if (m) r.errors.push_back({-1, std::move(*m)});
+    int line = -1;
+    Message m = guarded([&] {
+      return run_nodes(*p.nodes, r.env, r.output, r.buttons, r.buttons, r.moves, r.popups, &control, &line);
+    });
+    if (!m) return;
+    r.errors.push_back({-1, std::move(*m)});
+    if (line > 0) r.failure_line = line;
   } catch (const RunInterrupted&) {
     r.stopped = true;
   } catch (const std::exception& e) {
@@ -123,7 +127,10 @@ HandlerOutcome Session::run_statements(const NodeListPtr& statements, ButtonList
   out.output = std::make_shared<OutputList>();
   out.moves = std::move(moves);
   try {
-    out.error = run_handler(*statements, env(), out.output, list, std::move(registry), out.moves, nullptr, ctl.get());
+    int line = -1;
+    out.error =
+        run_handler(*statements, env(), out.output, list, std::move(registry), out.moves, nullptr, ctl.get(), &line);
+    if (out.error && line > 0) out.failure_line = line;
   } catch (const RunInterrupted&) {
     out.stopped = true;
   }

@@ -32,6 +32,8 @@ struct HandlerOutcome {
   OutputListPtr output;     // what it printed
   MoveListPtr moves;        // the moves it recorded (clicks only)
   std::optional<std::string> error;  // the message that ended it
+  // With `error`: the line of the handler's statement that failed.
+  std::optional<int> failure_line = std::nullopt;
 };
 
 class Session {

@@ -1,15 +1,15 @@
 // Function definitions and calls.
 //
 // A function body, whether written after the `/def/` head or on the indented
-// lines below it, is gathered into one `#`-joined text, so both layouts (and
-// any mix of them) are the same thing. Inside that text indentation is gone:
-// an `if` or `for` opens a block that only an `else` can switch, so every
-// statement after a block head belongs to it.
+// lines below it, is read as one `#`-joined sequence of statements, so both
+// layouts (and any mix of them) are the same thing. Inside it indentation is
+// gone: an `if` or `for` opens a block that only an `else` can switch, so
+// every statement after a block head belongs to it. Each statement keeps the
+// line it was written on, so a failure in the body names that line.
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "core/model/errors.h"
@@ -92,11 +92,15 @@ std::string body_line_text(std::string_view raw) {
   return std::string(t);
 }
 
+// One line's share of a body: `#`-joined statement text and its line.
+struct BodyPart {
+  std::string text;
+  int line = 0;
+};
+
 struct GatheredBody {
-  std::string text;  // "#" + statement text for every indented line
-  size_t taken = 0;  // the lines below the head that the body took, blank ones included
-  // Where in `text` each line's statements begin, and that line.
-  std::vector<std::pair<size_t, int>> line_starts;
+  std::vector<BodyPart> parts;  // one per indented line
+  size_t taken = 0;             // the lines below the head that the body took, blank ones included
 };
 
 // The lines indented deeper than the head, and the blank lines among them,
@@ -104,21 +108,19 @@ struct GatheredBody {
 GatheredBody gather_indented_body(std::span<const LogicalLine> below, size_t indent) {
   GatheredBody out;
   for (; out.taken < below.size(); ++out.taken) {
-    const std::string& raw = below[out.taken].text;
-    if (text::trim(raw).empty()) continue;
-    if (text::leading_space_count(raw) <= indent) break;
-    out.line_starts.emplace_back(out.text.size(), below[out.taken].line);
-    out.text += '#';
-    out.text += body_line_text(raw);
+    const LogicalLine& l = below[out.taken];
+    if (text::trim(l.text).empty()) continue;
+    if (text::leading_space_count(l.text) <= indent) break;
+    out.parts.push_back({body_line_text(l.text), l.line});
   }
   return out;
 }
 
 // A learner who writes the body as an unindented "#print(...)" line below the
 // head has written a comment; say so before the bare "no body" message.
-std::optional<std::string> empty_body_note(const std::string& name, const std::string& rest,
+std::optional<std::string> empty_body_note(const std::string& name, bool body_empty,
                                            const std::optional<LogicalLine>& next_line) {
-  if (!rest.empty() || !next_line) return std::nullopt;
+  if (!body_empty || !next_line) return std::nullopt;
   const std::string_view next = text::trim(next_line->text);
   if (!starts_with(next, "#")) return std::nullopt;
   return "函数 " + name + " 函数体为空：第 " + std::to_string(next_line->line) + " 行 \"" + std::string(next) +
@@ -151,47 +153,56 @@ struct ParsedBody {
   std::optional<std::string> error;  // the first faulty statement stops the body
 };
 
-// A statement's line is the line it was written on: the head's for the
-// statements after it, an indented line's for the statements on that line.
-int line_of(std::string_view piece, std::string_view rest, int head_line,
-            const std::vector<std::pair<size_t, int>>& line_starts) {
-  const auto offset = static_cast<size_t>(piece.data() - rest.data());
-  int line = head_line;
-  for (const auto& [start, body_line] : line_starts)
-    if (start <= offset) line = body_line;
-  return line;
-}
+class BodyReader {
+ public:
+  explicit BodyReader(const Imports& imports) : imports_(imports) {}
 
-// `line_starts` are offsets into `rest`.
-ParsedBody parse_body(std::string_view rest, int line, const std::vector<std::pair<size_t, int>>& line_starts,
-                      const Imports& imports) {
-  ParsedBody out;
-  std::vector<OpenBlock> stack;
-  for (std::string_view piece : split_at_hash(rest)) {
-    FormResult r = parse_inline_statement(piece, line_of(piece, rest, line, line_starts), imports);
+  // False once a statement was faulty; the body stops there.
+  bool read(std::string_view text, int line) {
+    for (std::string_view piece : split_at_hash(text))
+      if (!add(parse_inline_statement(piece, line, imports_))) return false;
+    return true;
+  }
+  ParsedBody take() { return std::move(out_); }
+
+ private:
+  bool add(FormResult r) {
     if (r.error) {
-      out.error = std::move(r.error);
-      return out;
+      out_.error = std::move(r.error);
+      return false;
     }
-    if (!r.node) continue;
+    if (!r.node) return true;
     if (r.node->kind == Kind::ELSE) {
-      if (!open_else(stack)) {
-        out.error = msg::ELSE_WITHOUT_IF;
-        return out;
-      }
-      continue;
+      if (open_else(stack_)) return true;
+      out_.error = msg::ELSE_WITHOUT_IF;
+      return false;
     }
-    if (stack.empty())
-      out.nodes->push_back(r.node);
+    if (stack_.empty())
+      out_.nodes->push_back(r.node);
     else
-      (stack.back().in_else ? stack.back().node->else_body : stack.back().node->body)->push_back(r.node);
+      (stack_.back().in_else ? stack_.back().node->else_body : stack_.back().node->body)->push_back(r.node);
     if (is_block_head(r.node->kind)) {
       r.node->body = new_node_list();
       r.node->else_body = new_node_list();
-      stack.push_back({r.node, false});
+      stack_.push_back({r.node, false});
     }
+    return true;
   }
-  return out;
+
+  const Imports& imports_;
+  ParsedBody out_;
+  std::vector<OpenBlock> stack_;
+};
+
+// The text after the head stands on the head's line; each indented line
+// follows on its own.
+ParsedBody parse_body(std::string_view rest, int head_line, const std::vector<BodyPart>& parts,
+                      const Imports& imports) {
+  BodyReader reader(imports);
+  if (reader.read(rest, head_line))
+    for (const BodyPart& p : parts)
+      if (!reader.read(p.text, p.line)) break;
+  return reader.take();
 }
 
 }  // namespace
@@ -205,14 +216,12 @@ FormResult form_func_def(std::string_view c, const StatementCtx& x) {
   const std::string name = m.str(1);
   std::string rest = m.str(2);
   std::vector<std::string> params = take_params(rest);
-  GatheredBody gathered = gather_indented_body(x.below, x.indent);
-  for (auto& start : gathered.line_starts) start.first += rest.size();
-  rest += gathered.text;
+  const GatheredBody gathered = gather_indented_body(x.below, x.indent);
   std::optional<LogicalLine> next;
   if (gathered.taken < x.below.size()) next = x.below[gathered.taken];
 
   FormResult out;
-  ParsedBody body = parse_body(rest, x.line, gathered.line_starts, x.imports);
+  ParsedBody body = parse_body(rest, x.line, gathered.parts, x.imports);
   if (body.error) {
     out.error = err(ERR_ARG, "函数 " + name + " 的函数体第 " + std::to_string(x.line) + " 行有错: " + *body.error);
   } else if (body.nodes->empty()) {
@@ -223,7 +232,7 @@ FormResult form_func_def(std::string_view c, const StatementCtx& x) {
     out.node->params = std::move(params);
     out.node->body = std::move(body.nodes);
   }
-  out.note = empty_body_note(name, rest, next);
+  out.note = empty_body_note(name, rest.empty() && gathered.parts.empty(), next);
   out.lines_taken = gathered.taken;
   return out;
 }

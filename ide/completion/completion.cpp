@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include "ide/completion/completion_help.h"
 #include "ide/completion/completion_popup.h"
 
 namespace kiv::ide {
@@ -31,9 +32,12 @@ void Completion::show_suggest() {
     suggest_ = new CompletionPopup(editor_);
     connect(suggest_, &CompletionPopup::rowClicked, this, [this](int row) { accept_suggest(row); });
   }
-  QStringList rows;
-  for (const Suggestion& s : suggest_items_) rows.append(s.row_text());
-  suggest_->set_rows(rows);
+  QStringList rows, help;
+  for (const Suggestion& s : suggest_items_) {
+    rows.append(s.row_text());
+    help.append(suggestion_help(s));
+  }
+  suggest_->set_rows(rows, help);
   place_popup();
   suggest_->show();
   suggest_->raise();

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
-#include <QVBoxLayout>
 
 #include "ui/theme.h"
 
@@ -36,6 +37,17 @@ int row_height(const QFont& font) {
   return std::max(fm.height(), fm.boundingRect(QStringLiteral("按钮Wg")).height());
 }
 
+QLabel* make_help(QWidget* parent) {
+  auto* help = new QLabel(parent);
+  help->setFont(ui::ui_font(9));
+  help->setWordWrap(true);
+  help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  help->setTextFormat(Qt::PlainText);
+  help->setStyleSheet(
+      QStringLiteral("QLabel { background: #252526; color: #d4d4d4; border: 1px solid #3c3c3c; padding: 4px; }"));
+  return help;
+}
+
 }  // namespace
 
 CompletionPopup::CompletionPopup(QWidget* owner)
@@ -44,17 +56,34 @@ CompletionPopup::CompletionPopup(QWidget* owner)
   setFocusPolicy(Qt::NoFocus);
   ui::fill_background(this, ui::color::bar);
   list_ = make_list(this);
-  auto* layout = new QVBoxLayout(this);
+  help_ = make_help(this);
+  auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
   layout->addWidget(list_);
+  layout->addWidget(help_);
 
   const QFontMetrics fm(list_->font());
   const int border = 2;
-  setFixedSize(CHARS * fm.horizontalAdvance(QLatin1Char('0')) + border, ROWS * row_height(list_->font()) + border);
+  list_size_ = QSize(CHARS * fm.horizontalAdvance(QLatin1Char('0')) + border, ROWS * row_height(list_->font()) + border);
+  list_->setFixedSize(list_size_);
+  help_->setFixedSize(HELP_CHARS * fm.horizontalAdvance(QLatin1Char('0')), list_size_.height());
+  show_help_of(-1);
   connect(list_, &QListWidget::clicked, this, [this](const QModelIndex& index) { emit rowClicked(index.row()); });
+  connect(list_, &QListWidget::currentRowChanged, this, &CompletionPopup::show_help_of);
 }
 
-void CompletionPopup::set_rows(const QStringList& rows) {
+// The window is as wide as what it shows: the list alone, or the list and
+// the help.
+void CompletionPopup::show_help_of(int row) {
+  const QString text = row >= 0 && row < help_texts_.size() ? help_texts_[row] : QString();
+  help_->setText(text);
+  help_->setVisible(!text.isEmpty());
+  setFixedSize(list_size_.width() + (text.isEmpty() ? 0 : help_->width()), list_size_.height());
+}
+
+void CompletionPopup::set_rows(const QStringList& rows, const QStringList& help) {
+  help_texts_ = help;
   list_->clear();
   list_->addItems(rows);
   const int height = row_height(list_->font());

@@ -1,11 +1,13 @@
 // The completion list's window: borderless, above the other windows, and
 // never taking the keyboard focus, so the editor keeps receiving the keys
-// that steer it (Up, Down, Return, Tab, Esc).
+// that steer it (Up, Down, Return, Tab, Esc). Beside the list, the help on
+// the selected entry's statement, while it has any.
 #pragma once
 
 #include <QFrame>
 #include <QStringList>
 
+class QLabel;
 class QListWidget;
 
 namespace kiv::ide {
@@ -15,13 +17,17 @@ class CompletionPopup : public QFrame {
  public:
   static constexpr int CHARS = 36;
   static constexpr int ROWS = 8;
+  // The width of the help beside the list, in characters.
+  static constexpr int HELP_CHARS = 26;
 
   explicit CompletionPopup(QWidget* owner);
 
   QListWidget* list() const { return list_; }
+  QLabel* help() const { return help_; }
 
-  // Replaces the rows and selects the first.
-  void set_rows(const QStringList& rows);
+  // Replaces the rows and selects the first. `help` holds each row's help
+  // text ("" for none); without it no row has any.
+  void set_rows(const QStringList& rows, const QStringList& help = {});
   int row_count() const;
   // The selected row, or -1.
   int selected_row() const;
@@ -31,7 +37,12 @@ class CompletionPopup : public QFrame {
   void rowClicked(int row);
 
  private:
+  void show_help_of(int row);
+
   QListWidget* list_;
+  QLabel* help_;
+  QStringList help_texts_;
+  QSize list_size_;
 };
 
 }  // namespace kiv::ide

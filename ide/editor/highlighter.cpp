@@ -7,6 +7,7 @@
 #include <QTextLayout>
 
 #include "core/model/text.h"
+#include "ide/editor/program_check.h"
 #include "ide/editor/unrecognised_lines.h"
 
 namespace kiv::ide {
@@ -49,8 +50,12 @@ std::vector<StyleSpan> flatten(const std::vector<StyleSpan>& spans) {
 }  // namespace
 
 std::optional<HighlightPlan> plan_highlight(const QString& text) {
+  return plan_highlight(text, check_program(text));
+}
+
+std::optional<HighlightPlan> plan_highlight(const QString& text, const std::vector<Diagnostic>& diagnostics) {
   if (is_blank(text)) return std::nullopt;
-  const std::set<int> red = unrecognised_lines(text);
+  const std::set<int> red = unrecognised_lines(diagnostics);
   HighlightPlan plan;
   int number = 0;
   for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
@@ -61,7 +66,11 @@ std::optional<HighlightPlan> plan_highlight(const QString& text) {
 }
 
 bool highlight_document(QTextDocument* doc, const QString& text) {
-  const std::optional<HighlightPlan> plan = plan_highlight(text);
+  return highlight_document(doc, text, check_program(text));
+}
+
+bool highlight_document(QTextDocument* doc, const QString& text, const std::vector<Diagnostic>& diagnostics) {
+  const std::optional<HighlightPlan> plan = plan_highlight(text, diagnostics);
   if (!plan) return false;
   size_t number = 0;
   for (QTextBlock block = doc->begin(); block.isValid(); block = block.next(), ++number) {

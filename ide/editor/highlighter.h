@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include "core/model/errors.h"
 #include "ide/editor/highlight_rules.h"
 
 class QTextDocument;
@@ -22,9 +23,12 @@ namespace kiv::ide {
 // is empty or only white space.
 using HighlightPlan = std::vector<std::vector<StyleSpan>>;
 std::optional<HighlightPlan> plan_highlight(const QString& text);
+// The same with the diagnostics of a check of `text` already made.
+std::optional<HighlightPlan> plan_highlight(const QString& text, const std::vector<Diagnostic>& diagnostics);
 
 // Applies a pass to `doc`, whose plain text is `text`; returns false when
 // the text was blank and nothing changed.
 bool highlight_document(QTextDocument* doc, const QString& text);
+bool highlight_document(QTextDocument* doc, const QString& text, const std::vector<Diagnostic>& diagnostics);
 
 }  // namespace kiv::ide

@@ -1,11 +1,16 @@
 #include "ide/editor/line_number_gutter.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QWheelEvent>
 
+#include "ide/editor/editor_styles.h"
 #include "ide/editor/editor_view.h"
+#include "ide/editor/line_marks.h"
+#include "ide/editor/marks_tooltip.h"
 #include "ui/theme.h"
 
 namespace kiv::ide {
@@ -21,9 +26,16 @@ LineNumberGutter::LineNumberGutter(EditorView* editor, QWidget* parent) : QWidge
   setFocusPolicy(Qt::NoFocus);
   ui::fill_background(this, ui::color::bar);
   const int margin = static_cast<int>(editor->document()->documentMargin());
-  setFixedWidth(CHARS * fontMetrics().horizontalAdvance(QLatin1Char('0')) + 2 * margin);
+  setFixedWidth(MARKER_WIDTH + CHARS * fontMetrics().horizontalAdvance(QLatin1Char('0')) + 2 * margin);
   // Scrolling or editing the text moves its lines; the numbers follow.
   connect(editor, &QPlainTextEdit::updateRequest, this, [this](const QRect&, int) { update(); });
+}
+
+void LineNumberGutter::set_marks(const LineMarks* marks) {
+  if (marks_) disconnect(marks_, nullptr, this, nullptr);
+  marks_ = marks;
+  if (marks_) connect(marks_, &LineMarks::changed, this, qOverload<>(&QWidget::update));
+  update();
 }
 
 void LineNumberGutter::set_line_count(int lines) {
@@ -33,6 +45,7 @@ void LineNumberGutter::set_line_count(int lines) {
 
 QList<LineNumberGutter::DrawnNumber> LineNumberGutter::drawn_numbers() const {
   QList<DrawnNumber> drawn;
+  const QList<int> marked = marks_ ? marks_->lines() : QList<int>{};
   const qreal viewport_top = editor_->viewport()->y();
   const int bottom = editor_->viewport()->height();
   for (QTextBlock b = editor_->first_visible_block(); b.isValid() && b.blockNumber() < lines_; b = b.next()) {
@@ -42,16 +55,49 @@ QList<LineNumberGutter::DrawnNumber> LineNumberGutter::drawn_numbers() const {
     const QTextLayout* layout = b.layout();
     const qreal ascent = layout && layout->lineCount() > 0 ? layout->lineAt(0).y() + layout->lineAt(0).ascent()
                                                            : fontMetrics().ascent();
-    drawn.append({b.blockNumber() + 1, viewport_top + r.top() + ascent});
+    const int number = b.blockNumber() + 1;
+    drawn.append({number, viewport_top + r.top() + ascent, marked.contains(number)});
   }
   return drawn;
 }
 
+int LineNumberGutter::line_at(int y) const {
+  const qreal viewport_top = editor_->viewport()->y();
+  for (QTextBlock b = editor_->first_visible_block(); b.isValid() && b.blockNumber() < lines_; b = b.next()) {
+    const QRectF r = editor_->block_rect(b).translated(0, viewport_top);
+    if (r.top() > y) break;
+    if (y < r.bottom()) return b.blockNumber() + 1;
+  }
+  return 0;
+}
+
 void LineNumberGutter::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setPen(NUMBER_COLOR);
+  p.setRenderHint(QPainter::Antialiasing);
   const int margin = static_cast<int>(editor_->document()->documentMargin());
-  for (const DrawnNumber& n : drawn_numbers()) p.drawText(QPointF(margin, n.baseline), QString::number(n.number));
+  const qreal dot = MARKER_WIDTH / 2.0;
+  const qreal digit_middle = fontMetrics().capHeight() / 2.0;
+  for (const DrawnNumber& n : drawn_numbers()) {
+    p.setPen(NUMBER_COLOR);
+    p.drawText(QPointF(MARKER_WIDTH + margin, n.baseline), QString::number(n.number));
+    if (!n.marked) continue;
+    p.setPen(Qt::NoPen);
+    p.setBrush(style_color(EditorStyle::kw_err));
+    p.drawEllipse(QPointF(MARKER_WIDTH / 2.0 + 1, n.baseline - digit_middle), dot / 2, dot / 2);
+  }
+}
+
+// The messages of the line under the pointer, marker or number alike.
+bool LineNumberGutter::event(QEvent* e) {
+  if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+  auto* help = static_cast<QHelpEvent*>(e);
+  const int line = line_at(help->pos().y());
+  const QString tip = marks_ && line > 0 ? marks_tooltip(marks_->messages_on(line)) : QString();
+  if (tip.isEmpty())
+    QToolTip::hideText();
+  else
+    QToolTip::showText(help->globalPos(), tip, this);
+  return true;
 }
 
 void LineNumberGutter::wheelEvent(QWheelEvent* e) { emit wheelTurned(e); }

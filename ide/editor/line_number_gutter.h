@@ -1,4 +1,6 @@
-// The gutter left of the editor: the numbers 1 to N, each beside its line.
+// The gutter left of the editor: the numbers 1 to N, each beside its line,
+// and a marker left of the number on every line the editor marks (a
+// diagnostic); resting the pointer on a marker shows its messages.
 //
 // It draws each number at the height the editor draws that line, rather than
 // holding a text of its own: a line with Chinese characters is taller than a
@@ -12,13 +14,19 @@
 namespace kiv::ide {
 
 class EditorView;
+class LineMarks;
 
 class LineNumberGutter : public QWidget {
   Q_OBJECT
  public:
   static constexpr int CHARS = 4;
+  // The column of the markers, left of the numbers.
+  static constexpr int MARKER_WIDTH = 12;
 
   explicit LineNumberGutter(EditorView* editor, QWidget* parent = nullptr);
+
+  // The marks to show (not owned; null shows none).
+  void set_marks(const LineMarks* marks);
 
   int line_count() const { return lines_; }
   // Numbers the lines 1 to `lines`.
@@ -29,18 +37,23 @@ class LineNumberGutter : public QWidget {
   struct DrawnNumber {
     int number;
     qreal baseline;
+    bool marked = false;  // a marker is drawn beside it
   };
   QList<DrawnNumber> drawn_numbers() const;
+  // The line (1-based) drawn at height y of the gutter, or 0.
+  int line_at(int y) const;
 
  signals:
   void wheelTurned(QWheelEvent* e);
 
  protected:
+  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
 
  private:
   EditorView* editor_;
+  const LineMarks* marks_ = nullptr;
   int lines_ = 0;
 };
 

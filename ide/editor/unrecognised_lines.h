@@ -5,12 +5,17 @@
 #pragma once
 
 #include <set>
+#include <vector>
 
 #include <QString>
 
+#include "core/model/errors.h"
+
 namespace kiv::ide {
 
-// 1-based line numbers; empty when parsing fails outright.
+// 1-based line numbers, from the diagnostics of a check of the text.
+std::set<int> unrecognised_lines(const std::vector<Diagnostic>& diagnostics);
+// The same, checking `text` first; empty when parsing fails outright.
 std::set<int> unrecognised_lines(const QString& text);
 
 }  // namespace kiv::ide

@@ -24,9 +24,9 @@ const ConsoleCase kCases[] = {
      "[第 3 行] Syntax noise detected. 检测到语法噪音（多余的符号）。 for 3:（计次循环要写括号，正确写法: for(3):）\n"
      "[第 4 行] Syntax noise detected. 检测到语法噪音（多余的符号）。 'X' 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名\n",
      1},
-    {"a runtime error has no line and keeps earlier output",
+    {"a runtime error names its statement's line and keeps earlier output",
      "/being/\nprint(\"a\")\nprint(\"b\")\nprint(c)\nprint(\"never\")\n", "", "a\nb\n",
-     "Entity missing. 实体缺失（找不到这东西）。 变量 'c' 未定义\n", 1},
+     "[第 4 行] Entity missing. 实体缺失（找不到这东西）。 变量 'c' 未定义\n", 1},
     {"a byte-order mark fails the entry line", "\xEF\xBB\xBF/being/\nprint(\"x\")\n", "", "",
      "[第 1 行] Genesis not found. 找不到创世纪（起源）。 第 1 行必须写 /being/ 作为程序入口\n", 1},
     {"CR LF and lone CR line ends", "/being/\r\nprint(\"a\")\rprint(\"b\")\r\n", "", "a\nb\n", "", 0},

@@ -1,4 +1,4 @@
-// kiv-run --json: one JSON object whose seven keys are always present, with
+// kiv-run --json: one JSON object whose eight keys are always present, with
 // the records of the run and of the requested clicks.
 #include <gtest/gtest.h>
 
@@ -34,6 +34,7 @@ const JsonCase kCases[] = {
       {"/moves", json::array()},
       {"/popups", json::array()},
       {"/env", json::object()},
+      {"/error_line", nullptr},
       {"/clicks", json::array()}}},
     {"output entries carry their colour or null",
      "/being/\nprint(\"红\")c=31\nprint(\"白\")\n",
@@ -48,7 +49,14 @@ const JsonCase kCases[] = {
      1,
      {{"/output", json::array({{"a", nullptr}, {"b", nullptr}})},
       {"/errors", json::array({{-1, "Entity missing. 实体缺失（找不到这东西）。 变量 'c' 未定义"}})},
+      {"/error_line", 4},
       {"/clicks", json::array()}}},
+    {"a runtime error in a function body names the body's line",
+     "/being/\n/def/(f)\n    print(\"a\")\n    print(c)\ndef f\n",
+     {},
+     "",
+     1,
+     {{"/errors/0/0", -1}, {"/error_line", 4}}},
     {"env holds the program's values as literal forms, without names beginning with _",
      "/being/\nn = 3\nd = 3.0\ns = \"a\"\nl = [1, \"x\"]\n_secret = 1\n/def/(keep)/v/p\n    g = p\ndef keep /p=1=1\n",
      {},
@@ -125,6 +133,8 @@ const JsonCase kCases[] = {
      "",
      0,
      {{"/clicks/0/error", "Entity missing. 实体缺失（找不到这东西）。 变量 'nope' 未定义"},
+      {"/clicks/0/error_line", 3},
+      {"/error_line", nullptr},
       {"/clicks/0/output", json::array()}}},
     {"input is read from standard input",
      "/being/\na = input(\"名字？\")\nprint(a)\n",
@@ -145,7 +155,7 @@ TEST(CliJson, ReportsTheRunAsOneObject) {
     EXPECT_EQ(f.exit_code, c.exit_code);
     json j = json::parse(f.out, nullptr, false);
     ASSERT_FALSE(j.is_discarded()) << f.out;
-    for (const char* key : {"output", "errors", "buttons", "moves", "popups", "env", "clicks"})
+    for (const char* key : {"output", "errors", "error_line", "buttons", "moves", "popups", "env", "clicks"})
       EXPECT_TRUE(j.contains(key)) << key;
     for (const auto& [pointer, value] : c.expect) {
       json::json_pointer p(pointer);

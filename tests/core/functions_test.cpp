@@ -229,23 +229,23 @@ TEST(FunctionDef, BodiesOnOneLineIndentedOrBoth) {
   }
 }
 
-// A debugger and the runtime diagnostics point at the line a body
-// statement is written on, not at the head.
-TEST(FunctionDef, BodyStatementsCarryTheLineTheyAreWrittenOn) {
+// A failure in the body names the line the statement was written on; the
+// text after the head stands on the head's line.
+TEST(FunctionDef, ParametersAndEveryStatementCarryTheirOwnLine) {
   const ParseResult r =
-      parse(program("/def/(add)/v/a/v/b#print(\"x\")\n  if a:\n    print(str a)\n  else\n    print(str b)"));
+      parse(program("/def/(add)/v/a/v/b#n = 1\n  if a:\n    print(str a)\n\n  else\n    print(str b)"));
   ASSERT_TRUE(r.nodes);
   ASSERT_EQ(r.nodes->size(), 1u);
   const Node& def = *(*r.nodes)[0];
   EXPECT_EQ(def.params, (std::vector<std::string>{"a", "b"}));
-  EXPECT_EQ(shape(*def.body), "PRINT:x,IF[PRINT]{PRINT}");
+  EXPECT_EQ(shape(*def.body), "ASSIGN:n,IF[PRINT]{PRINT}");
   EXPECT_EQ(def.line, 2);
-  const Node& head_print = *(*def.body)[0];
+  const Node& assign = *(*def.body)[0];
   const Node& branch = *(*def.body)[1];
-  EXPECT_EQ(head_print.line, 2);
+  EXPECT_EQ(assign.line, 2);
   EXPECT_EQ(branch.line, 3);
   EXPECT_EQ((*branch.body)[0]->line, 4);
-  EXPECT_EQ((*branch.else_body)[0]->line, 6);
+  EXPECT_EQ((*branch.else_body)[0]->line, 7);
 }
 
 struct FaultCase {

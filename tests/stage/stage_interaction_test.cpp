@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include "stage/stage_interaction.h"
@@ -95,11 +96,14 @@ void StageInteractionTest::clickWithoutHandlerOrWhileBusy() {
 void StageInteractionTest::failingClickHandler() {
   StageFixture f;
   f.run(HEAD + "/bot/b/txt/\"b\"/x=0/y=0\n    print(\"before\")\n    print(missing)\n");
+  QSignalSpy failures(&f.host, &stage::RunHost::runtimeFailure);
   f.click("b");
   QTRY_VERIFY(!f.host.running());
+  QCOMPARE(failures.size(), 1);
+  QCOMPARE(failures[0][0].toInt(), 5);
   const auto lines = test::output_lines(*f.out);
   QCOMPARE(lines[lines.size() - 2].text, QStringLiteral("before"));
-  QVERIFY(lines.last().text.startsWith("Entity missing."));
+  QVERIFY(lines.last().text.startsWith("[第 5 行] Entity missing."));
   QCOMPARE(lines.last().style, QStringLiteral("error"));
   QVERIFY(f.stage->is_drawn("b"));
 }
@@ -194,7 +198,7 @@ void StageInteractionTest::touchHandlerKeepsStageFree() {
   QTest::qWait(100);
   QVERIFY(!f.host.running());
   QCOMPARE(f.position("rock"), std::make_pair(10.0, 0.0));
-  QTRY_VERIFY_WITH_TIMEOUT(f.lines().last().startsWith("触碰事件错误: Entity missing."), 3000);
+  QTRY_VERIFY_WITH_TIMEOUT(f.lines().last().startsWith("[第 7 行] 触碰事件错误: Entity missing."), 3000);
   QCOMPARE(test::output_lines(*f.out).last().style, QStringLiteral("error"));
 }
 

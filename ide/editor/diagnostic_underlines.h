@@ -1,0 +1,41 @@
+// The wavy underline, in the colour of kw_err, under the text of every line
+// the editor marks (its indentation and trailing blanks stay plain).
+//
+// The underlines are extra selections of the editor, kept apart from the
+// highlighter's colours, which live in the lines' layouts. Extra selections
+// belong to the whole editor, so these are told apart by a property of
+// their format and any others are left in place.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QTextEdit>
+
+class QPlainTextEdit;
+
+namespace kiv::ide {
+
+class LineMarks;
+
+class DiagnosticUnderlines : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr int UNDERLINE_PROPERTY = QTextFormat::UserProperty + 3;
+
+  DiagnosticUnderlines(QPlainTextEdit* editor, const LineMarks* marks, QObject* parent = nullptr);
+
+  // The underlined lines (1-based), ascending, as the editor has them now.
+  QList<int> underlined_lines() const;
+
+ public slots:
+  void refresh();
+
+ private:
+  QPlainTextEdit* editor_;
+  const LineMarks* marks_;
+};
+
+// Whether an extra selection is one of these underlines.
+bool is_diagnostic_underline(const QTextEdit::ExtraSelection& s);
+
+}  // namespace kiv::ide

@@ -1,0 +1,73 @@
+// What the editor marks on its lines: the diagnostics of the last check of
+// the text, and the runtime failures of the last run. The underline, the
+// gutter markers, the tooltips and the status bar's count all read this one
+// model, so a new kind of mark (a breakpoint, say) is one more source here
+// rather than painting of its own somewhere.
+//
+// Check marks are replaced as a whole by every check, by line number: until
+// the next check (after the typing pause) they may sit a line off, as the
+// colours do. A runtime failure is anchored in the text instead: it moves
+// with its line when lines above it come or go, and is dropped when its own
+// line is edited (it no longer reads as it did) or the next run starts.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QTextCursor>
+
+#include "core/model/errors.h"
+
+class QTextDocument;
+
+namespace kiv::ide {
+
+enum class MarkSource { Check, Run };
+
+struct LineMark {
+  MarkSource source;
+  QString message;
+  bool operator==(const LineMark&) const = default;
+};
+
+class LineMarks : public QObject {
+  Q_OBJECT
+ public:
+  explicit LineMarks(QTextDocument* doc, QObject* parent = nullptr);
+
+  // Replaces the check marks by the diagnostics of a new check.
+  void set_check_diagnostics(const std::vector<Diagnostic>& diagnostics);
+  // Marks `line` (1-based) with a runtime failure; a line beyond the text
+  // is not marked.
+  void add_run_failure(int line, const QString& message);
+  void clear_run_failures();
+
+  // The marks of one line (1-based): those of the check first.
+  QList<LineMark> marks_on(int line) const;
+  QStringList messages_on(int line) const;
+  // Every marked line, ascending.
+  QList<int> lines() const;
+  // How many diagnostics the marks hold, all lines together.
+  int count() const;
+
+ signals:
+  void changed();
+
+ private:
+  struct RunMark {
+    QTextCursor at;  // the start of its line; follows edits above it
+    QString text;    // its line as it read when marked
+    QString message;
+  };
+  int line_of(const RunMark& m) const;
+  void drop_edited();
+
+  QTextDocument* doc_;
+  std::map<int, QStringList> check_;
+  std::vector<RunMark> run_;
+};
+
+}  // namespace kiv::ide

@@ -1,0 +1,27 @@
+#include "ide/editor/marks_tooltip.h"
+
+#include "ide/help/statement_help.h"
+
+namespace kiv::ide {
+
+namespace {
+
+QString paragraph(const QString& text, const QString& style = QString()) {
+  const QString open = style.isEmpty() ? QStringLiteral("<p>") : QStringLiteral("<p style=\"%1\">").arg(style);
+  return open + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+}  // namespace
+
+QString marks_tooltip(const QStringList& messages, const StatementHelp* help) {
+  QString html;
+  for (const QString& m : messages) html += paragraph(QStringLiteral("⚠ ") + m, QStringLiteral("color:#f44747"));
+  if (help) {
+    html += QStringLiteral("<p><b>") + help->title.toHtmlEscaped() + QStringLiteral("</b></p>");
+    html += paragraph(help->explanation);
+    html += paragraph(QStringLiteral("例: ") + help->example, QStringLiteral("font-family:monospace"));
+  }
+  return html.isEmpty() ? QString() : QStringLiteral("<qt>") + html + QStringLiteral("</qt>");
+}
+
+}  // namespace kiv::ide

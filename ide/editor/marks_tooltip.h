@@ -1,0 +1,16 @@
+// The tooltip of a line: its diagnostics, one per paragraph, and below them
+// the help on the statement written there, when there is any. Messages may
+// hold "<" and "&" (popup tags), so everything is escaped into rich text.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kiv::ide {
+
+struct StatementHelp;
+
+// Empty when there is nothing to say.
+QString marks_tooltip(const QStringList& messages, const StatementHelp* help = nullptr);
+
+}  // namespace kiv::ide

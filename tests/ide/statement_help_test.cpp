@@ -1,0 +1,111 @@
+// Help on every statement: the table's examples are real programs, each
+// line gets the entry of its form, completion shows the selected entry's
+// help beside the list, and F1 opens the searchable reference.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include "editor_support.h"
+#include "ide/completion/completion.h"
+#include "ide/completion/completion_popup.h"
+#include "ide/editor/program_check.h"
+#include "ide/help/reference_window.h"
+#include "ide/help/statement_help.h"
+#include "ide/kiv_editor.h"
+#include "stage/run_host.h"
+
+using namespace kiv;
+using kiv::test::ShownEditor;
+
+class StatementHelpTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void everyExampleParsesAndIsRecognisedAsItsEntry();
+  void linesGetTheEntryOfTheirForm_data();
+  void linesGetTheEntryOfTheirForm();
+  void completionShowsTheSelectedEntrysHelp();
+  void f1OpensTheSearchableReference();
+};
+
+void StatementHelpTest::everyExampleParsesAndIsRecognisedAsItsEntry() {
+  for (const ide::StatementHelp& h : ide::statement_help()) {
+    const QString program = ide::example_program(h);
+    QStringList found;
+    for (const Diagnostic& d : ide::check_program(program))
+      found << QStringLiteral("%1: %2").arg(d.line).arg(QString::fromStdString(d.message));
+    QVERIFY2(found.isEmpty(), qPrintable(h.title + "\n" + program + found.join('\n')));
+    QVERIFY2(!h.explanation.isEmpty() && !h.example.contains('\n'), qPrintable(h.title));
+    if (h.recognises.pattern().isEmpty()) continue;
+    const ide::StatementHelp* got = ide::help_for_line(h.example);
+    QVERIFY2(got == &h, qPrintable(h.title + " -> " + (got ? got->title : QStringLiteral("nothing"))));
+  }
+}
+
+void StatementHelpTest::linesGetTheEntryOfTheirForm_data() {
+  QTest::addColumn<QString>("line");
+  QTest::addColumn<QString>("title");  // "" for no entry
+  QTest::newRow("indented, and broken") << "    /sm/ball/x=1"
+                                        << "滑动 /sm/";
+  QTest::newRow("coloured print over plain") << "print(\"a\") c = 31"
+                                             << "彩色输出 print(...)c=";
+  QTest::newRow("random number over assignment") << "x = bm/a/b"
+                                                 << "随机数 bm";
+  QTest::newRow("a move, not music") << "/m/s/x=1/y=2"
+                                     << "瞬移 /m/";
+  QTest::newRow("a popup block's inner line") << "<txt>你好<txt>"
+                                              << "弹窗 {pop}";
+  QTest::newRow("case-insensitive import") << "IMPORT pop"
+                                           << "导入 import";
+  QTest::newRow("blank") << "   "
+                         << "";
+  QTest::newRow("nothing of the language") << "你好"
+                                           << "";
+}
+
+void StatementHelpTest::linesGetTheEntryOfTheirForm() {
+  QFETCH(QString, line);
+  QFETCH(QString, title);
+  const ide::StatementHelp* got = ide::help_for_line(line);
+  QCOMPARE(got ? got->title : QString(), title);
+}
+
+void StatementHelpTest::completionShowsTheSelectedEntrysHelp() {
+  ShownEditor shown;
+  shown.load("/being/\n");
+  QTest::keyClicks(shown.editor(), "/b");
+  ide::Completion* completion = shown.code->completion();
+  QTRY_VERIFY(completion->is_shown());
+  QLabel* help = completion->popup()->help();
+  QCOMPARE(completion->items().front().insert, QStringLiteral("/being/"));
+  QVERIFY(help->isVisible());
+  QVERIFY(help->text().startsWith(QStringLiteral("程序入口 /being/")));
+  QTest::keyClick(shown.editor(), Qt::Key_Down);
+  QVERIFY(help->text().startsWith(QStringLiteral("按钮 /bot/")));
+  QVERIFY(help->text().contains(QStringLiteral("例: /bot/ok/txt/")));
+  QCOMPARE(completion->popup()->width(), completion->popup()->list()->width() + help->width());
+}
+
+void StatementHelpTest::f1OpensTheSearchableReference() {
+  ide::KIVEditor ed;
+  ed.root()->show();
+  QVERIFY(QTest::qWaitForWindowActive(ed.root()));
+  QTRY_VERIFY_WITH_TIMEOUT(!ed.run_host()->running(), 10000);
+  QTest::keyClick(ed.root(), Qt::Key_F1);
+  ide::ReferenceWindow* ref = ed.reference();
+  QVERIFY(ref);
+  QTRY_VERIFY(ref->isVisible());
+  QCOMPARE(ref->windowTitle(), QStringLiteral("KIV 语句参考"));
+  QCOMPARE(ref->shown_titles().size(), static_cast<qsizetype>(ide::statement_help().size()));
+  QVERIFY(ref->entries()->item(0)->text().contains(QStringLiteral("例: /being/")));
+
+  ref->search_field()->insert(QStringLiteral("滑动"));
+  QCOMPARE(ref->shown_titles(), (QStringList{"导入 import", "滑动 /sm/", "滑动 sm:/m/"}));
+  ref->search_field()->clear();
+  QTest::keyClicks(ref->search_field(), QStringLiteral("KEY"));
+  QCOMPARE(ref->shown_titles(),
+           (QStringList{"导入 import", "开始读键盘 open key", "读按键 <key>", "停止读键盘 die key"}));
+}
+
+QTEST_MAIN(StatementHelpTest)
+#include "statement_help_test.moc"
