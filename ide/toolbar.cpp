@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
 #include "core/model/records.h"
@@ -68,10 +69,39 @@ Toolbar::Toolbar(QWidget* parent) : QFrame(parent) {
     QPushButton* b = ui::flat_button(QString::fromUtf8(s.text), *s.colors, ui::ui_font(9, s.bold), this);
     b->setToolTip(s.tooltip);
     connect(b, &QPushButton::clicked, this, s.signal);
+    if (s.signal == &Toolbar::openRequested) {
+      add_spaced(row, b, s.left, 0);
+      add_recent_button(row);
+      row->addSpacing(s.right);
+      continue;
+    }
     add_spaced(row, b, s.left, s.right);
     if (s.signal == &Toolbar::stopRequested) stop_button_ = b;
   }
   stop_button_->setEnabled(false);
+  set_recent_files({});
+}
+
+void Toolbar::add_recent_button(QHBoxLayout* row) {
+  recent_button_ = ui::flat_button(QStringLiteral("▾"), ui::COMMON_BUTTON, ui::ui_font(9), this);
+  recent_button_->setToolTip(QStringLiteral("最近打开的文件"));
+  // The arrow is the button's own text; the style's second arrow would repeat it.
+  recent_button_->setStyleSheet(recent_button_->styleSheet() +
+                                QStringLiteral("QPushButton::menu-indicator { image: none; width: 0px; }"));
+  recent_menu_ = new QMenu(recent_button_);
+  recent_menu_->setStyleSheet(QStringLiteral(
+      "QMenu { background: #252526; color: #d4d4d4; }"
+      "QMenu::item:selected { background: #094771; color: white; }"
+      "QMenu::item:disabled { color: #888; }"));
+  recent_button_->setMenu(recent_menu_);
+  row->addWidget(recent_button_);
+}
+
+void Toolbar::set_recent_files(const QStringList& paths) {
+  recent_menu_->clear();
+  if (paths.isEmpty()) recent_menu_->addAction(QStringLiteral("（没有最近打开的文件）"))->setEnabled(false);
+  for (const QString& path : paths)
+    recent_menu_->addAction(path, this, [this, path] { emit recentFileChosen(path); });
 }
 
 void Toolbar::set_stop_enabled(bool enabled) { stop_button_->setEnabled(enabled); }
