@@ -60,19 +60,18 @@ void ColumnLayout::set_sizing(const ColumnSizing& sizing) {
   sizing_ = sizing;
   sizing_.project = std::max(sizing_.project, MIN_COLUMN);
   if (sizing_.editor_share) sizing_.editor_share = std::clamp(*sizing_.editor_share, MIN_SHARE, MAX_SHARE);
-  invalidate();
-  setGeometry(geometry());
+  setGeometry(area_);
 }
 
 // The project panel leaves at least a narrow column to each of the others.
 void ColumnLayout::drag_project_border(int x) {
   ColumnSizing s = sizing_;
-  s.project = std::clamp(x - geometry().x(), MIN_COLUMN, std::max(geometry().width() - 2 * MIN_COLUMN, MIN_COLUMN));
+  s.project = std::clamp(x - area_.x(), MIN_COLUMN, std::max(area_.width() - 2 * MIN_COLUMN, MIN_COLUMN));
   set_sizing(s);
 }
 
 void ColumnLayout::drag_stage_border(int x) {
-  const int left = geometry().x() + widths_.project;
+  const int left = area_.x() + widths_.project;
   const int shared = widths_.editor + widths_.stage;
   if (shared <= 0) return;
   ColumnSizing s = sizing_;
@@ -103,6 +102,7 @@ bool ColumnLayout::shown(int index) const {
 
 void ColumnLayout::setGeometry(const QRect& r) {
   QLayout::setGeometry(r);
+  area_ = r;
   widths_ = share_widths(r.width(), shown(0), shown(1), shown(2), sizing_);
   const int widths[3] = {widths_.project, widths_.editor, widths_.stage};
   int x = r.x();

@@ -66,8 +66,9 @@ class ColumnLayout : public QLayout {
 
   const ColumnSizing& sizing() const { return sizing_; }
   void set_sizing(const ColumnSizing& sizing);
-  // The widths last laid out.
+  // The widths last laid out, and their sum.
   const ColumnWidths& widths() const { return widths_; }
+  int area_width() const { return area_.width(); }
   // The borders between project and editor, and between editor and stage.
   ColumnBorder* border(int index) const { return borders_[index]; }
 
@@ -81,6 +82,9 @@ class ColumnLayout : public QLayout {
   ColumnBorder* borders_[2];
   ColumnSizing sizing_;
   ColumnWidths widths_;
+  // Where the columns were last laid out (the layout's own geometry is
+  // emptied whenever the layout is invalidated).
+  QRect area_;
 };
 
 }  // namespace kiv::ide

@@ -189,7 +189,7 @@ void KIVEditor::save_settings() {
   if (columns_->sizing().is_default())
     settings_->forget_column_widths();
   else
-    settings_->set_column_widths(share_widths(columns_->geometry().width(), true, true, true, columns_->sizing()));
+    settings_->set_column_widths(share_widths(columns_->area_width(), true, true, true, columns_->sizing()));
   settings_->sync();
 }
 

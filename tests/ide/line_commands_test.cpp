@@ -127,7 +127,7 @@ void LineCommandsTest::goToLine() {
   QCOMPARE(editor->textCursor().blockNumber(), 149);
   QCOMPARE(editor->textCursor().positionInBlock(), 0);
   QVERIFY(editor->first_visible_block().blockNumber() > 100);
-  QVERIFY(editor->hasFocus());
+  QCOMPARE(ed.root()->focusWidget(), editor);
 }
 
 QTEST_MAIN(LineCommandsTest)

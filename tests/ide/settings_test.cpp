@@ -11,6 +11,7 @@
 #include "ide/column_border.h"
 #include "ide/column_layout.h"
 #include "ide/editor/zoom.h"
+#include "ide/program_document.h"
 #include "ide/project_panel.h"
 #include "ide/settings/ide_settings.h"
 #include "ide/settings/recent_files.h"
@@ -127,7 +128,7 @@ void SettingsTest::restartedWindowComesBackAsLeft() {
     show_active(ed);
     wait_until_idle(ed);
     ed.root()->resize(1000, 700);
-    QTRY_COMPARE(ed.columns()->geometry().width(), 1000);
+    QTRY_COMPARE(ed.columns()->area_width(), 1000);
     QTest::keyClick(ed.code_editor()->editor(), Qt::Key_Equal, Qt::ControlModifier);
     QTest::keyClick(ed.code_editor()->editor(), Qt::Key_Equal, Qt::ControlModifier);
     ed.project_panel()->set_project_root(folder);
@@ -143,7 +144,11 @@ void SettingsTest::restartedWindowComesBackAsLeft() {
   QCOMPARE(again.zoom()->editor_points(), 13);
   QCOMPARE(again.project_panel()->project_root(), folder);
   again.root()->show();
-  QTRY_COMPARE(again.columns()->widths(), widths);
+  auto shown = [&again] {
+    const ide::ColumnWidths w = again.columns()->widths();
+    return QList<int>{w.project, w.editor, w.stage};
+  };
+  QTRY_COMPARE(shown(), (QList<int>{widths.project, widths.editor, widths.stage}));
   wait_until_idle(again);
 }
 

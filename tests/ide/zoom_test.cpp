@@ -1,6 +1,7 @@
 // Zoom, as the user asks for it: Ctrl+=, Ctrl+-, Ctrl+0 and Ctrl+wheel size
 // the editor, its gutter and the output panel together, within 8 to 32
 // points, and the gutter's numbers stay beside their lines at every size.
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
