@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "core/model/records.h"
 #include "ide/key_bindings.h"
@@ -82,12 +83,21 @@ Toolbar::Toolbar(QWidget* parent) : QFrame(parent) {
   set_recent_files({});
 }
 
+// A tool button rather than a push button: it only opens its menu and is
+// not one of the toolbar's commands.
 void Toolbar::add_recent_button(QHBoxLayout* row) {
-  recent_button_ = ui::flat_button(QStringLiteral("▾"), ui::COMMON_BUTTON, ui::ui_font(9), this);
+  recent_button_ = new QToolButton(this);
+  recent_button_->setText(QStringLiteral("▾"));
   recent_button_->setToolTip(QStringLiteral("最近打开的文件"));
-  // The arrow is the button's own text; the style's second arrow would repeat it.
-  recent_button_->setStyleSheet(recent_button_->styleSheet() +
-                                QStringLiteral("QPushButton::menu-indicator { image: none; width: 0px; }"));
+  recent_button_->setFont(ui::ui_font(9));
+  recent_button_->setCursor(Qt::PointingHandCursor);
+  recent_button_->setFocusPolicy(Qt::NoFocus);
+  recent_button_->setPopupMode(QToolButton::InstantPopup);
+  recent_button_->setStyleSheet(
+      QStringLiteral("QToolButton { background: %1; color: %2; border: none; padding: 4px 4px; }"
+                     "QToolButton:hover, QToolButton:pressed { background: %3; color: %4; }"
+                     "QToolButton::menu-indicator { image: none; width: 0px; }")
+          .arg(ui::COMMON_BUTTON.bg, ui::COMMON_BUTTON.fg, ui::COMMON_BUTTON.active_bg, ui::COMMON_BUTTON.active_fg));
   recent_menu_ = new QMenu(recent_button_);
   recent_menu_->setStyleSheet(QStringLiteral(
       "QMenu { background: #252526; color: #d4d4d4; }"

@@ -10,6 +10,7 @@ class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QToolButton;
 
 namespace kiv::ide {
 
@@ -22,7 +23,7 @@ class Toolbar : public QFrame {
 
   QLabel* file_label() const { return file_label_; }
   QPushButton* stop_button() const { return stop_button_; }
-  QPushButton* recent_button() const { return recent_button_; }
+  QToolButton* recent_button() const { return recent_button_; }
   QMenu* recent_menu() const { return recent_menu_; }
 
  public slots:
@@ -47,7 +48,7 @@ class Toolbar : public QFrame {
 
   QLabel* file_label_;
   QPushButton* stop_button_ = nullptr;
-  QPushButton* recent_button_ = nullptr;
+  QToolButton* recent_button_ = nullptr;
   QMenu* recent_menu_ = nullptr;
 };
 
