@@ -1,8 +1,10 @@
 // Choosing a project folder of 100,000 entries. The window must keep
 // answering within 50 ms: WindowAnswersWhileReading reports the longest gap
 // between the ticks of a 1 ms timer from the choice until the rows are
-// shown (max_gap_ms). ChooseFolder is the interface thread's part of the
-// choice itself, ShowTree the part of putting the read rows on screen.
+// shown (max_gap_ms); IdleTickGap measures the same gap with nothing to do,
+// which is what a loaded machine adds by itself. ChooseFolder is the
+// interface thread's part of the choice itself, ShowTree the part of
+// putting the read rows on screen.
 #include <algorithm>
 
 #include <benchmark/benchmark.h>
@@ -52,32 +54,53 @@ struct Shown {
   }
 };
 
+// The longest time between two ticks of a 1 ms timer while `wait` runs the
+// event loop.
+template <class Wait>
+qint64 longest_tick_gap(Wait wait) {
+  QElapsedTimer clock;
+  qint64 last = 0, max_gap = 0;
+  QTimer tick;
+  tick.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&tick, &QTimer::timeout, [&] {
+    max_gap = std::max(max_gap, clock.elapsed() - last);
+    last = clock.elapsed();
+  });
+  tick.start(1);
+  clock.start();
+  wait();
+  QCoreApplication::processEvents();
+  return std::max(max_gap, clock.elapsed() - last);
+}
+
 void BM_WindowAnswersWhileReading(benchmark::State& state) {
   const QString folder = large_folder().path();
   Shown shown;
-  double worst = 0;
+  qint64 worst = 0;
   for (auto _ : state) {
     shown.panel.set_project_root(QString());
-    QElapsedTimer clock;
-    qint64 last = 0, max_gap = 0;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-      max_gap = std::max(max_gap, clock.elapsed() - last);
-      last = clock.elapsed();
-    });
-    tick.start(1);
-    clock.start();
-    shown.panel.set_project_root(folder);
-    shown.wait_for_rows();
-    QCoreApplication::processEvents();
-    max_gap = std::max(max_gap, clock.elapsed() - last);
-    worst = std::max(worst, double(max_gap));
+    worst = std::max(worst, longest_tick_gap([&] {
+                       shown.panel.set_project_root(folder);
+                       shown.wait_for_rows();
+                     }));
   }
-  state.counters["max_gap_ms"] = worst;
+  state.counters["max_gap_ms"] = double(worst);
   state.counters["rows"] = shown.panel.model()->rowCount();
 }
 BENCHMARK(BM_WindowAnswersWhileReading)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_IdleTickGap(benchmark::State& state) {
+  qint64 worst = 0;
+  for (auto _ : state) {
+    worst = std::max(worst, longest_tick_gap([] {
+                       QElapsedTimer t;
+                       t.start();
+                       while (t.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+                     }));
+  }
+  state.counters["max_gap_ms"] = double(worst);
+}
+BENCHMARK(BM_IdleTickGap)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ChooseFolder(benchmark::State& state) {
   const QString folder = large_folder().path();
