@@ -8,8 +8,8 @@
 #include "ide/completion/completion.h"
 #include "ide/editor/highlighter.h"
 #include "ide/editor/line_indent.h"
-#include "ide/editor/selected_lines.h"
 #include "ide/editor/line_number_gutter.h"
+#include "ide/editor/selected_lines.h"
 #include "ide/program_document.h"
 
 namespace kiv::ide {
