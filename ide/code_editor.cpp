@@ -11,10 +11,12 @@
 #include "ide/completion/completion.h"
 #include "ide/editor/diagnostic_underlines.h"
 #include "ide/editor/highlighter.h"
+#include "ide/editor/line_indent.h"
 #include "ide/editor/line_marks.h"
 #include "ide/editor/line_number_gutter.h"
 #include "ide/editor/marks_tooltip.h"
 #include "ide/editor/program_check.h"
+#include "ide/editor/selected_lines.h"
 #include "ide/help/statement_help.h"
 #include "ide/program_document.h"
 
@@ -93,6 +95,9 @@ bool CodeEditor::on_key_press(QKeyEvent* e) {
   switch (e->key()) {
     case Qt::Key_Tab:
       return insert_tab();
+    case Qt::Key_Backtab:
+      unindent_lines(*editor_);
+      return true;
     case Qt::Key_Up:
       return completion_->on_arrow_up();
     case Qt::Key_Down:
@@ -132,9 +137,14 @@ bool CodeEditor::on_mousewheel(QWheelEvent* e) {
 }
 
 // Never a tab character: four blanks at the cursor, leaving any selected
-// text in place.
+// text in place, unless the selection spans several lines, which are then
+// indented whole.
 bool CodeEditor::insert_tab() {
   if (completion_->is_shown()) return completion_->accept_suggest();
+  if (selected_lines(editor_->textCursor()).several()) {
+    indent_lines(*editor_);
+    return true;
+  }
   QTextCursor cur = editor_->textCursor();
   cur.setPosition(cur.position());
   cur.insertText(QStringLiteral("    "));

@@ -4,7 +4,12 @@
 
 #include <QShortcut>
 
+#include "ide/code_editor.h"
+#include "ide/editor/comment_toggle.h"
+#include "ide/editor/go_to_line.h"
+#include "ide/editor/zoom.h"
 #include "ide/file_actions.h"
+#include "ide/find/find_bar.h"
 #include "ide/kiv_editor.h"
 #include "stage/run_host.h"
 
@@ -26,6 +31,16 @@ void install_key_bindings(KIVEditor& ed) {
       {keys::RUN, [&ed] { ed.run_host()->run_code(); }},
       {keys::STOP, [&ed] { ed.run_host()->stop(); }, Qt::ApplicationShortcut},
       {keys::REFERENCE, [&ed] { ed.show_reference(); }},
+      {keys::FIND, [&ed] { ed.find_bar()->open_find(); }},
+      {keys::REPLACE, [&ed] { ed.find_bar()->open_replace(); }},
+      {keys::FIND_NEXT, [&ed] { ed.find_bar()->find_next(); }},
+      {keys::FIND_PREVIOUS, [&ed] { ed.find_bar()->find_previous(); }},
+      {keys::GO_TO_LINE, [&ed] { ask_go_to_line(*ed.code_editor()->editor(), ed.root()); }},
+      {keys::TOGGLE_COMMENT, [&ed] { toggle_comments(*ed.code_editor()->editor()); }},
+      {keys::ZOOM_IN, [&ed] { ed.zoom()->zoom_in(); }},
+      {keys::ZOOM_IN_PLUS, [&ed] { ed.zoom()->zoom_in(); }},
+      {keys::ZOOM_OUT, [&ed] { ed.zoom()->zoom_out(); }},
+      {keys::ZOOM_RESET, [&ed] { ed.zoom()->reset(); }},
   };
   for (const Binding& b : table) {
     auto* shortcut = new QShortcut(b.key, ed.root());

@@ -21,6 +21,17 @@ inline const QKeySequence RUN{Qt::Key_F5};
 inline const QKeySequence RUN_IN_EDITOR{Qt::CTRL | Qt::Key_Return};
 inline const QKeySequence STOP{Qt::CTRL | Qt::Key_F2};
 inline const QKeySequence REFERENCE{Qt::Key_F1};
+inline const QKeySequence FIND{Qt::CTRL | Qt::Key_F};
+inline const QKeySequence REPLACE{Qt::CTRL | Qt::Key_H};
+inline const QKeySequence FIND_NEXT{Qt::Key_F3};
+inline const QKeySequence FIND_PREVIOUS{Qt::SHIFT | Qt::Key_F3};
+inline const QKeySequence GO_TO_LINE{Qt::CTRL | Qt::Key_G};
+inline const QKeySequence TOGGLE_COMMENT{Qt::CTRL | Qt::Key_Slash};
+// Ctrl+= and Ctrl++ both, whichever the keyboard gives for the same key.
+inline const QKeySequence ZOOM_IN{Qt::CTRL | Qt::Key_Equal};
+inline const QKeySequence ZOOM_IN_PLUS{Qt::CTRL | Qt::Key_Plus};
+inline const QKeySequence ZOOM_OUT{Qt::CTRL | Qt::Key_Minus};
+inline const QKeySequence ZOOM_RESET{Qt::CTRL | Qt::Key_0};
 }  // namespace keys
 
 // A key as the tooltips name it, e.g. "Ctrl+S".

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QThread>
@@ -15,7 +16,9 @@
 #include "ide/code_editor.h"
 #include "ide/column_layout.h"
 #include "ide/editor/line_marks.h"
+#include "ide/editor/zoom.h"
 #include "ide/file_actions.h"
+#include "ide/find/find_bar.h"
 #include "ide/help/reference_window.h"
 #include "ide/key_bindings.h"
 #include "ide/output_line_links.h"
@@ -24,6 +27,8 @@
 #include "ide/project_panel.h"
 #include "ide/recovery/recovery_keeper.h"
 #include "ide/recovery/recovery_offer.h"
+#include "ide/settings/ide_settings.h"
+#include "ide/settings/recent_files.h"
 #include "ide/toolbar.h"
 #include "ide/welcome.h"
 #include "stage/run_host.h"
@@ -44,7 +49,9 @@ QLabel* section_label(const QString& text, QWidget* parent) {
 
 QString application_folder() { return QDir(QString::fromStdString(kiv::application_folder())).absolutePath(); }
 
-KIVEditor::KIVEditor(const QString& program_file) : root_(new QWidget) {
+KIVEditor::KIVEditor(const QString& program_file, const QString& settings_path)
+    : root_(new QWidget),
+      settings_(std::make_unique<IdeSettings>(settings_path.isEmpty() ? user_settings_path() : settings_path)) {
   root_->setWindowTitle(QStringLiteral("KIV 编辑器 v%1 — Miravel").arg(VERSION));
   root_->resize(900, 650);
   ui::fill_background(root_, ui::color::window);
@@ -53,13 +60,14 @@ KIVEditor::KIVEditor(const QString& program_file) : root_(new QWidget) {
   doc_ = new ProgramDocument(this);
   setup_ui();
   code_editor_->update_line_numbers();
+  restore_settings();
   std::vector<Orphan> orphans = claim_orphans(recovery_->folder());
   const bool welcome = program_file.isEmpty();
   // A file that needs a question or a box first is opened once the window
   // is shown, so the box has a window to stand over.
   const bool file_later = !welcome && !files_->load_ikv_without_asking(program_file);
   if (welcome) show_welcome(orphans.empty());
-  project_frame_->refresh_project();
+  project_frame_->set_project_root(start_folder());
   // Asked over the shown window; the welcome program runs only if nothing
   // came back.
   if (!orphans.empty() || file_later)
@@ -121,10 +129,10 @@ QWidget* KIVEditor::build_main_area() {
   left_frame_ = build_left_frame();
   left_frame_->setParent(area);
   right_frame_ = new stage::StageView(area);
-  auto* columns = new ColumnLayout(area);
-  columns->addWidget(project_frame_);
-  columns->addWidget(left_frame_);
-  columns->addWidget(right_frame_);
+  columns_ = new ColumnLayout(area);
+  columns_->addWidget(project_frame_);
+  columns_->addWidget(left_frame_);
+  columns_->addWidget(right_frame_);
   return area;
 }
 
@@ -132,11 +140,14 @@ QWidget* KIVEditor::build_left_frame() {
   auto* frame = new QFrame;
   ui::fill_background(frame, ui::color::window);
   code_editor_ = new CodeEditor(doc_, frame);
+  find_bar_ = new FindBar(code_editor_->editor(), frame);
   output_ = new OutputPanel(frame);
+  zoom_ = new Zoom(code_editor_, output_, this);
   auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(section_label(QStringLiteral("   代码编辑器"), frame));
+  layout->addWidget(find_bar_);
   layout->addWidget(code_editor_, 1);
   layout->addWidget(section_label(QStringLiteral("  📋 输出"), frame));
   layout->addWidget(output_);
@@ -169,6 +180,8 @@ void KIVEditor::install_bindings() {
           [this](const QString& line) { output_->log(line, ui::OutputStyle::Info); });
   connect(doc_, &ProgramDocument::currentFileChanged, run_host_, &stage::RunHost::program_file_changed);
   connect_located_errors();
+  connect(doc_, &ProgramDocument::currentFileChanged, this, &KIVEditor::remember_recent_file);
+  connect(toolbar_, &Toolbar::recentFileChosen, this, &KIVEditor::open_recent_file);
   install_key_bindings(*this);
 }
 
@@ -193,6 +206,55 @@ void KIVEditor::set_problem_count(int problems) {
 void KIVEditor::show_reference() {
   if (!reference_) reference_ = new ReferenceWindow(root_);
   reference_->present();
+}
+
+void KIVEditor::restore_settings() {
+  const QByteArray geometry = settings_->window_geometry();
+  if (!geometry.isEmpty()) root_->restoreGeometry(geometry);
+  if (std::optional<int> points = settings_->zoom()) zoom_->set_editor_points(*points);
+  if (std::optional<ColumnWidths> widths = settings_->column_widths())
+    columns_->set_sizing(ColumnSizing::from_widths(*widths));
+  toolbar_->set_recent_files(settings_->recent_files());
+}
+
+// Column widths are kept only once the user dragged a border, so the
+// columns otherwise go on sharing the width by the rule of the Parts. They
+// are the widths of the full layout, also when quick-run mode hides two of
+// the columns.
+void KIVEditor::save_settings() {
+  settings_->set_window_geometry(root_->saveGeometry());
+  settings_->set_zoom(zoom_->editor_points());
+  settings_->set_project_folder(project_frame_->project_root());
+  if (columns_->sizing().is_default())
+    settings_->forget_column_widths();
+  else
+    settings_->set_column_widths(share_widths(columns_->area_width(), true, true, true, columns_->sizing()));
+  settings_->sync();
+}
+
+// A remembered folder that is gone gives way to the application's folder.
+QString KIVEditor::start_folder() const {
+  const std::optional<QString> folder = settings_->project_folder();
+  return folder && QFileInfo(*folder).isDir() ? *folder : application_folder();
+}
+
+void KIVEditor::remember_recent_file() {
+  if (!doc_->current_file()) return;
+  const QStringList recent = with_recent_file(settings_->recent_files(), *doc_->current_file());
+  settings_->set_recent_files(recent);
+  settings_->sync();
+  toolbar_->set_recent_files(recent);
+}
+
+// A file that is gone leaves the list (loading it reports that it is gone).
+void KIVEditor::open_recent_file(const QString& path) {
+  if (!QFileInfo::exists(path)) {
+    QStringList recent = settings_->recent_files();
+    recent.removeAll(path);
+    settings_->set_recent_files(recent);
+    toolbar_->set_recent_files(recent);
+  }
+  files_->load_ikv(path);
 }
 
 void KIVEditor::show_file_state() { toolbar_->show_file(doc_->display_name(), doc_->modified()); }
@@ -223,6 +285,7 @@ bool KIVEditor::eventFilter(QObject* watched, QEvent* event) {
       event->ignore();
       return true;
     }
+    save_settings();
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
   }
   return QObject::eventFilter(watched, event);

@@ -10,6 +10,8 @@
 // asks first whether to save unsaved changes.
 #pragma once
 
+#include <memory>
+
 #include <QObject>
 #include <QString>
 
@@ -26,13 +28,17 @@ class StageView;
 namespace kiv::ide {
 
 class CodeEditor;
+class ColumnLayout;
+class IdeSettings;
 class FileActions;
+class FindBar;
 class OutputPanel;
 class ProgramDocument;
 class ProjectPanel;
 class RecoveryKeeper;
 class ReferenceWindow;
 class Toolbar;
+class Zoom;
 
 // The folder of the application's own files: the project panel's start.
 QString application_folder();
@@ -43,7 +49,9 @@ class KIVEditor : public QObject, private QuickRunLayout {
   // With a program file (opened from a file manager), start-up loads it in
   // place of the welcome program, and nothing runs until the user runs it.
   // The welcome program runs only once no recovered program was restored.
-  explicit KIVEditor(const QString& program_file = QString());
+  // The window comes back as it was left (the settings file at
+  // `settings_path`, the user's own by default).
+  explicit KIVEditor(const QString& program_file = QString(), const QString& settings_path = QString());
   ~KIVEditor() override;
 
   // Shows the window and runs the event loop until the window is closed,
@@ -56,6 +64,8 @@ class KIVEditor : public QObject, private QuickRunLayout {
   ProjectPanel* project_panel() const { return project_frame_; }
   QWidget* left_frame() const { return left_frame_; }
   CodeEditor* code_editor() const { return code_editor_; }
+  FindBar* find_bar() const { return find_bar_; }
+  Zoom* zoom() const { return zoom_; }
   OutputPanel* output() const { return output_; }
   stage::StageView* stage() const { return right_frame_; }
   QLabel* status_bar() const { return status_bar_; }
@@ -67,6 +77,8 @@ class KIVEditor : public QObject, private QuickRunLayout {
   FileActions* files() const { return files_; }
   QuickRun* quick() const { return quick_; }
   RecoveryKeeper* recovery() const { return recovery_; }
+  ColumnLayout* columns() const { return columns_; }
+  IdeSettings* settings() const { return settings_.get(); }
 
  public slots:
   // Puts the welcome program into the editor and, by default, runs it.
@@ -87,6 +99,11 @@ class KIVEditor : public QObject, private QuickRunLayout {
   void set_problem_count(int problems);
   void connect_located_errors();
   void show_file_state();
+  void restore_settings();
+  void save_settings();
+  QString start_folder() const;
+  void remember_recent_file();
+  void open_recent_file(const QString& path);
 
   void show_stage_only() override;
   void restore_layout() override;
@@ -98,6 +115,8 @@ class KIVEditor : public QObject, private QuickRunLayout {
   ProjectPanel* project_frame_ = nullptr;
   QWidget* left_frame_ = nullptr;
   CodeEditor* code_editor_ = nullptr;
+  FindBar* find_bar_ = nullptr;
+  Zoom* zoom_ = nullptr;
   OutputPanel* output_ = nullptr;
   stage::StageView* right_frame_ = nullptr;
   QLabel* status_bar_ = nullptr;
@@ -107,6 +126,8 @@ class KIVEditor : public QObject, private QuickRunLayout {
   FileActions* files_ = nullptr;
   QuickRun* quick_ = nullptr;
   RecoveryKeeper* recovery_ = nullptr;
+  ColumnLayout* columns_ = nullptr;
+  std::unique_ptr<IdeSettings> settings_;
 };
 
 }  // namespace kiv::ide

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemWatcher>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -17,6 +18,8 @@
 #include "ide/project/new_file_name.h"
 #include "ide/project/pinned_list.h"
 #include "ide/project/project_model.h"
+#include "ide/project/project_scanner.h"
+#include "ide/project/tree_state.h"
 #include "ide/project/trash.h"
 #include "ui/theme.h"
 
@@ -69,7 +72,13 @@ bool something_at(const QString& path) {
 }  // namespace
 
 ProjectPanel::ProjectPanel(const QString& app_dir, ProgramDocument* doc, QWidget* parent)
-    : QFrame(parent), app_dir_(app_dir), doc_(doc), project_root_(app_dir), model_(new ProjectModel(this)) {
+    : QFrame(parent),
+      app_dir_(app_dir),
+      doc_(doc),
+      project_root_(app_dir),
+      model_(new ProjectModel(this)),
+      scanner_(new ProjectScanner(this)),
+      watcher_(new QFileSystemWatcher(this)) {
   ui::fill_background(this, ui::color::window);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -90,9 +99,57 @@ ProjectPanel::ProjectPanel(const QString& app_dir, ProgramDocument* doc, QWidget
 
   connect(project_tree_, &QTreeView::doubleClicked, this, &ProjectPanel::on_project_dblclick);
   connect(project_tree_, &QTreeView::customContextMenuRequested, this, &ProjectPanel::on_project_rightclick);
+
+  rescan_.setSingleShot(true);
+  rescan_.setInterval(RESCAN_DELAY_MS);
+  connect(&rescan_, &QTimer::timeout, this, &ProjectPanel::refresh_project);
+  connect(watcher_, &QFileSystemWatcher::directoryChanged, &rescan_, qOverload<>(&QTimer::start));
+  connect(scanner_, &ProjectScanner::treeRead, this, &ProjectPanel::show_tree);
 }
 
-void ProjectPanel::refresh_project() { model_->reset(build_project_tree(project_root_, pinned_)); }
+void ProjectPanel::refresh_project() {
+  rescan_.stop();
+  if (std::unique_ptr<ProjectNode> tree = scanner_->scan(project_root_, pinned_)) {
+    show_tree(std::move(tree));
+    return;
+  }
+  // Rows of another folder would mislead; this folder's old rows stay
+  // until the new ones arrive.
+  if (shown_root_ != project_root_) show_reading();
+}
+
+void ProjectPanel::show_tree(std::shared_ptr<ProjectNode> root) {
+  watch_folders(*root);
+  const bool same_folder = shown_root_ == project_root_;
+  shown_root_ = project_root_;
+  if (same_folder && same_rows(model_->root(), *root)) return;
+  const TreeState state = save_tree_state(*project_tree_, *model_);
+  model_->reset(std::move(root));
+  if (same_folder) restore_tree_state(*project_tree_, *model_, state);
+}
+
+void ProjectPanel::show_reading() {
+  auto root = std::make_shared<ProjectNode>();
+  root->add(ProjectNode::Kind::Reading, {});
+  model_->reset(std::move(root));
+  shown_root_.clear();
+  if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
+}
+
+// The shown folder and its sub-folders, the top ones first.
+void ProjectPanel::watch_folders(const ProjectNode& root) {
+  QStringList folders;
+  std::vector<const ProjectNode*> queue{&root};
+  for (size_t i = 0; i < queue.size() && folders.size() < MAX_WATCHED_FOLDERS; ++i) {
+    if (!queue[i]->folder.isEmpty()) folders << queue[i]->folder;
+    for (const auto& child : queue[i]->children)
+      if (child->kind == ProjectNode::Kind::Folder) queue.push_back(child.get());
+  }
+  const QStringList watched = watcher_->directories();
+  if (watched == folders) return;
+  if (!watched.isEmpty()) watcher_->removePaths(watched);
+  if (!folders.isEmpty()) watcher_->addPaths(folders);
+}
 
 void ProjectPanel::set_project_root(const QString& folder) {
   project_root_ = folder;

@@ -3,28 +3,45 @@
 // the folder chooser. Double-clicking a file loads it; the context menu
 // renames, deletes (to the trash) and pins or unpins it.
 //
-// `project_root` starts as the application's folder; a chosen folder is not
-// remembered. The pinned set holds paths relative to whatever folder is
-// shown, and is kept in the pinned-files list of the application's folder.
+// `project_root` starts as the application's folder (the window may then
+// set the folder it remembered). The pinned set holds paths relative to
+// whatever folder is shown, and is kept in the pinned-files list of the
+// application's folder.
+//
+// The panel never holds up the window: a large folder is read on a worker
+// (ProjectScanner) while "(正在读取文件夹…)" or the rows already shown
+// stay. It follows the disk by itself: a file-system watcher on the shown
+// folders rereads the tree shortly after files are created, renamed or
+// deleted there. Rebuilding the rows keeps the expanded folders, the
+// current row and the scroll position.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <QFrame>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 
+class QFileSystemWatcher;
 class QTreeView;
 
 namespace kiv::ide {
 
 class ProgramDocument;
 class ProjectModel;
+class ProjectScanner;
+struct ProjectNode;
 
 class ProjectPanel : public QFrame {
   Q_OBJECT
  public:
   static constexpr int WIDTH = 200;
+  // Changes on disk are gathered for this long before the tree is reread.
+  static constexpr int RESCAN_DELAY_MS = 200;
+  // Folders watched at most (the system limits watches per user).
+  static constexpr int MAX_WATCHED_FOLDERS = 1000;
 
   // `app_dir` is the application's folder: the first project folder and the
   // home of the pinned-files list.
@@ -34,10 +51,13 @@ class ProjectPanel : public QFrame {
   const QSet<QString>& pinned() const { return pinned_; }
   QTreeView* project_tree() const { return project_tree_; }
   ProjectModel* model() const { return model_; }
+  ProjectScanner* scanner() const { return scanner_; }
+  QFileSystemWatcher* watcher() const { return watcher_; }
   const std::optional<QString>& ctx_path() const { return ctx_path_; }
 
  public slots:
-  // Rebuilds every row from the disk.
+  // Rebuilds every row from the disk: at once for a small tree, once the
+  // worker has read it for a large one.
   void refresh_project();
   // Lets the user pick another project folder.
   void choose_project_dir();
@@ -62,6 +82,9 @@ class ProjectPanel : public QFrame {
     QString message;  // why it failed
   };
 
+  void show_tree(std::shared_ptr<ProjectNode> root);
+  void show_reading();
+  void watch_folders(const ProjectNode& root);
   void on_project_dblclick(const QModelIndex& index);
   void on_project_rightclick(const QPoint& pos);
   Removal send_to_trash(const QString& path);
@@ -77,6 +100,10 @@ class ProjectPanel : public QFrame {
   std::optional<QString> ctx_path_;
   ProjectModel* model_;
   QTreeView* project_tree_;
+  ProjectScanner* scanner_;
+  QFileSystemWatcher* watcher_;
+  QTimer rescan_;
+  QString shown_root_;  // the folder whose rows are shown
 };
 
 }  // namespace kiv::ide

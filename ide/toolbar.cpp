@@ -2,7 +2,9 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "core/model/records.h"
 #include "ide/key_bindings.h"
@@ -68,10 +70,48 @@ Toolbar::Toolbar(QWidget* parent) : QFrame(parent) {
     QPushButton* b = ui::flat_button(QString::fromUtf8(s.text), *s.colors, ui::ui_font(9, s.bold), this);
     b->setToolTip(s.tooltip);
     connect(b, &QPushButton::clicked, this, s.signal);
+    if (s.signal == &Toolbar::openRequested) {
+      add_spaced(row, b, s.left, 0);
+      add_recent_button(row);
+      row->addSpacing(s.right);
+      continue;
+    }
     add_spaced(row, b, s.left, s.right);
     if (s.signal == &Toolbar::stopRequested) stop_button_ = b;
   }
   stop_button_->setEnabled(false);
+  set_recent_files({});
+}
+
+// A tool button rather than a push button: it only opens its menu and is
+// not one of the toolbar's commands.
+void Toolbar::add_recent_button(QHBoxLayout* row) {
+  recent_button_ = new QToolButton(this);
+  recent_button_->setText(QStringLiteral("▾"));
+  recent_button_->setToolTip(QStringLiteral("最近打开的文件"));
+  recent_button_->setFont(ui::ui_font(9));
+  recent_button_->setCursor(Qt::PointingHandCursor);
+  recent_button_->setFocusPolicy(Qt::NoFocus);
+  recent_button_->setPopupMode(QToolButton::InstantPopup);
+  recent_button_->setStyleSheet(
+      QStringLiteral("QToolButton { background: %1; color: %2; border: none; padding: 4px 4px; }"
+                     "QToolButton:hover, QToolButton:pressed { background: %3; color: %4; }"
+                     "QToolButton::menu-indicator { image: none; width: 0px; }")
+          .arg(ui::COMMON_BUTTON.bg, ui::COMMON_BUTTON.fg, ui::COMMON_BUTTON.active_bg, ui::COMMON_BUTTON.active_fg));
+  recent_menu_ = new QMenu(recent_button_);
+  recent_menu_->setStyleSheet(QStringLiteral(
+      "QMenu { background: #252526; color: #d4d4d4; }"
+      "QMenu::item:selected { background: #094771; color: white; }"
+      "QMenu::item:disabled { color: #888; }"));
+  recent_button_->setMenu(recent_menu_);
+  row->addWidget(recent_button_);
+}
+
+void Toolbar::set_recent_files(const QStringList& paths) {
+  recent_menu_->clear();
+  if (paths.isEmpty()) recent_menu_->addAction(QStringLiteral("（没有最近打开的文件）"))->setEnabled(false);
+  for (const QString& path : paths)
+    recent_menu_->addAction(path, this, [this, path] { emit recentFileChosen(path); });
 }
 
 void Toolbar::set_stop_enabled(bool enabled) { stop_button_->setEnabled(enabled); }

@@ -1,12 +1,16 @@
 // The toolbar across the top of the main window: the title, the version,
 // the open file's name (marked while the text has unsaved changes) and the
-// five command buttons, whose tooltips name their keys.
+// five command buttons, whose tooltips name their keys. Beside "📂 打开",
+// which opens the file dialog, a small arrow offers the recent files.
 #pragma once
 
 #include <QFrame>
 
+class QHBoxLayout;
 class QLabel;
+class QMenu;
 class QPushButton;
+class QToolButton;
 
 namespace kiv::ide {
 
@@ -19,12 +23,16 @@ class Toolbar : public QFrame {
 
   QLabel* file_label() const { return file_label_; }
   QPushButton* stop_button() const { return stop_button_; }
+  QToolButton* recent_button() const { return recent_button_; }
+  QMenu* recent_menu() const { return recent_menu_; }
 
  public slots:
   // Shows `name`, followed by " ●" while `modified`.
   void show_file(const QString& name, bool modified);
   // Stop is offered only while something of a run is under way.
   void set_stop_enabled(bool enabled);
+  // The recent files the arrow beside "📂 打开" offers, newest first.
+  void set_recent_files(const QStringList& paths);
 
  signals:
   void changelogRequested();
@@ -33,10 +41,15 @@ class Toolbar : public QFrame {
   void runRequested();
   void stopRequested();
   void quickRunRequested();
+  void recentFileChosen(const QString& path);
 
  private:
+  void add_recent_button(QHBoxLayout* row);
+
   QLabel* file_label_;
   QPushButton* stop_button_ = nullptr;
+  QToolButton* recent_button_ = nullptr;
+  QMenu* recent_menu_ = nullptr;
 };
 
 }  // namespace kiv::ide

@@ -1,10 +1,10 @@
 #include "ide/editor/diagnostic_underlines.h"
 
-#include <QPlainTextEdit>
 #include <QTextBlock>
 
 #include "core/model/text.h"
 #include "ide/editor/editor_styles.h"
+#include "ide/editor/editor_view.h"
 #include "ide/editor/line_marks.h"
 
 namespace kiv::ide {
@@ -44,18 +44,17 @@ bool is_diagnostic_underline(const QTextEdit::ExtraSelection& s) {
   return s.format.hasProperty(DiagnosticUnderlines::UNDERLINE_PROPERTY);
 }
 
-DiagnosticUnderlines::DiagnosticUnderlines(QPlainTextEdit* editor, const LineMarks* marks, QObject* parent)
+DiagnosticUnderlines::DiagnosticUnderlines(EditorView* editor, const LineMarks* marks, QObject* parent)
     : QObject(parent), editor_(editor), marks_(marks) {
   connect(marks_, &LineMarks::changed, this, &DiagnosticUnderlines::refresh);
 }
 
 void DiagnosticUnderlines::refresh() {
-  QList<QTextEdit::ExtraSelection> all = editor_->extraSelections();
-  all.removeIf(is_diagnostic_underline);
+  QList<QTextEdit::ExtraSelection> underlines;
   QTextDocument* doc = editor_->document();
   for (int line : marks_->lines())
-    if (auto s = underline_of(doc->findBlockByNumber(line - 1))) all.append(*s);
-  editor_->setExtraSelections(all);
+    if (auto s = underline_of(doc->findBlockByNumber(line - 1))) underlines.append(*s);
+  editor_->set_marks(EditorView::MarkLayer::Diagnostics, underlines);
 }
 
 QList<int> DiagnosticUnderlines::underlined_lines() const {

@@ -1,20 +1,18 @@
 // The wavy underline, in the colour of kw_err, under the text of every line
 // the editor marks (its indentation and trailing blanks stay plain).
 //
-// The underlines are extra selections of the editor, kept apart from the
-// highlighter's colours, which live in the lines' layouts. Extra selections
-// belong to the whole editor, so these are told apart by a property of
-// their format and any others are left in place.
+// The underlines are the editor's diagnostics layer of marks, kept apart
+// from the highlighter's colours, which live in the lines' layouts; a
+// property of their format tells them apart from the other layers' marks.
 #pragma once
 
 #include <QList>
 #include <QObject>
 #include <QTextEdit>
 
-class QPlainTextEdit;
-
 namespace kiv::ide {
 
+class EditorView;
 class LineMarks;
 
 class DiagnosticUnderlines : public QObject {
@@ -22,7 +20,7 @@ class DiagnosticUnderlines : public QObject {
  public:
   static constexpr int UNDERLINE_PROPERTY = QTextFormat::UserProperty + 3;
 
-  DiagnosticUnderlines(QPlainTextEdit* editor, const LineMarks* marks, QObject* parent = nullptr);
+  DiagnosticUnderlines(EditorView* editor, const LineMarks* marks, QObject* parent = nullptr);
 
   // The underlined lines (1-based), ascending, as the editor has them now.
   QList<int> underlined_lines() const;
@@ -31,7 +29,7 @@ class DiagnosticUnderlines : public QObject {
   void refresh();
 
  private:
-  QPlainTextEdit* editor_;
+  EditorView* editor_;
   const LineMarks* marks_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "ide/editor/auto_indent.h"
 #include "ui/theme.h"
 
 namespace kiv::ide {
@@ -9,6 +10,7 @@ namespace kiv::ide {
 namespace {
 
 constexpr double TAB_STOP_CM = 4.0;
+constexpr int START_POINTS = 11;
 
 }  // namespace
 
@@ -27,10 +29,21 @@ EditorView::EditorView(QWidget* parent) : QPlainTextEdit(parent) {
 // applied to the document the view shows.
 void EditorView::show_document(QTextDocument* doc) {
   setDocument(doc);
-  const QFont font = ui::ui_font(11);
+  set_font_points(START_POINTS);
+}
+
+void EditorView::set_font_points(int points) {
+  const QFont font = ui::ui_font(points);
   setFont(font);
-  doc->setDefaultFont(font);
+  document()->setDefaultFont(font);
   setTabStopDistance(logicalDpiX() * TAB_STOP_CM / 2.54);
+}
+
+void EditorView::set_marks(MarkLayer layer, const QList<QTextEdit::ExtraSelection>& marks) {
+  marks_[layer] = marks;
+  QList<QTextEdit::ExtraSelection> all;
+  for (const auto& layer_marks : std::as_const(marks_)) all += layer_marks;
+  setExtraSelections(all);
 }
 
 void EditorView::keyPressEvent(QKeyEvent* e) {
@@ -41,8 +54,7 @@ void EditorView::keyPressEvent(QKeyEvent* e) {
   }
   // The run takes the text as it was before this key's own line break.
   if (e->modifiers() & Qt::ControlModifier) emit runRequested();
-  textCursor().insertText(QStringLiteral("\n"));
-  ensureCursorVisible();
+  insert_indented_line_break(*this);
 }
 
 void EditorView::keyReleaseEvent(QKeyEvent* e) {

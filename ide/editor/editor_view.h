@@ -1,7 +1,9 @@
 // The program text view. Return always inserts a plain line break (never
-// the toolkit's line separator), and Ctrl+Return asks for a run first.
+// the toolkit's line separator) and indents the new line (auto_indent.h);
+// Ctrl+Return asks for a run first.
 #pragma once
 
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
@@ -13,6 +15,13 @@ class EditorView : public QPlainTextEdit {
   explicit EditorView(QWidget* parent = nullptr);
 
   void show_document(QTextDocument* doc);
+  // The text's font size (the zoom).
+  void set_font_points(int points);
+
+  // Formats laid over ranges of the text (search matches, diagnostic
+  // underlines). Each feature owns one layer and replaces only its own marks.
+  enum class MarkLayer { Diagnostics, Search };
+  void set_marks(MarkLayer layer, const QList<QTextEdit::ExtraSelection>& marks);
 
   // Where the lines are drawn, for the gutter that numbers them.
   QTextBlock first_visible_block() const { return firstVisibleBlock(); }
@@ -27,6 +36,9 @@ class EditorView : public QPlainTextEdit {
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
+
+ private:
+  QMap<MarkLayer, QList<QTextEdit::ExtraSelection>> marks_;
 };
 
 }  // namespace kiv::ide

@@ -18,15 +18,14 @@ namespace kiv::ide {
 namespace {
 
 const QColor NUMBER_COLOR(0x55, 0x55, 0x55);
+constexpr int START_POINTS = 11;
 
 }  // namespace
 
 LineNumberGutter::LineNumberGutter(EditorView* editor, QWidget* parent) : QWidget(parent), editor_(editor) {
-  setFont(ui::ui_font(11));
   setFocusPolicy(Qt::NoFocus);
   ui::fill_background(this, ui::color::bar);
-  const int margin = static_cast<int>(editor->document()->documentMargin());
-  setFixedWidth(MARKER_WIDTH + CHARS * fontMetrics().horizontalAdvance(QLatin1Char('0')) + 2 * margin);
+  set_font_points(START_POINTS);
   // Scrolling or editing the text moves its lines; the numbers follow.
   connect(editor, &QPlainTextEdit::updateRequest, this, [this](const QRect&, int) { update(); });
 }
@@ -35,6 +34,13 @@ void LineNumberGutter::set_marks(const LineMarks* marks) {
   if (marks_) disconnect(marks_, nullptr, this, nullptr);
   marks_ = marks;
   if (marks_) connect(marks_, &LineMarks::changed, this, qOverload<>(&QWidget::update));
+  update();
+}
+
+void LineNumberGutter::set_font_points(int points) {
+  setFont(ui::ui_font(points));
+  const int margin = static_cast<int>(editor_->document()->documentMargin());
+  setFixedWidth(MARKER_WIDTH + CHARS * fontMetrics().horizontalAdvance(QLatin1Char('0')) + 2 * margin);
   update();
 }
 

@@ -29,6 +29,8 @@ class LineNumberGutter : public QWidget {
   void set_marks(const LineMarks* marks);
 
   int line_count() const { return lines_; }
+  // Numbers in the editor's font size, the gutter wide enough for CHARS digits.
+  void set_font_points(int points);
   // Numbers the lines 1 to `lines`.
   void set_line_count(int lines);
   // The numbers drawn, top to bottom, each on its line's baseline: the y

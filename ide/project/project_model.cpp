@@ -2,11 +2,11 @@
 
 namespace kiv::ide {
 
-ProjectModel::ProjectModel(QObject* parent) : QAbstractItemModel(parent), root_(std::make_unique<ProjectNode>()) {}
+ProjectModel::ProjectModel(QObject* parent) : QAbstractItemModel(parent), root_(std::make_shared<ProjectNode>()) {}
 
 ProjectModel::~ProjectModel() = default;
 
-void ProjectModel::reset(std::unique_ptr<ProjectNode> root) {
+void ProjectModel::reset(std::shared_ptr<ProjectNode> root) {
   beginResetModel();
   root_ = std::move(root);
   endResetModel();

@@ -19,7 +19,7 @@ class ProjectModel : public QAbstractItemModel {
   ~ProjectModel() override;
 
   // Replaces every row.
-  void reset(std::unique_ptr<ProjectNode> root);
+  void reset(std::shared_ptr<ProjectNode> root);
   const ProjectNode& root() const { return *root_; }
   // The node of a row; the root for an invalid index.
   const ProjectNode& node(const QModelIndex& index) const;
@@ -31,7 +31,7 @@ class ProjectModel : public QAbstractItemModel {
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
  private:
-  std::unique_ptr<ProjectNode> root_;
+  std::shared_ptr<ProjectNode> root_;
 };
 
 }  // namespace kiv::ide

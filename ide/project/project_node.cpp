@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 namespace kiv::ide {
@@ -10,6 +11,7 @@ namespace kiv::ide {
 namespace {
 
 const QString PLACEHOLDER_TEXT = QStringLiteral("(未选择项目文件夹)");
+const QString READING_TEXT = QStringLiteral("(正在读取文件夹…)");
 
 bool is_excluded_folder(const QString& name) {
   static const QSet<QString> excluded = {QStringLiteral("__pycache__"), QStringLiteral("打包输出"),
@@ -19,11 +21,36 @@ bool is_excluded_folder(const QString& name) {
 
 bool is_program_file(const QString& name) { return name.toLower().endsWith(QStringLiteral(".ikv")); }
 
-// The names in the order the system listed them, stably sorted by their
-// lower-cased form in code-point order.
-QStringList sorted_names(const QString& folder) {
-  const QStringList listed =
-      QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+// Counts the entries a scan reads against its limits.
+class ScanBudget {
+ public:
+  explicit ScanBudget(const ScanLimits& limits) : limits_(limits) {}
+  // Takes one entry; false once the scan must stop.
+  bool take() {
+    if (stopped_) return false;
+    if (limits_.cancelled && limits_.cancelled->load(std::memory_order_relaxed)) stopped_ = true;
+    if (limits_.max_entries >= 0 && ++used_ > limits_.max_entries) stopped_ = true;
+    return !stopped_;
+  }
+  bool stopped() const { return stopped_; }
+
+ private:
+  ScanLimits limits_;
+  qint64 used_ = 0;
+  bool stopped_ = false;
+};
+
+// The names in the order the system listed them; listing stops as soon as
+// the budget runs out.
+QStringList listed_names(const QString& folder, ScanBudget& budget) {
+  QStringList listed;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  while (it.hasNext() && budget.take()) listed.append(it.nextFileInfo().fileName());
+  return listed;
+}
+
+// The names stably sorted by their lower-cased form in code-point order.
+QStringList sorted_names(const QStringList& listed) {
   struct Keyed {
     std::u32string key;
     QString name;
@@ -39,7 +66,10 @@ QStringList sorted_names(const QString& folder) {
 
 class Scanner {
  public:
-  Scanner(const QString& root, const QSet<QString>& pinned) : root_(root), pinned_(pinned) {}
+  Scanner(const QString& root, const QSet<QString>& pinned, const ScanLimits& limits)
+      : root_(root), pinned_(pinned), budget_(limits) {}
+
+  bool stopped() const { return budget_.stopped(); }
 
   // Adds the rows of one folder and, recursively, of its sub-folders. A
   // folder that cannot be listed gets no children.
@@ -51,7 +81,9 @@ class Scanner {
     on_path_.insert(canonical);
 
     QStringList folders, files;
-    for (const QString& name : sorted_names(folder)) {
+    const QStringList listed = listed_names(folder, budget_);
+    if (budget_.stopped()) return;
+    for (const QString& name : sorted_names(listed)) {
       const QFileInfo info(join_path(folder, name));
       if (info.isDir()) {
         if (!is_excluded_folder(name)) folders.append(name);
@@ -59,7 +91,12 @@ class Scanner {
         files.append(name);
       }
     }
-    for (const QString& name : folders) scan_dir(join_path(folder, name), *parent.add(ProjectNode::Kind::Folder, name));
+    for (const QString& name : folders) {
+      ProjectNode* row = parent.add(ProjectNode::Kind::Folder, name);
+      row->folder = join_path(folder, name);
+      scan_dir(row->folder, *row);
+      if (budget_.stopped()) return;
+    }
     QStringList others;
     for (const QString& name : files) {
       const QString path = join_path(folder, name);
@@ -76,6 +113,7 @@ class Scanner {
  private:
   const QString& root_;
   const QSet<QString>& pinned_;
+  ScanBudget budget_;
   QSet<QString> on_path_;
 };
 
@@ -85,6 +123,8 @@ QString ProjectNode::text() const {
   switch (kind) {
     case Kind::Placeholder:
       return PLACEHOLDER_TEXT;
+    case Kind::Reading:
+      return READING_TEXT;
     case Kind::Folder:
       return QStringLiteral("📁 ") + name;
     case Kind::PinnedFile:
@@ -108,14 +148,27 @@ ProjectNode* ProjectNode::add(Kind k, const QString& n, const QString& p) {
   return children.back().get();
 }
 
-std::unique_ptr<ProjectNode> build_project_tree(const QString& project_root, const QSet<QString>& pinned) {
+std::unique_ptr<ProjectNode> build_project_tree(const QString& project_root, const QSet<QString>& pinned,
+                                                const ScanLimits& limits) {
   auto root = std::make_unique<ProjectNode>();
   if (project_root.isEmpty() || !QFileInfo(project_root).isDir()) {
     root->add(ProjectNode::Kind::Placeholder, {});
     return root;
   }
-  Scanner(project_root, pinned).scan_dir(project_root, *root);
+  root->folder = project_root;
+  Scanner scanner(project_root, pinned, limits);
+  scanner.scan_dir(project_root, *root);
+  if (scanner.stopped()) return nullptr;
   return root;
+}
+
+bool same_rows(const ProjectNode& a, const ProjectNode& b) {
+  if (a.kind != b.kind || a.name != b.name || a.path != b.path || a.folder != b.folder ||
+      a.children.size() != b.children.size())
+    return false;
+  for (size_t i = 0; i < a.children.size(); ++i)
+    if (!same_rows(*a.children[i], *b.children[i])) return false;
+  return true;
 }
 
 QString join_path(const QString& folder, const QString& name) {

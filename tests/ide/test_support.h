@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include "ide/output_panel.h"
+#include "settings_apart.h"
 
 namespace kiv::test {
 

@@ -15,6 +15,7 @@
 #include "ide/questions.h"
 #include "ide/toolbar.h"
 #include "stage/run_host.h"
+#include "settings_apart.h"
 
 namespace kiv::test {
 

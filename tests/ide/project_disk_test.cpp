@@ -1,0 +1,131 @@
+// The project panel and the disk: a folder too large to read at once is
+// read on a worker while the window goes on answering, a newer folder wins
+// over an older one still being read, and the tree follows files created,
+// renamed and deleted on disk without "🔄", keeping its order, exclusions,
+// pinned rows and expanded folders.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include "ide/program_document.h"
+#include "ide/project/project_model.h"
+#include "ide/project/project_scanner.h"
+#include "ide/project_panel.h"
+#include "test_support.h"
+
+using namespace kiv;
+using kiv::test::write_file;
+
+namespace {
+
+QStringList rows(const ide::ProjectModel& model, const QModelIndex& parent = {}, int depth = 0) {
+  QStringList out;
+  for (int r = 0; r < model.rowCount(parent); ++r) {
+    const QModelIndex i = model.index(r, 0, parent);
+    out << QString(2 * depth, QLatin1Char(' ')) + i.data().toString();
+    out << rows(model, i, depth + 1);
+  }
+  return out;
+}
+
+QModelIndex top_row(const ide::ProjectModel& model, const QString& text) {
+  for (int r = 0; r < model.rowCount(); ++r)
+    if (model.index(r, 0).data().toString() == text) return model.index(r, 0);
+  return {};
+}
+
+// More program files than the panel reads on the interface thread.
+void fill_large_folder(const QString& folder, int files) {
+  QDir().mkpath(folder);
+  for (int i = 0; i < files; ++i) {
+    QFile f(QStringLiteral("%1/f%2.ikv").arg(folder).arg(i, 5, 10, QLatin1Char('0')));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+  }
+}
+
+struct Panel {
+  QTemporaryDir app;
+  QWidget window;
+  ide::ProgramDocument doc;
+  ide::ProjectPanel* panel;
+
+  explicit Panel(const QByteArray& pinned_list = {}) {
+    if (!pinned_list.isEmpty()) write_file(app.filePath(".kiv_pinned.txt"), pinned_list);
+    panel = new ide::ProjectPanel(app.path(), &doc, &window);
+    window.resize(300, 400);
+    panel->resize(300, 400);
+    window.show();
+  }
+  ide::ProjectModel& model() const { return *panel->model(); }
+};
+
+}  // namespace
+
+class ProjectDiskTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void largeFolderIsReadOnAWorker();
+  void newerFolderWinsOverOneStillBeingRead();
+  void treeFollowsTheDisk();
+};
+
+void ProjectDiskTest::largeFolderIsReadOnAWorker() {
+  QTemporaryDir dir;
+  const int files = int(ide::ProjectScanner::QUICK_ENTRIES) + 500;
+  fill_large_folder(dir.path(), files);
+  write_file(dir.filePath("sub/x.ikv"));
+  write_file(dir.filePath("build/y.ikv"));
+  Panel p("f00001.ikv\n");
+
+  p.panel->set_project_root(dir.path());
+  QCOMPARE(rows(p.model()), QStringList{"(正在读取文件夹…)"});
+  QVERIFY(p.panel->scanner()->reading());
+  QTRY_VERIFY_WITH_TIMEOUT(!p.panel->scanner()->reading(), 20000);
+  const QStringList shown = rows(p.model());
+  QCOMPARE(shown.size(), files + 2);
+  QCOMPARE(shown.mid(0, 5), (QStringList{"📁 sub", "  📄 x.ikv", "📌 f00001.ikv", "📄 f00000.ikv", "📄 f00002.ikv"}));
+}
+
+void ProjectDiskTest::newerFolderWinsOverOneStillBeingRead() {
+  QTemporaryDir large, small;
+  fill_large_folder(large.path(), int(ide::ProjectScanner::QUICK_ENTRIES) * 3);
+  write_file(small.filePath("a.ikv"));
+  Panel p;
+  p.panel->set_project_root(large.path());
+  QVERIFY(p.panel->scanner()->reading());
+  p.panel->set_project_root(small.path());
+  QVERIFY(!p.panel->scanner()->reading());
+  QCOMPARE(rows(p.model()), QStringList{"📄 a.ikv"});
+  QTest::qWait(1000);  // long enough for the older worker to stop or finish
+  QCOMPARE(rows(p.model()), QStringList{"📄 a.ikv"});
+}
+
+void ProjectDiskTest::treeFollowsTheDisk() {
+  QTemporaryDir dir;
+  for (const char* f : {"b.ikv", "c.ikv", "sub/z.ikv"}) write_file(dir.filePath(f));
+  Panel p("sub/z.ikv\n");
+  p.panel->set_project_root(dir.path());
+  QCOMPARE(rows(p.model()), (QStringList{"📁 sub", "  📌 z.ikv", "📄 b.ikv", "📄 c.ikv"}));
+  p.panel->project_tree()->expand(top_row(p.model(), "📁 sub"));
+
+  write_file(dir.filePath("a.ikv"));
+  write_file(dir.filePath("sub/q.ikv"));
+  write_file(dir.filePath("build/hidden.ikv"));
+  write_file(dir.filePath("notes.txt"), "x");
+  QVERIFY(QFile::rename(dir.filePath("c.ikv"), dir.filePath("d.ikv")));
+  QVERIFY(QFile::remove(dir.filePath("b.ikv")));
+  QTRY_COMPARE_WITH_TIMEOUT(rows(p.model()),
+                            (QStringList{"📁 sub", "  📌 z.ikv", "  📄 q.ikv", "📄 a.ikv", "📄 d.ikv"}), 5000);
+  QVERIFY(p.panel->project_tree()->isExpanded(top_row(p.model(), "📁 sub")));
+
+  // A folder made later is watched as well.
+  write_file(dir.filePath("new/n.ikv"));
+  QTRY_VERIFY_WITH_TIMEOUT(top_row(p.model(), "📁 new").isValid(), 5000);
+  write_file(dir.filePath("new/m.ikv"));
+  QTRY_COMPARE_WITH_TIMEOUT(p.model().rowCount(top_row(p.model(), "📁 new")), 2, 5000);
+}
+
+QTEST_MAIN(ProjectDiskTest)
+#include "project_disk_test.moc"
