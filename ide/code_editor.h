@@ -41,6 +41,12 @@ class CodeEditor : public QWidget {
   void update_line_numbers();
   // Recolours the whole text at once.
   void highlight_code();
+  // Redoes the last undone edit, unless the text may not change now.
+  void redo();
+  // While a running program reads the keys, typing must not reach the
+  // text: it stays as it is, while the cursor still moves and text can
+  // still be selected and copied.
+  void set_typing_locked(bool locked);
 
  signals:
   void runRequested();

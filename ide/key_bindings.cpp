@@ -4,6 +4,7 @@
 
 #include <QShortcut>
 
+#include "ide/code_editor.h"
 #include "ide/file_actions.h"
 #include "ide/kiv_editor.h"
 #include "stage/run_host.h"
@@ -17,7 +18,9 @@ void install_key_bindings(KIVEditor& ed) {
     QKeySequence key;
     std::function<void()> command;
     Qt::ShortcutContext context = Qt::WindowShortcut;
+    QWidget* owner = nullptr;  // the main window when none
   };
+  QWidget* editor = ed.code_editor()->editor();
   const Binding table[] = {
       {keys::SAVE, [&ed] { ed.files()->save_file(); }},
       {keys::SAVE_AS, [&ed] { ed.files()->save_file_as(); }},
@@ -25,9 +28,10 @@ void install_key_bindings(KIVEditor& ed) {
       {keys::NEW, [&ed] { ed.files()->new_program(); }},
       {keys::RUN, [&ed] { ed.run_host()->run_code(); }},
       {keys::STOP, [&ed] { ed.run_host()->stop(); }, Qt::ApplicationShortcut},
+      {keys::REDO_IN_EDITOR, [&ed] { ed.code_editor()->redo(); }, Qt::WidgetShortcut, editor},
   };
   for (const Binding& b : table) {
-    auto* shortcut = new QShortcut(b.key, ed.root());
+    auto* shortcut = new QShortcut(b.key, b.owner ? b.owner : ed.root());
     shortcut->setContext(b.context);
     // A held key does not start one command after another.
     shortcut->setAutoRepeat(false);

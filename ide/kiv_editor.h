@@ -77,6 +77,9 @@ class KIVEditor : public QObject, private QuickRunLayout {
   QWidget* build_left_frame();
   void install_bindings();
   void set_line_count(int lines);
+  // A running program took the keys (or gave them back).
+  void show_key_capture(bool on);
+  void show_status();
   void show_file_state();
 
   void show_stage_only() override;
@@ -96,6 +99,8 @@ class KIVEditor : public QObject, private QuickRunLayout {
   FileActions* files_ = nullptr;
   QuickRun* quick_ = nullptr;
   RecoveryKeeper* recovery_ = nullptr;
+  int line_count_ = 0;
+  bool key_capture_on_ = false;
 };
 
 }  // namespace kiv::ide

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 
 #include "ui/theme.h"
@@ -28,6 +29,19 @@ const std::array<std::pair<const char*, const char*>, 11> STYLES = {{
     {"c37", "#c0c0c0"},
 }};
 
+QString print_style(std::optional<int> color) {
+  return color && *color != 0 ? QStringLiteral("c%1").arg(*color) : QString();
+}
+
+QTextCharFormat style_format(const QString& style) {
+  QTextCharFormat fmt;
+  if (auto c = OutputPanel::style_color(style)) {
+    fmt.setForeground(*c);
+    fmt.setProperty(OutputPanel::STYLE_PROPERTY, style);
+  }
+  return fmt;
+}
+
 }  // namespace
 
 OutputPanel::OutputPanel(QWidget* parent) : QPlainTextEdit(parent) {
@@ -42,6 +56,7 @@ OutputPanel::OutputPanel(QWidget* parent) : QPlainTextEdit(parent) {
   p.setColor(QPalette::Text, ui::color::text);
   setPalette(p);
   fix_height();
+  frames_ = new FrameThrottle([this] { flush_printed(); }, this);
 }
 
 std::optional<QColor> OutputPanel::style_color(const QString& style) {
@@ -50,28 +65,93 @@ std::optional<QColor> OutputPanel::style_color(const QString& style) {
   return std::nullopt;
 }
 
-void OutputPanel::log(const QString& text, ui::OutputStyle style) { write(text, ui::style_name(style)); }
+void OutputPanel::log(const QString& text, ui::OutputStyle style) {
+  flush_printed();
+  write(text, ui::style_name(style));
+  drop_oldest_lines();
+  scroll_to_end();
+}
 
 void OutputPanel::write(const QString& text, const QString& style) {
-  QTextCharFormat fmt;
-  if (auto c = style_color(style)) {
-    fmt.setForeground(*c);
-    fmt.setProperty(STYLE_PROPERTY, style);
-  }
   QTextCursor cur(document());
   cur.movePosition(QTextCursor::End);
+  const QTextCharFormat fmt = style_format(style);
   cur.insertText(text, fmt);
   cur.insertText(QStringLiteral("\n"), fmt);
-  scroll_to_end();
 }
 
 void OutputPanel::scroll_to_end() { verticalScrollBar()->setValue(verticalScrollBar()->maximum()); }
 
 void OutputPanel::append_output(const QString& text, std::optional<int> color) {
-  write(text, color && *color != 0 ? QStringLiteral("c%1").arg(*color) : QString());
+  pending_.add({text, color});
+  frames_->request();
 }
 
-void OutputPanel::clear_output() { document()->clear(); }
+void OutputPanel::append_outputs(const stage::PrintedLines& printed) {
+  omitted_ += printed.left_out;
+  for (const stage::PrintedLine& l : printed.lines) pending_.add(l);
+  frames_->request();
+}
+
+// Lines of one style go in as one piece of text: far quicker than a line at
+// a time when a frame brings thousands.
+void OutputPanel::flush_printed() {
+  if (pending_.lines.empty() && pending_.left_out == 0) return;
+  omitted_ += pending_.left_out;
+  const std::deque<stage::PrintedLine> lines = std::exchange(pending_, {}).lines;
+  QTextCursor cur(document());
+  cur.beginEditBlock();
+  cur.movePosition(QTextCursor::End);
+  for (auto it = lines.begin(); it != lines.end();) {
+    const QString style = print_style(it->color);
+    QString run;
+    for (; it != lines.end() && print_style(it->color) == style; ++it) {
+      run += it->text;
+      run += QLatin1Char('\n');
+    }
+    cur.insertText(run, style_format(style));
+  }
+  cur.endEditBlock();
+  drop_oldest_lines();
+  scroll_to_end();
+}
+
+// Keeps the newest OUTPUT_LINE_LIMIT lines below the notice.
+void OutputPanel::drop_oldest_lines() {
+  const int notice = has_notice_ ? 1 : 0;
+  // The document ends with the empty block after the last line break.
+  const qsizetype lines = document()->blockCount() - 1 - notice;
+  const qsizetype excess = lines - stage::OUTPUT_LINE_LIMIT;
+  if (excess > 0) {
+    QTextCursor cur(document()->findBlockByNumber(notice));
+    cur.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, static_cast<int>(excess));
+    cur.removeSelectedText();
+    omitted_ += excess;
+  }
+  show_omitted();
+}
+
+void OutputPanel::show_omitted() {
+  if (omitted_ == 0) return;
+  const QString notice = QStringLiteral("…（前面 %1 行已省略）").arg(omitted_);
+  QTextCursor cur(document());
+  if (has_notice_) {
+    cur.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    if (cur.selectedText() == notice) return;
+    cur.insertText(notice, style_format(ui::style_name(ui::OutputStyle::Info)));
+    return;
+  }
+  cur.insertText(notice + QLatin1Char('\n'), style_format(ui::style_name(ui::OutputStyle::Info)));
+  has_notice_ = true;
+}
+
+void OutputPanel::clear_output() {
+  pending_ = {};
+  frames_->cancel();
+  omitted_ = 0;
+  has_notice_ = false;
+  document()->clear();
+}
 
 void OutputPanel::changeEvent(QEvent* e) {
   QPlainTextEdit::changeEvent(e);

@@ -6,6 +6,13 @@
 // for a program's print colours. The style name is kept on the written text
 // (property STYLE_PROPERTY of its character format), so what a line was
 // written as can be read back from the document.
+//
+// However fast a program prints, the panel stays light: printed lines are
+// written at most once per display frame, all that arrived in between in
+// one go, and the panel keeps only the newest OUTPUT_LINE_LIMIT lines. When
+// it dropped older ones, its first line says how many, in style `info`. The
+// environment's own lines are written at once, after the printed lines that
+// came before them.
 #pragma once
 
 #include <optional>
@@ -14,6 +21,7 @@
 #include <QString>
 #include <QTextFormat>
 
+#include "ide/frame_throttle.h"
 #include "stage/run_output.h"
 
 namespace kiv::ide {
@@ -33,15 +41,28 @@ class OutputPanel : public QPlainTextEdit, public stage::RunOutput {
   void log(const QString& text, ui::OutputStyle style = ui::OutputStyle::Plain) override;
   // A printed line: style "c{color}" when a colour other than 0 is given.
   void append_output(const QString& text, std::optional<int> color) override;
+  void append_outputs(const stage::PrintedLines& printed) override;
   void clear_output() override;
   void scroll_to_end() override;
+  // Writes the printed lines still waiting for their frame.
+  void flush_printed();
+
+  // The lines dropped from the top since the panel was last cleared.
+  qsizetype omitted() const { return omitted_; }
 
  protected:
   void changeEvent(QEvent* e) override;
 
  private:
   void write(const QString& text, const QString& style);
+  void drop_oldest_lines();
+  void show_omitted();
   void fix_height();
+
+  stage::PrintedLines pending_;
+  FrameThrottle* frames_;
+  qsizetype omitted_ = 0;
+  bool has_notice_ = false;  // the first line is the notice of omitted lines
 };
 
 }  // namespace kiv::ide

@@ -87,6 +87,8 @@ class RunHost : public QObject, public StageState {
 
  signals:
   void busyChanged(bool busy);
+  // A run began (a refused one does not).
+  void runStarted();
 
  public:
   void finish_run(const RunResult& result);
@@ -110,6 +112,7 @@ class RunHost : public QObject, public StageState {
 
   bool running_ = false;
   bool busy_ = false;  // as last announced
+  QString run_source_;  // the text of the last run started, for its report
   QList<QPointer<QInputDialog>> input_dialogs_;
   std::shared_ptr<Session> session_;
   ButtonListPtr buttons_;

@@ -1,5 +1,6 @@
 // The program text view. Return always inserts a plain line break (never
-// the toolkit's line separator), and Ctrl+Return asks for a run first.
+// the toolkit's line separator); Ctrl+Return asks for a run and types
+// nothing.
 #pragma once
 
 #include <QPlainTextEdit>
