@@ -3,8 +3,10 @@
 #include <array>
 #include <utility>
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -29,8 +31,23 @@ const std::array<std::pair<const char*, const char*>, 11> STYLES = {{
     {"c37", "#c0c0c0"},
 }};
 
-QString print_style(std::optional<int> color) {
-  return color && *color != 0 ? QStringLiteral("c%1").arg(*color) : QString();
+// What one frame may spend writing, and the lines it writes whatever that
+// takes, so a busy machine still makes progress. Lines go in by chunks.
+constexpr int FRAME_BUDGET_MS = 8;
+constexpr qsizetype MIN_LINES_PER_FRAME = 500;
+constexpr qsizetype CHUNK_LINES = 250;
+
+// Made once: a flood of printed lines shares them. A code without a
+// colour of its own is shown unstyled.
+const QString& print_style(std::optional<int> color) {
+  static const std::array<QString, 8> styles = [] {
+    std::array<QString, 8> names;
+    for (int i = 0; i < 8; ++i) names[static_cast<size_t>(i)] = QStringLiteral("c%1").arg(30 + i);
+    return names;
+  }();
+  static const QString none;
+  if (color && *color >= 30 && *color <= 37) return styles[static_cast<size_t>(*color - 30)];
+  return none;
 }
 
 QTextCharFormat style_format(const QString& style) {
@@ -56,7 +73,7 @@ OutputPanel::OutputPanel(QWidget* parent) : QPlainTextEdit(parent) {
   p.setColor(QPalette::Text, ui::color::text);
   setPalette(p);
   fix_height();
-  frames_ = new FrameThrottle([this] { flush_printed(); }, this);
+  frames_ = new FrameThrottle([this] { flush_printed(Budget::Frame); }, this);
 }
 
 std::optional<QColor> OutputPanel::style_color(const QString& style) {
@@ -66,87 +83,101 @@ std::optional<QColor> OutputPanel::style_color(const QString& style) {
 }
 
 void OutputPanel::log(const QString& text, ui::OutputStyle style) {
-  flush_printed();
-  write(text, ui::style_name(style));
-  drop_oldest_lines();
-  scroll_to_end();
+  pending_.add({text, ui::style_name(style)});
+  flush_printed(Budget::Frame);
 }
-
-void OutputPanel::write(const QString& text, const QString& style) {
-  QTextCursor cur(document());
-  cur.movePosition(QTextCursor::End);
-  const QTextCharFormat fmt = style_format(style);
-  cur.insertText(text, fmt);
-  cur.insertText(QStringLiteral("\n"), fmt);
-}
-
-void OutputPanel::scroll_to_end() { verticalScrollBar()->setValue(verticalScrollBar()->maximum()); }
 
 void OutputPanel::append_output(const QString& text, std::optional<int> color) {
-  pending_.add({text, color});
+  pending_.add({text, print_style(color)});
   frames_->request();
 }
 
 void OutputPanel::append_outputs(const stage::PrintedLines& printed) {
-  omitted_ += printed.left_out;
-  for (const stage::PrintedLine& l : printed.lines) pending_.add(l);
+  pending_.leave_out(printed.left_out);
+  for (const stage::PrintedLine& l : printed.lines) pending_.add({l.text, print_style(l.color)});
   frames_->request();
 }
 
+void OutputPanel::flush_printed(Budget budget) {
+  if (pending_.empty()) return;
+  QElapsedTimer spent;
+  spent.start();
+  if (const qsizetype gone = pending_.take_left_out(); gone > 0) restart_after_gap(gone);
+  qsizetype written = 0;
+  for (;;) {
+    const bool frame_over = written >= MIN_LINES_PER_FRAME && spent.elapsed() >= FRAME_BUDGET_MS;
+    if (budget == Budget::Frame && frame_over) break;
+    const std::vector<StyledLine> chunk = pending_.take(CHUNK_LINES);
+    if (chunk.empty()) break;
+    write_lines(chunk);
+    written += static_cast<qsizetype>(chunk.size());
+    drop_oldest_lines();
+  }
+  show_omitted();
+  scroll_to_end();
+  if (!pending_.empty()) frames_->request();
+}
+
 // Lines of one style go in as one piece of text: far quicker than a line at
-// a time when a frame brings thousands.
-void OutputPanel::flush_printed() {
-  if (pending_.lines.empty() && pending_.left_out == 0) return;
-  omitted_ += pending_.left_out;
-  const std::deque<stage::PrintedLine> lines = std::exchange(pending_, {}).lines;
+// a time.
+void OutputPanel::write_lines(const std::vector<StyledLine>& lines) {
   QTextCursor cur(document());
   cur.beginEditBlock();
   cur.movePosition(QTextCursor::End);
   for (auto it = lines.begin(); it != lines.end();) {
-    const QString style = print_style(it->color);
+    const QString& style = it->style;
     QString run;
-    for (; it != lines.end() && print_style(it->color) == style; ++it) {
+    for (; it != lines.end() && it->style == style; ++it) {
       run += it->text;
       run += QLatin1Char('\n');
     }
     cur.insertText(run, style_format(style));
   }
   cur.endEditBlock();
-  drop_oldest_lines();
-  scroll_to_end();
+}
+
+// Lines gave way before reaching the panel: what it shows no longer joins
+// up with what comes next, and would give way to it anyway. Clearing at
+// once is far cheaper than dropping line by line.
+void OutputPanel::restart_after_gap(qsizetype gone) {
+  omitted_ += gone + shown_lines();
+  document()->clear();
+  has_notice_ = false;
+}
+
+qsizetype OutputPanel::shown_lines() const {
+  // The document ends with the empty block after the last line break.
+  return document()->blockCount() - 1 - (has_notice_ ? 1 : 0);
 }
 
 // Keeps the newest OUTPUT_LINE_LIMIT lines below the notice.
 void OutputPanel::drop_oldest_lines() {
-  const int notice = has_notice_ ? 1 : 0;
-  // The document ends with the empty block after the last line break.
-  const qsizetype lines = document()->blockCount() - 1 - notice;
-  const qsizetype excess = lines - stage::OUTPUT_LINE_LIMIT;
-  if (excess > 0) {
-    QTextCursor cur(document()->findBlockByNumber(notice));
-    cur.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, static_cast<int>(excess));
-    cur.removeSelectedText();
-    omitted_ += excess;
-  }
-  show_omitted();
+  const qsizetype excess = shown_lines() - stage::OUTPUT_LINE_LIMIT;
+  if (excess <= 0) return;
+  QTextCursor cur(document()->findBlockByNumber(has_notice_ ? 1 : 0));
+  cur.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, static_cast<int>(excess));
+  cur.removeSelectedText();
+  omitted_ += excess;
 }
 
 void OutputPanel::show_omitted() {
   if (omitted_ == 0) return;
   const QString notice = QStringLiteral("…（前面 %1 行已省略）").arg(omitted_);
+  const QTextCharFormat fmt = style_format(ui::style_name(ui::OutputStyle::Info));
   QTextCursor cur(document());
-  if (has_notice_) {
-    cur.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    if (cur.selectedText() == notice) return;
-    cur.insertText(notice, style_format(ui::style_name(ui::OutputStyle::Info)));
+  if (!has_notice_) {
+    cur.insertText(notice + QLatin1Char('\n'), fmt);
+    has_notice_ = true;
     return;
   }
-  cur.insertText(notice + QLatin1Char('\n'), style_format(ui::style_name(ui::OutputStyle::Info)));
-  has_notice_ = true;
+  cur.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  if (cur.selectedText() != notice) cur.insertText(notice, fmt);
 }
 
+void OutputPanel::scroll_to_end() { verticalScrollBar()->setValue(verticalScrollBar()->maximum()); }
+
 void OutputPanel::clear_output() {
-  pending_ = {};
+  pending_.clear();
   frames_->cancel();
   omitted_ = 0;
   has_notice_ = false;

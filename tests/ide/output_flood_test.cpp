@@ -1,6 +1,7 @@
 // A program that prints a great deal: the panel takes printed lines in
 // batches, keeps the newest ten thousand under a notice of how many gave
-// way, and the run's own output list stays complete.
+// way, and the run's own output list stays complete. (How quickly the
+// window answers meanwhile is measured in bench/output_flood_bench.cpp.)
 #include <QTest>
 
 #include "core/interp/session.h"
@@ -68,6 +69,8 @@ void OutputFloodTest::keepsTheNewestLinesUnderANotice() {
   for (qsizetype i = 0; i < limit + 3; ++i) batch.add({QStringLiteral("b"), 34});
   panel.append_outputs(batch);
   panel.log("done", ui::OutputStyle::Success);
+  // So many lines are drawn over several frames, the notice after them.
+  QTRY_COMPARE(output_texts(panel).last(), QStringLiteral("done"));
   texts = output_texts(panel);
   QCOMPARE(texts.size(), limit + 1);
   QCOMPARE(texts.first(), NOTICE.arg(limit + 5 + 3 + 1));
@@ -98,6 +101,7 @@ void OutputFloodTest::aLongRunKeepsItsWholeOutputList() {
   });
   f.run("/being/\nfor(150):\n    for(100):\n        print(\"x\")\nprint(\"end\")");
   QCOMPARE(*printed, size_t(15001));
+  QTRY_COMPARE(f.lines().last(), QStringLiteral("✅ 运行成功"));
   const QStringList texts = f.lines();
   QCOMPARE(texts.size(), stage::OUTPUT_LINE_LIMIT + 1);
   // Written were the running notice, the printed lines and three closing
