@@ -44,9 +44,11 @@ class OutputPanel : public QPlainTextEdit, public stage::RunOutput {
   // The colour of a style, or nothing for an unknown name.
   static std::optional<QColor> style_color(const QString& style);
 
-  // Appends `text` and a line break in `style` and scrolls to the end.
+  // Appends `text` and a line break in `style`, after the lines waiting
+  // before it, and scrolls to the end.
   void log(const QString& text, ui::OutputStyle style = ui::OutputStyle::Plain) override;
-  // A printed line: style "c{color}" when a colour other than 0 is given.
+  // A printed line, in style "c{color}" for a colour 30 to 37 (unstyled
+  // otherwise), written with the others of its frame.
   void append_output(const QString& text, std::optional<int> color) override;
   void append_outputs(const stage::PrintedLines& printed) override;
   void clear_output() override;
