@@ -19,6 +19,11 @@ void FrameThrottle::request() {
   timer_.start(static_cast<int>(FRAME_MS - since));
 }
 
+void FrameThrottle::updated(bool more_to_do) {
+  last_.start();
+  if (more_to_do && !timer_.isActive()) timer_.start(FRAME_MS);
+}
+
 void FrameThrottle::run() {
   last_.start();
   update_();

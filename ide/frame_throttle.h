@@ -20,6 +20,9 @@ class FrameThrottle : public QObject {
 
   // The update is wanted: now, or at the end of the current frame.
   void request();
+  // The update was just done (whoever called it); with `more_to_do` it runs
+  // again at the end of this frame.
+  void updated(bool more_to_do);
   // Forgets a request still waiting.
   void cancel() { timer_.stop(); }
 

@@ -115,7 +115,7 @@ void OutputPanel::flush_printed(Budget budget) {
   }
   show_omitted();
   scroll_to_end();
-  if (!pending_.empty()) frames_->request();
+  frames_->updated(!pending_.empty());
 }
 
 // Lines of one style go in as one piece of text: far quicker than a line at
