@@ -7,9 +7,9 @@
 #include <QEvent>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QTextBlock>
 #include <QTextCursor>
 
+#include "core/model/colors.h"
 #include "ui/theme.h"
 
 namespace kiv::ide {
@@ -40,13 +40,14 @@ constexpr qsizetype CHUNK_LINES = 250;
 // Made once: a flood of printed lines shares them. A code without a
 // colour of its own is shown unstyled.
 const QString& print_style(std::optional<int> color) {
-  static const std::array<QString, 8> styles = [] {
-    std::array<QString, 8> names;
-    for (int i = 0; i < 8; ++i) names[static_cast<size_t>(i)] = QStringLiteral("c%1").arg(30 + i);
+  constexpr size_t COUNT = COLOR_MAX - COLOR_MIN + 1;
+  static const std::array<QString, COUNT> styles = [] {
+    std::array<QString, COUNT> names;
+    for (size_t i = 0; i < COUNT; ++i) names[i] = QStringLiteral("c%1").arg(COLOR_MIN + static_cast<int64_t>(i));
     return names;
   }();
   static const QString none;
-  if (color && *color >= 30 && *color <= 37) return styles[static_cast<size_t>(*color - 30)];
+  if (color && is_color_code(*color)) return styles[static_cast<size_t>(*color - COLOR_MIN)];
   return none;
 }
 
