@@ -34,6 +34,21 @@ bool starts_completion_check(const QKeyEvent* e) {
   return (k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9) || k == Qt::Key_Slash;
 }
 
+// Keys that the editor itself (not the toolkit's text handling, which
+// honours read-only) turns into text.
+bool types_into_text(const QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return !(e->modifiers() & Qt::ControlModifier);
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 CodeEditor::CodeEditor(ProgramDocument* doc, QWidget* parent) : QWidget(parent), doc_(doc) {
@@ -80,6 +95,9 @@ CodeEditor::CodeEditor(ProgramDocument* doc, QWidget* parent) : QWidget(parent),
 
 bool CodeEditor::eventFilter(QObject* watched, QEvent* event) {
   if (watched == editor_ && event->type() == QEvent::KeyPress) return on_key_press(static_cast<QKeyEvent*>(event));
+  // The list is a window of its own above everything else; it must not stay
+  // behind over another window or widget the user went on to.
+  if (watched == editor_ && event->type() == QEvent::FocusOut) completion_->close_suggest();
   if (watched == editor_->viewport()) {
     if (event->type() == QEvent::Wheel) return on_mousewheel(static_cast<QWheelEvent*>(event));
     if (event->type() == QEvent::ToolTip) return show_line_tooltip(static_cast<QHelpEvent*>(event));
@@ -92,6 +110,7 @@ bool CodeEditor::eventFilter(QObject* watched, QEvent* event) {
 
 // The editor's key bindings; true consumes the key.
 bool CodeEditor::on_key_press(QKeyEvent* e) {
+  if (editor_->isReadOnly() && types_into_text(e)) return true;
   switch (e->key()) {
     case Qt::Key_Tab:
       return insert_tab();
@@ -106,7 +125,7 @@ bool CodeEditor::on_key_press(QKeyEvent* e) {
       completion_->close_suggest();
       return false;
     case Qt::Key_Return:
-      // Ctrl+Return runs the program and types its line break as usual.
+      // Ctrl+Return runs the program (the view's own key).
       if (e->modifiers() & Qt::ControlModifier) return false;
       return completion_->on_enter();
     default:
@@ -117,7 +136,7 @@ bool CodeEditor::on_key_press(QKeyEvent* e) {
 void CodeEditor::on_key(QKeyEvent* e) {
   update_line_numbers();
   hl_after_.start();
-  if (starts_completion_check(e)) {
+  if (starts_completion_check(e) && !editor_->isReadOnly()) {
     cp_after_.start();
     return;
   }
@@ -150,6 +169,18 @@ bool CodeEditor::insert_tab() {
   cur.insertText(QStringLiteral("    "));
   editor_->setTextCursor(cur);
   return true;
+}
+
+void CodeEditor::redo() {
+  if (!editor_->isReadOnly()) editor_->redo();
+}
+
+void CodeEditor::set_typing_locked(bool locked) {
+  editor_->setReadOnly(locked);
+  if (!locked) return;
+  editor_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  cp_after_.stop();
+  completion_->close_suggest();
 }
 
 void CodeEditor::update_line_numbers() {

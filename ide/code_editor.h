@@ -55,6 +55,12 @@ class CodeEditor : public QWidget {
   // Puts the cursor at the start of `line` (1-based) with the line selected,
   // scrolls it into view and gives the editor the focus.
   void go_to_line(int line);
+  // Redoes the last undone edit, unless the text may not change now.
+  void redo();
+  // While a running program reads the keys, typing must not reach the
+  // text: it stays as it is, while the cursor still moves and text can
+  // still be selected and copied.
+  void set_typing_locked(bool locked);
 
  signals:
   void runRequested();

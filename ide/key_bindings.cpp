@@ -22,7 +22,9 @@ void install_key_bindings(KIVEditor& ed) {
     QKeySequence key;
     std::function<void()> command;
     Qt::ShortcutContext context = Qt::WindowShortcut;
+    QWidget* owner = nullptr;  // the main window when none
   };
+  QWidget* editor = ed.code_editor()->editor();
   const Binding table[] = {
       {keys::SAVE, [&ed] { ed.files()->save_file(); }},
       {keys::SAVE_AS, [&ed] { ed.files()->save_file_as(); }},
@@ -41,9 +43,10 @@ void install_key_bindings(KIVEditor& ed) {
       {keys::ZOOM_IN_PLUS, [&ed] { ed.zoom()->zoom_in(); }},
       {keys::ZOOM_OUT, [&ed] { ed.zoom()->zoom_out(); }},
       {keys::ZOOM_RESET, [&ed] { ed.zoom()->reset(); }},
+      {keys::REDO_IN_EDITOR, [&ed] { ed.code_editor()->redo(); }, Qt::WidgetShortcut, editor},
   };
   for (const Binding& b : table) {
-    auto* shortcut = new QShortcut(b.key, ed.root());
+    auto* shortcut = new QShortcut(b.key, b.owner ? b.owner : ed.root());
     shortcut->setContext(b.context);
     // A held key does not start one command after another.
     shortcut->setAutoRepeat(false);

@@ -1,8 +1,9 @@
 // The main window's keys, kept in one place: the keys themselves, which the
 // toolbar's tooltips name, and the table that binds each to its command.
 // Every key works wherever the focus is in the main window, quick-run mode
-// included; Stop also from the program's input dialog and popups; Ctrl+Return is the editor's own (it runs, then types its line
-// break).
+// included; Stop also from the program's input dialog and popups. The
+// editor's own keys work only while it has the focus: Ctrl+Return runs
+// (without typing), Ctrl+Y redoes as Ctrl+Shift+Z does.
 #pragma once
 
 #include <QKeySequence>
@@ -32,6 +33,7 @@ inline const QKeySequence ZOOM_IN{Qt::CTRL | Qt::Key_Equal};
 inline const QKeySequence ZOOM_IN_PLUS{Qt::CTRL | Qt::Key_Plus};
 inline const QKeySequence ZOOM_OUT{Qt::CTRL | Qt::Key_Minus};
 inline const QKeySequence ZOOM_RESET{Qt::CTRL | Qt::Key_0};
+inline const QKeySequence REDO_IN_EDITOR{Qt::CTRL | Qt::Key_Y};
 }  // namespace keys
 
 // A key as the tooltips name it, e.g. "Ctrl+S".

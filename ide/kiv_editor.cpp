@@ -15,6 +15,7 @@
 #include "ide/changelog.h"
 #include "ide/code_editor.h"
 #include "ide/column_layout.h"
+#include "ide/completion/completion.h"
 #include "ide/editor/line_marks.h"
 #include "ide/editor/zoom.h"
 #include "ide/file_actions.h"
@@ -161,6 +162,8 @@ void KIVEditor::install_bindings() {
   connect(toolbar_, &Toolbar::runRequested, run_host_, &stage::RunHost::run_code);
   connect(toolbar_, &Toolbar::quickRunRequested, quick_, &QuickRun::quick_run);
   connect(code_editor_, &CodeEditor::runRequested, run_host_, &stage::RunHost::run_code);
+  connect(run_host_, &stage::RunHost::runStarted, code_editor_->completion(), &Completion::close_suggest);
+  connect(&run_host_->key_capture(), &stage::KeyCapture::installedChanged, this, &KIVEditor::show_key_capture);
   connect(toolbar_, &Toolbar::stopRequested, run_host_, &stage::RunHost::stop);
   connect(run_host_, &stage::RunHost::busyChanged, toolbar_, &Toolbar::set_stop_enabled);
   connect(code_editor_, &CodeEditor::lineCountChanged, this, &KIVEditor::set_line_count);
@@ -260,7 +263,20 @@ void KIVEditor::open_recent_file(const QString& path) {
 void KIVEditor::show_file_state() { toolbar_->show_file(doc_->display_name(), doc_->modified()); }
 
 void KIVEditor::set_line_count(int lines) {
-  status_bar_->setText(QStringLiteral("KIV v%1  |  行数: %2").arg(VERSION).arg(lines));
+  line_count_ = lines;
+  show_status();
+}
+
+void KIVEditor::show_key_capture(bool on) {
+  code_editor_->set_typing_locked(on);
+  key_capture_on_ = on;
+  show_status();
+}
+
+void KIVEditor::show_status() {
+  QString text = QStringLiteral("KIV v%1  |  行数: %2").arg(VERSION).arg(line_count_);
+  if (key_capture_on_) text += QStringLiteral("  |  🎮 键盘正在被程序使用");
+  status_bar_->setText(text);
 }
 
 void KIVEditor::show_welcome(bool autorun) {

@@ -98,6 +98,9 @@ class KIVEditor : public QObject, private QuickRunLayout {
   void set_line_count(int lines);
   void set_problem_count(int problems);
   void connect_located_errors();
+  // A running program took the keys (or gave them back).
+  void show_key_capture(bool on);
+  void show_status();
   void show_file_state();
   void restore_settings();
   void save_settings();
@@ -128,6 +131,8 @@ class KIVEditor : public QObject, private QuickRunLayout {
   RecoveryKeeper* recovery_ = nullptr;
   ColumnLayout* columns_ = nullptr;
   std::unique_ptr<IdeSettings> settings_;
+  int line_count_ = 0;
+  bool key_capture_on_ = false;
 };
 
 }  // namespace kiv::ide

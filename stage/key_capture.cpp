@@ -73,18 +73,23 @@ std::string KeyBuffer::read_key_buf() {
 KeyCapture::KeyCapture(std::shared_ptr<KeyBuffer> buffer, QObject* parent)
     : QObject(parent), buffer_(std::move(buffer)) {}
 
-KeyCapture::~KeyCapture() { remove(); }
+// Quietly: whoever listened may already be gone.
+KeyCapture::~KeyCapture() {
+  if (installed_ && QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+}
 
 void KeyCapture::install() {
   if (installed_ || !QCoreApplication::instance()) return;
   QCoreApplication::instance()->installEventFilter(this);
   installed_ = true;
+  emit installedChanged(true);
 }
 
 void KeyCapture::remove() {
   if (!installed_) return;
   if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
   installed_ = false;
+  emit installedChanged(false);
 }
 
 // A key press reaches the application filter once at its window and again

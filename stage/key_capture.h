@@ -55,6 +55,11 @@ class KeyCapture : public QObject {
   void remove();
   bool installed() const { return installed_; }
 
+ signals:
+  // Capture began or ended: the keys now belong to the program, or again
+  // to the window.
+  void installedChanged(bool installed);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

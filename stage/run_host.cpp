@@ -14,6 +14,7 @@
 
 #include "core/model/diagnostic_format.h"
 #include "stage/initial_buttons.h"
+#include "stage/punctuation_hints.h"
 #include "stage/stage_interaction.h"
 #include "stage/stage_view.h"
 
@@ -139,11 +140,17 @@ HostCallbacks RunHost::host_callbacks() {
   RunHost* host = this;  // used only inside posted calls, which run while the host lives
   KeyCapture* capture = key_capture_;
 
-  // _live_output: shows the line at once, in the order printed.
+  // _live_output: shows the line soon, in the order printed. Lines printed
+  // while the interface thread is busy travel as one batch, so a program
+  // never waits for the panel and the panel never drowns in calls.
   cb.print = [channel, host](const std::string& text, std::optional<int> color) {
-    channel->post([host, line = qs(text), color, work = current_work()] {
-      if (!was_stopped(work)) host->output_->append_output(line, color);
-    });
+    std::shared_ptr<const RunControl> work = current_work();
+    PrintedLine line{qs(text), color};
+    channel->post_batch<PrintedLines>(
+        work.get(), [&line](PrintedLines& batch) { batch.add(std::move(line)); },
+        [host, work](PrintedLines& batch) {
+          if (!was_stopped(work)) host->output_->append_outputs(batch);
+        });
   };
   // _ask_input
   InputDialogCalls dialogs{
@@ -181,7 +188,9 @@ void RunHost::run_code() {
     output_->log(QStringLiteral("⚠️ 程序还在运行中，请稍候"), OutputStyle::Info);
     return;
   }
-  std::string source = source_.text().toStdString();
+  emit runStarted();
+  run_source_ = source_.text();
+  std::string source = run_source_.toStdString();
   output_->clear_output();
   stage_->clear_stage();
   stage_->report_pictures_afresh();
@@ -191,7 +200,6 @@ void RunHost::run_code() {
     stage_->render_bots(buttons_, env_);
   }
   set_running(true);
-  emit runStarted();
   output_->log(QStringLiteral("⏳ 运行中..."), OutputStyle::Info);
   flush_redraws();
   start_worker(std::move(source));
@@ -276,6 +284,7 @@ void RunHost::notify_busy() {
 
 void RunHost::report(const std::vector<Diagnostic>& errors) {
   for (const Diagnostic& d : errors) output_->log(qs(format_diagnostic(d)), OutputStyle::Error);
+  for (const QString& hint : punctuation_hints(run_source_, errors)) output_->log(hint, OutputStyle::Info);
   if (!errors.empty()) {
     output_->log(QStringLiteral("❌ 运行出错"), OutputStyle::Error);
     return;

@@ -127,6 +127,7 @@ class RunHost : public QObject, public StageState {
   };
   QList<InputDialog> input_dialogs_;
   std::chrono::milliseconds input_timeout_ = INPUT_TIMEOUT;
+  QString run_source_;  // the text of the last run started, for its report
   std::shared_ptr<Session> session_;
   ButtonListPtr buttons_;
   EnvPtr env_;

@@ -3,6 +3,7 @@
 // panel), and the program to run with the file it belongs to (the editor).
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -12,12 +13,40 @@
 
 namespace kiv::stage {
 
+// The most lines the output panel keeps; older ones give way.
+inline constexpr qsizetype OUTPUT_LINE_LIMIT = 10000;
+
+struct PrintedLine {
+  QString text;
+  std::optional<int> color;  // a print colour, 30 to 37
+};
+
+// Lines printed one after another, oldest first. It holds at most the
+// newest OUTPUT_LINE_LIMIT: a program may print far faster than any panel
+// can show, and older lines would be dropped from the panel anyway.
+struct PrintedLines {
+  std::deque<PrintedLine> lines;
+  qsizetype left_out = 0;  // older lines that gave way
+
+  void add(PrintedLine line) {
+    lines.push_back(std::move(line));
+    if (static_cast<qsizetype>(lines.size()) <= OUTPUT_LINE_LIMIT) return;
+    lines.pop_front();
+    ++left_out;
+  }
+};
+
 class RunOutput {
  public:
   // A notice of the environment, in its style.
   virtual void log(const QString& text, ui::OutputStyle style) = 0;
   // A line the program printed, in its print colour (30 to 37) if any.
   virtual void append_output(const QString& text, std::optional<int> color) = 0;
+  // Lines printed in a row, with the count of those before them that were
+  // left out; by default each line is appended on its own.
+  virtual void append_outputs(const PrintedLines& printed) {
+    for (const PrintedLine& l : printed.lines) append_output(l.text, l.color);
+  }
   virtual void clear_output() = 0;
   // Shows the newest line.
   virtual void scroll_to_end() = 0;

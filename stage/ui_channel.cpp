@@ -16,14 +16,14 @@ class UiPump : public QObject {
   UiPump(QObject* receiver, std::shared_ptr<UiChannel::Queue> queue) : QObject(receiver), queue_(std::move(queue)) {}
 
   Q_INVOKABLE void run_next() {
-    std::function<void()> call;
+    UiChannel::Call call;
     {
       std::lock_guard<std::mutex> lock(queue_->m);
       if (queue_->calls.empty()) return;
       call = std::move(queue_->calls.front());
       queue_->calls.pop_front();
     }
-    call();
+    call.fn();
   }
 
  private:
@@ -40,13 +40,15 @@ bool UiChannel::post(std::function<void()> fn) {
   if (!pump_) return false;
   {
     std::lock_guard<std::mutex> queued(queue_->m);
-    queue_->calls.push_back(std::move(fn));
+    queue_->calls.push_back({std::move(fn), nullptr, nullptr});
   }
-  return QMetaObject::invokeMethod(pump_, "run_next", Qt::QueuedConnection);
+  return wake();
 }
 
+bool UiChannel::wake() { return QMetaObject::invokeMethod(pump_, "run_next", Qt::QueuedConnection); }
+
 void UiChannel::close() {
-  std::deque<std::function<void()>> dropped;  // freed after the locks are let go
+  std::deque<Call> dropped;  // freed after the locks are let go
   std::lock_guard<std::mutex> lock(m_);
   pump_ = nullptr;
   std::lock_guard<std::mutex> queued(queue_->m);

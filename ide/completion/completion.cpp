@@ -32,6 +32,7 @@ void Completion::show_suggest() {
     suggest_ = new CompletionPopup(editor_);
     connect(suggest_, &CompletionPopup::rowClicked, this, [this](int row) { accept_suggest(row); });
   }
+  chosen_ = false;
   QStringList rows, help;
   for (const Suggestion& s : suggest_items_) {
     rows.append(s.row_text());
@@ -57,6 +58,7 @@ void Completion::place_popup() {
 void Completion::close_suggest() {
   if (suggest_) suggest_->hide();
   suggest_items_.clear();
+  chosen_ = false;
 }
 
 bool Completion::accept_suggest(int clicked_row) {
@@ -83,6 +85,7 @@ bool Completion::accept_suggest(int clicked_row) {
 
 bool Completion::move_selection(int step) {
   if (!is_shown()) return false;
+  chosen_ = true;
   const int current = std::max(0, suggest_->selected_row());
   const int target = current + step;
   if (target >= 0 && target < suggest_->row_count()) suggest_->select_row(target);
@@ -93,6 +96,11 @@ bool Completion::on_arrow_up() { return move_selection(-1); }
 
 bool Completion::on_arrow_down() { return move_selection(+1); }
 
-bool Completion::on_enter() { return is_shown() && accept_suggest(); }
+bool Completion::on_enter() {
+  if (!is_shown()) return false;
+  if (chosen_) return accept_suggest();
+  close_suggest();
+  return false;
+}
 
 }  // namespace kiv::ide

@@ -2,6 +2,11 @@
 // entries shown, steers the selection with the editor's keys and replaces
 // the typed partial text by the chosen entry.
 //
+// Return accepts only an entry the user chose: after Up or Down moved in
+// the list. A list that merely popped up while the user paused must not
+// swallow the line break of a finished line, so without a choice Return
+// closes the list and the line break goes in. Tab accepts at once.
+//
 // The popup is created the first time a list is shown and afterwards only
 // hidden and shown; it is shown exactly while it displays `items()`.
 #pragma once
@@ -37,6 +42,8 @@ class Completion : public QObject {
   bool accept_suggest(int clicked_row = -1);
   bool on_arrow_up();
   bool on_arrow_down();
+  // Accepts the entry chosen with Up or Down; otherwise closes the list and
+  // lets the line break through.
   bool on_enter();
 
  signals:
@@ -52,6 +59,8 @@ class Completion : public QObject {
   QPlainTextEdit* editor_;
   CompletionPopup* suggest_ = nullptr;
   QList<Suggestion> suggest_items_;
+  // Up or Down was pressed since the entries were shown.
+  bool chosen_ = false;
 };
 
 }  // namespace kiv::ide

@@ -25,13 +25,27 @@ const std::array<Suggestion, 18> SUGGESTIONS = {{
     {QStringLiteral("str A"), QStringLiteral("转字符串")},
 }};
 
-const std::array<QString, 19> KEY_NAMES = {
-    QStringLiteral("w"),     QStringLiteral("a"),     QStringLiteral("s"),      QStringLiteral("d"),
-    QStringLiteral("上"),    QStringLiteral("下"),    QStringLiteral("左"),     QStringLiteral("右"),
-    QStringLiteral("空格"),  QStringLiteral("回车"),  QStringLiteral("上档"),   QStringLiteral("Left"),
-    QStringLiteral("Right"), QStringLiteral("Up"),    QStringLiteral("Down"),   QStringLiteral("space"),
-    QStringLiteral("Return"), QStringLiteral("Escape"), QStringLiteral("Tab"),
-};
+// Shift is left out: pressed alone it never reaches a key read.
+const std::array<KeyName, 18> KEY_NAMES = {{
+    {QStringLiteral("w"), QStringLiteral("w")},
+    {QStringLiteral("a"), QStringLiteral("a")},
+    {QStringLiteral("s"), QStringLiteral("s")},
+    {QStringLiteral("d"), QStringLiteral("d")},
+    {QStringLiteral("上"), QStringLiteral("[Up]")},
+    {QStringLiteral("下"), QStringLiteral("[Down]")},
+    {QStringLiteral("左"), QStringLiteral("[Left]")},
+    {QStringLiteral("右"), QStringLiteral("[Right]")},
+    {QStringLiteral("空格"), QStringLiteral(" ")},
+    {QStringLiteral("回车"), QStringLiteral("[Return]")},
+    {QStringLiteral("Left"), QStringLiteral("[Left]")},
+    {QStringLiteral("Right"), QStringLiteral("[Right]")},
+    {QStringLiteral("Up"), QStringLiteral("[Up]")},
+    {QStringLiteral("Down"), QStringLiteral("[Down]")},
+    {QStringLiteral("space"), QStringLiteral(" ")},
+    {QStringLiteral("Return"), QStringLiteral("[Return]")},
+    {QStringLiteral("Escape"), QStringLiteral("[Escape]")},
+    {QStringLiteral("Tab"), QStringLiteral("[Tab]")},
+}};
 
 QString Suggestion::row_text() const { return insert + QStringLiteral("    · ") + label; }
 
@@ -62,19 +76,19 @@ QStringView pattern_tail(QStringView before) {
   return before.mid(std::max<qsizetype>(0, start - 4));
 }
 
-Suggestion key_entry(const QString& name) {
-  return {QStringLiteral("key(") + name + QLatin1Char(')'), QStringLiteral("按键 ") + name};
-}
-
 }  // namespace
+
+Suggestion key_entry(const KeyName& key) {
+  return {QLatin1Char('"') + key.read + QLatin1Char('"'), QStringLiteral("按键 ") + key.name};
+}
 
 std::optional<QList<Suggestion>> suggestions_for(QStringView before_cursor) {
   const QStringView tail = pattern_tail(before_cursor);
   if (const auto key = key_name_pattern().match(tail); key.hasMatch()) {
     const QStringView partial = key.capturedView(1);
     QList<Suggestion> entries;
-    for (const QString& name : KEY_NAMES)
-      if (name.startsWith(partial)) entries.append(key_entry(name));
+    for (const KeyName& k : KEY_NAMES)
+      if (k.name.startsWith(partial)) entries.append(key_entry(k));
     if (entries.isEmpty()) return std::nullopt;
     return entries;
   }

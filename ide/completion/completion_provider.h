@@ -1,6 +1,12 @@
 // What completion offers for the text before the cursor: statement
 // templates whose text begins with the word just typed, or, after "key(",
-// the key names. Fixed tables, independent of the grammar.
+// the key names. Fixed tables, each entry written so that it parses where
+// it belongs.
+//
+// The language has no key(...) form: a program reads the keys pressed with
+// `k = <key>` and compares the text it got. So a key entry inserts that
+// text as a literal, "w" for the w key and "[Left]" for the left arrow,
+// ready for `if k = "w":`.
 #pragma once
 
 #include <array>
@@ -20,8 +26,16 @@ struct Suggestion {
   bool operator==(const Suggestion&) const = default;
 };
 
+struct KeyName {
+  QString name;  // as offered after "key("
+  QString read;  // what a key read gives for the key
+};
+
 extern const std::array<Suggestion, 18> SUGGESTIONS;
-extern const std::array<QString, 19> KEY_NAMES;
+extern const std::array<KeyName, 18> KEY_NAMES;
+
+// The entry of one key: its read text in quotes, labelled "按键 " + name.
+Suggestion key_entry(const KeyName& key);
 
 // The entries to show for the line text up to the cursor, in table order;
 // nothing when the list should close.

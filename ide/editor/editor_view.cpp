@@ -52,8 +52,13 @@ void EditorView::keyPressEvent(QKeyEvent* e) {
     QPlainTextEdit::keyPressEvent(e);
     return;
   }
-  // The run takes the text as it was before this key's own line break.
-  if (e->modifiers() & Qt::ControlModifier) emit runRequested();
+  // The run takes the text as it stands; a line break typed here as well
+  // would change the program the learner sees without being run.
+  if (e->modifiers() & Qt::ControlModifier) {
+    emit runRequested();
+    return;
+  }
+  if (isReadOnly()) return;
   insert_indented_line_break(*this);
 }
 

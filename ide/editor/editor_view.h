@@ -1,6 +1,6 @@
 // The program text view. Return always inserts a plain line break (never
 // the toolkit's line separator) and indents the new line (auto_indent.h);
-// Ctrl+Return asks for a run first.
+// Ctrl+Return asks for a run and types nothing.
 #pragma once
 
 #include <QMap>

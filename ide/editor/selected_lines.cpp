@@ -5,6 +5,8 @@
 namespace kiv::ide {
 
 void edit_selected_lines(QPlainTextEdit& editor, const std::function<void(QTextCursor&)>& edit) {
+  // A read-only editor (a running program holds the keys) keeps its text.
+  if (editor.isReadOnly()) return;
   QTextCursor cur = editor.textCursor();
   const LineRange lines = selected_lines(cur);
   QTextDocument* doc = editor.document();

@@ -144,7 +144,7 @@ void FindBar::find_previous() {
 }
 
 void FindBar::replace_one() {
-  if (current_ < 0) return;
+  if (current_ < 0 || editor_->isReadOnly()) return;
   const TextMatch m = matches_[current_];
   QTextCursor cur(editor_->document());
   cur.setPosition(m.start);
@@ -156,7 +156,7 @@ void FindBar::replace_one() {
 }
 
 void FindBar::replace_all() {
-  if (matches_.isEmpty()) return;
+  if (matches_.isEmpty() || editor_->isReadOnly()) return;
   QTextCursor cur(editor_->document());
   editing_ = true;
   cur.beginEditBlock();

@@ -1,5 +1,6 @@
 // Completion: which entries a typed prefix offers, and the list as the user
 // steers it with keys and clicks while the editor keeps the focus.
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 
@@ -25,7 +26,7 @@ QString offered(const QString& before) {
 
 QString all_key_entries() {
   QStringList all;
-  for (const QString& k : ide::KEY_NAMES) all << QStringLiteral("key(") + k + QLatin1Char(')');
+  for (const ide::KeyName& k : ide::KEY_NAMES) all << ide::key_entry(k).insert;
   return all.join(QLatin1Char('|'));
 }
 
@@ -49,6 +50,8 @@ class CompletionTest : public QObject {
   void slashOffersTemplatesUnderTheCursor();
   void keysSteerAndAccept_data();
   void keysSteerAndAccept();
+  void returnKeepsTheNextLineApart();
+  void closesWhenTheEditorLosesFocus();
   void keyNamesOfferedRightAfterTheParen();
   void escapeAndClickCloseWithoutEditing_data();
   void escapeAndClickCloseWithoutEditing();
@@ -72,10 +75,10 @@ void CompletionTest::entriesForTypedText_data() {
   QTest::newRow("nothing typed") << "" << CLOSED;
   QTest::newRow("key(") << "key(" << all_key_entries();
   QTest::newRow("key( inside a word") << "if mykey(" << all_key_entries();
-  QTest::newRow("key(s") << "key(s" << "key(s)|key(space)";
-  QTest::newRow("key names are case-sensitive") << "key(R" << "key(Right)|key(Return)";
+  QTest::newRow("key(s") << "key(s" << "\"s\"|\" \"";
+  QTest::newRow("key names are case-sensitive") << "key(R" << "\"[Right]\"|\"[Return]\"";
   QTest::newRow("no key name") << "key(x" << CLOSED;
-  QTest::newRow("long line stays quick") << QString(200000, QLatin1Char('a')) + QStringLiteral("(key(U") << "key(Up)";
+  QTest::newRow("long line stays quick") << QString(200000, QLatin1Char('a')) + QStringLiteral("(key(U") << "\"[Up]\"";
 }
 
 void CompletionTest::entriesForTypedText() {
@@ -113,19 +116,27 @@ void CompletionTest::slashOffersTemplatesUnderTheCursor() {
   QCOMPARE(QApplication::activeWindow(), &shown.window);
 }
 
-// Keys pressed once the list is up; the text of the line afterwards.
+// Keys pressed once the list is up (the user paused after typing); the
+// text afterwards. Return accepts only what Up or Down chose.
 void CompletionTest::keysSteerAndAccept_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QList<int>>("keys");
   QTest::addColumn<QString>("line");
   const QString bot = QStringLiteral("/bot/A/txt/\"A\"/x=0/y=0");
-  QTest::newRow("Return takes the first") << "/" << QList<int>{Qt::Key_Return} << "/being/";
+  QTest::newRow("Return after a sum ending in i") << "total = total + i" << QList<int>{Qt::Key_Return}
+                                                  << "total = total + i\n";
+  QTest::newRow("Return after import kiv-if") << "import kiv-if" << QList<int>{Qt::Key_Return} << "import kiv-if\n";
+  QTest::newRow("Return without a choice") << "/" << QList<int>{Qt::Key_Return} << "/\n";
   QTest::newRow("Down then Return the second") << "/" << QList<int>{Qt::Key_Down, Qt::Key_Return} << bot;
+  QTest::newRow("Down, Up, Return the first") << "/" << QList<int>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}
+                                              << "/being/";
   QTest::newRow("Up on the first row stays") << "/" << QList<int>{Qt::Key_Up, Qt::Key_Return} << "/being/";
   QTest::newRow("Down past the last row stays")
       << "im" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Tab} << "import slowmove";
-  QTest::newRow("Tab accepts, no blanks") << "/BO" << QList<int>{Qt::Key_Tab} << bot;
-  QTest::newRow("key name") << "key(s" << QList<int>{Qt::Key_Return} << "key(s)";
+  QTest::newRow("Tab accepts at once, no blanks") << "/BO" << QList<int>{Qt::Key_Tab} << bot;
+  QTest::newRow("key name by Tab") << "key(s" << QList<int>{Qt::Key_Tab} << "\"s\"";
+  QTest::newRow("key name by Down and Return") << "k = key(s" << QList<int>{Qt::Key_Down, Qt::Key_Return}
+                                               << "k = \" \"";
   QTest::newRow("after text, before text") << "x = pr" << QList<int>{Qt::Key_Down, Qt::Key_Return}
                                             << "x = print(str A)";
 }
@@ -143,12 +154,36 @@ void CompletionTest::keysSteerAndAccept() {
   QCOMPARE(shown.editor()->textCursor().position(), line.size());
 }
 
+// A finished line with the list up and the next line below it: Return
+// splits them as usual instead of gluing a template in between.
+void CompletionTest::returnKeepsTheNextLineApart() {
+  ShownEditor shown;
+  shown.load("\nprint(total)");
+  shown.editor()->moveCursor(QTextCursor::Start);
+  type_and_wait(shown, "total = total + i");
+  QVERIFY(completion(shown).is_shown());
+  QTest::keyClick(shown.editor(), Qt::Key_Return);
+  QCOMPARE(shown.doc.text(), QStringLiteral("total = total + i\n\nprint(total)"));
+  QVERIFY(!completion(shown).is_shown());
+}
+
+void CompletionTest::closesWhenTheEditorLosesFocus() {
+  ShownEditor shown;
+  auto* other = new QLineEdit(&shown.window);
+  other->show();
+  type_and_wait(shown, "/");
+  QVERIFY(completion(shown).is_shown());
+  other->setFocus();
+  QVERIFY(!completion(shown).is_shown());
+  QCOMPARE(shown.doc.text(), QStringLiteral("/"));
+}
+
 // The check scheduled by the y runs after the "(" is in: all key names.
 void CompletionTest::keyNamesOfferedRightAfterTheParen() {
   ShownEditor shown;
   type_and_wait(shown, "key(");
   QVERIFY(completion(shown).is_shown());
-  QCOMPARE(completion(shown).items().size(), 19);
+  QCOMPARE(completion(shown).items().size(), qsizetype(ide::KEY_NAMES.size()));
   type_and_wait(shown, "x");
   QVERIFY(!completion(shown).is_shown());
 }

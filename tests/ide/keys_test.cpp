@@ -31,6 +31,8 @@ class KeysTest : public QObject {
   void initTestCase() { qputenv("XDG_DATA_HOME", data_.path().toUtf8()); }
   void keysDoTheirCommand_data();
   void keysDoTheirCommand();
+  void redoKeysInTheEditor_data();
+  void redoKeysInTheEditor();
   void tooltipsNameTheKeys_data();
   void tooltipsNameTheKeys();
   void accessibleNamesAreTheVisibleTexts();
@@ -60,6 +62,8 @@ void KeysTest::keysDoTheirCommand_data() {
                                                << QByteArray("/being/\n") << "";
   QTest::newRow("F5 runs") << int(Qt::Key_F5) << none << P{} << "/being/\nX" << "prog.ikv" << QByteArray("/being/\n")
                            << "/being/\nX";
+  QTest::newRow("Ctrl+Return runs, typing nothing") << int(Qt::Key_Return) << ctrl << P{} << "/being/\nX" << "prog.ikv"
+                                                    << QByteArray("/being/\n") << "/being/\nX";
 }
 
 void KeysTest::keysDoTheirCommand() {
@@ -96,6 +100,28 @@ void KeysTest::keysDoTheirCommand() {
   QCOMPARE(ed.document()->display_name(), file);
   QCOMPARE(read_file(dir.filePath(file == "未命名.ikv" ? "prog.ikv" : file)), disk);
   QCOMPARE(*source, ran);
+}
+
+void KeysTest::redoKeysInTheEditor_data() {
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<int>("key");
+  QTest::newRow("Ctrl+Y") << int(Qt::ControlModifier) << int(Qt::Key_Y);
+  QTest::newRow("Ctrl+Shift+Z") << int(Qt::ControlModifier | Qt::ShiftModifier) << int(Qt::Key_Z);
+}
+
+void KeysTest::redoKeysInTheEditor() {
+  QFETCH(int, modifiers);
+  QFETCH(int, key);
+  ide::KIVEditor ed;
+  show_active(ed);
+  wait_until_idle(ed);
+  const QString before = ed.document()->text();
+  type_at_end(ed, "ab");
+  ide::EditorView* editor = ed.code_editor()->editor();
+  QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(ed.document()->text(), before);
+  QTest::keyClick(editor, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  QCOMPARE(ed.document()->text(), before + QStringLiteral("ab"));
 }
 
 void KeysTest::tooltipsNameTheKeys_data() {

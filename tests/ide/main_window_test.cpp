@@ -51,7 +51,7 @@ class MainWindowTest : public QObject {
   void longLinesWrapOnlyInTheOutput();
   void longLineGetsAHorizontalScrollbar();
   void toolbarReadsLeftToRight();
-  void ctrlReturnRunsTheTextBeforeItsLineBreak();
+  void ctrlReturnRunsWithoutChangingTheText();
   void closingTheWindowEndsTheEventLoopDuringARun();
   void closingTheWindowWithTheInputDialogOpen();
   void stopButtonAndKeyFollowTheRun();
@@ -189,7 +189,7 @@ void MainWindowTest::toolbarReadsLeftToRight() {
   QCOMPARE(ed.toolbar()->height(), 36);
 }
 
-void MainWindowTest::ctrlReturnRunsTheTextBeforeItsLineBreak() {
+void MainWindowTest::ctrlReturnRunsWithoutChangingTheText() {
   ide::KIVEditor ed;
   show_at(ed, 900, 650);
   wait_until_idle(ed);
@@ -198,13 +198,16 @@ void MainWindowTest::ctrlReturnRunsTheTextBeforeItsLineBreak() {
     *ran = source;
     return empty_run_result();
   });
-  ed.document()->replace_text("/being/");
+  // The cursor in the middle of a line: nothing splits it.
+  const QString program = QStringLiteral("/being/\nprint(\"hi\")");
+  ed.document()->replace_text(program);
   QPlainTextEdit* editor = ed.code_editor()->editor();
   editor->moveCursor(QTextCursor::End);
+  editor->moveCursor(QTextCursor::Left);
   QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
   wait_until_idle(ed);
-  QCOMPARE(*ran, std::string("/being/"));
-  QCOMPARE(ed.document()->text(), QStringLiteral("/being/\n"));
+  QCOMPARE(*ran, program.toStdString());
+  QCOMPARE(ed.document()->text(), program);
   QCOMPARE(output_texts(*ed.output()).last(), QStringLiteral("✅ 运行成功"));
 }
 
