@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ide/editor/diagnostic_underlines.h"
 #include "ide/find/find_bar.h"
 #include "ide/program_document.h"
 #include "test_support.h"
@@ -17,6 +18,14 @@ using kiv::test::show_active;
 using kiv::test::wait_until_idle;
 
 namespace {
+
+// The editor's marks other than diagnostic underlines (the text below has a
+// line the parser does not understand).
+QList<QTextEdit::ExtraSelection> search_marks(const QPlainTextEdit& editor) {
+  QList<QTextEdit::ExtraSelection> marks = editor.extraSelections();
+  marks.removeIf(ide::is_diagnostic_underline);
+  return marks;
+}
 
 // Text as an input method commits it: any characters, Chinese included.
 void type_text(QWidget* w, const QString& text) {
@@ -91,7 +100,7 @@ void FindReplaceTest::findCountsAndWrapsAround() {
   }
 
   // Every match is marked, the current one in a colour of its own.
-  const QList<QTextEdit::ExtraSelection> marks = editor->extraSelections();
+  const QList<QTextEdit::ExtraSelection> marks = search_marks(*editor);
   QCOMPARE(marks.size(), 3);
   QCOMPARE(marks[2].cursor.selectionStart(), at[2]);
   QVERIFY(marks[2].format.background() != marks[0].format.background());
@@ -100,7 +109,7 @@ void FindReplaceTest::findCountsAndWrapsAround() {
   QTest::keyClick(bar->search_field(), Qt::Key_Escape);
   QVERIFY(!bar->isVisible());
   QVERIFY(editor->hasFocus());
-  QVERIFY(editor->extraSelections().isEmpty());
+  QVERIFY(search_marks(*editor).isEmpty());
   QCOMPARE(ed.document()->text(), text);
 }
 

@@ -169,7 +169,8 @@ void MainWindowTest::longLineGetsAHorizontalScrollbar() {
   show_at(ed, 900, 650);
   wait_until_idle(ed);
   QScrollBar* bar = ed.code_editor()->editor()->horizontalScrollBar();
-  QVERIFY(!bar->isVisible());
+  ed.document()->replace_text(QStringLiteral("/being/"));
+  QTRY_VERIFY(!bar->isVisible());
   ed.document()->replace_text(QStringLiteral("/being/\nprint(\"") + QString("word ").repeated(80) + QStringLiteral("\")"));
   QTRY_VERIFY(bar->isVisible());
   QVERIFY(bar->maximum() > 0);
