@@ -16,6 +16,7 @@
 #include "ide/quick_run.h"
 
 class QLabel;
+class QTabWidget;
 class QWidget;
 
 namespace kiv::stage {
@@ -33,6 +34,7 @@ class ProjectPanel;
 class RecoveryKeeper;
 class ReferenceWindow;
 class Toolbar;
+class VariablesView;
 
 // The folder of the application's own files: the project panel's start.
 QString application_folder();
@@ -57,6 +59,9 @@ class KIVEditor : public QObject, private QuickRunLayout {
   QWidget* left_frame() const { return left_frame_; }
   CodeEditor* code_editor() const { return code_editor_; }
   OutputPanel* output() const { return output_; }
+  // The output panel's place: the tabs "📋 输出" and "📦 变量".
+  QTabWidget* bottom_tabs() const { return bottom_tabs_; }
+  VariablesView* variables() const { return variables_; }
   stage::StageView* stage() const { return right_frame_; }
   QLabel* status_bar() const { return status_bar_; }
   // "⚠ {N} 个问题" at the status bar's right end, hidden without problems.
@@ -82,10 +87,12 @@ class KIVEditor : public QObject, private QuickRunLayout {
   void setup_ui();
   QWidget* build_main_area();
   QWidget* build_left_frame();
+  QWidget* build_bottom_tabs(QWidget* parent);
   void install_bindings();
   void set_line_count(int lines);
   void set_problem_count(int problems);
   void connect_located_errors();
+  void connect_debugging();
   void show_file_state();
 
   void show_stage_only() override;
@@ -99,6 +106,8 @@ class KIVEditor : public QObject, private QuickRunLayout {
   QWidget* left_frame_ = nullptr;
   CodeEditor* code_editor_ = nullptr;
   OutputPanel* output_ = nullptr;
+  QTabWidget* bottom_tabs_ = nullptr;
+  VariablesView* variables_ = nullptr;
   stage::StageView* right_frame_ = nullptr;
   QLabel* status_bar_ = nullptr;
   QLabel* problems_label_ = nullptr;

@@ -69,6 +69,7 @@ void OutputPanel::scroll_to_end() { verticalScrollBar()->setValue(verticalScroll
 
 void OutputPanel::append_output(const QString& text, std::optional<int> color) {
   write(text, color && *color != 0 ? QStringLiteral("c%1").arg(*color) : QString());
+  emit printed();
 }
 
 void OutputPanel::clear_output() { document()->clear(); }

@@ -36,6 +36,10 @@ class OutputPanel : public QPlainTextEdit, public stage::RunOutput {
   void clear_output() override;
   void scroll_to_end() override;
 
+ signals:
+  // A program printed a line.
+  void printed();
+
  protected:
   void changeEvent(QEvent* e) override;
 
