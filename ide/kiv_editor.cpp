@@ -154,7 +154,8 @@ QWidget* KIVEditor::build_bottom_tabs(QWidget* parent) {
   bottom_tabs_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   bottom_tabs_->setStyleSheet(QStringLiteral(
       "QTabBar::tab { background: %1; color: %2; padding: 2px 10px; border: none; }"
-      "QTabBar::tab:selected { color: white; border-bottom: 2px solid #569cd6; }")
+      "QTabBar::tab:selected { color: white; border-bottom: 2px solid #569cd6; }"
+      "QTabWidget::pane { border: none; margin: 0; padding: 0; }")
                                   .arg(ui::color::bar.name(), ui::color::dim.name()));
   output_ = new OutputPanel(bottom_tabs_);
   variables_ = new VariablesView(bottom_tabs_);

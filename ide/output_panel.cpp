@@ -72,6 +72,8 @@ void OutputPanel::append_output(const QString& text, std::optional<int> color) {
   emit printed();
 }
 
+QSize OutputPanel::sizeHint() const { return {QPlainTextEdit::sizeHint().width(), minimumHeight()}; }
+
 void OutputPanel::clear_output() { document()->clear(); }
 
 void OutputPanel::changeEvent(QEvent* e) {

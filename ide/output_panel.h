@@ -36,6 +36,9 @@ class OutputPanel : public QPlainTextEdit, public stage::RunOutput {
   void clear_output() override;
   void scroll_to_end() override;
 
+  // Its fixed height, for the tabs it shares its place with.
+  QSize sizeHint() const override;
+
  signals:
   // A program printed a line.
   void printed();

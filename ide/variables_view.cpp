@@ -25,6 +25,10 @@ VariablesView::VariablesView(QWidget* parent) : QTableWidget(0, 3, parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
 }
 
+QSize VariablesView::sizeHint() const { return {QTableWidget::sizeHint().width(), 0}; }
+
+QSize VariablesView::minimumSizeHint() const { return {QTableWidget::minimumSizeHint().width(), 0}; }
+
 bool VariablesView::is_changed(int row) const {
   const QTableWidgetItem* cell = item(row, VALUE);
   return cell && cell->font().bold();

@@ -21,6 +21,10 @@ class VariablesView : public QTableWidget {
   // Whether the value in `row` is drawn bold.
   bool is_changed(int row) const;
 
+  // The output panel beside it sets the height of their place.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  public slots:
   void show_variables(const kiv::VariableSnapshot& variables);
   // A new run: nothing is shown and every variable will count as new.

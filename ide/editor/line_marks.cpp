@@ -10,8 +10,7 @@ namespace kiv::ide {
 
 LineMarks::LineMarks(QTextDocument* doc, QObject* parent) : QObject(parent), doc_(doc) {
   connect(doc_, &QTextDocument::contentsChange, this, &LineMarks::drop_edited);
-  connect(doc_, &QTextDocument::contentsChange, this,
-          [this](int position, int removed, int) { follow_breakpoints(position, removed); });
+  connect(doc_, &QTextDocument::contentsChange, this, &LineMarks::follow_breakpoints);
 }
 
 void LineMarks::set_check_diagnostics(const std::vector<Diagnostic>& diagnostics) {
@@ -119,13 +118,14 @@ bool LineMarks::has_breakpoint(int line) const { return breakpoint_lines_.count(
 std::set<int> LineMarks::breakpoint_lines() const { return breakpoint_lines_; }
 
 // A line is gone when the removed text held all of it and a line break
-// beside it. Recolouring reports its line as removed and added again without
-// moving anything, which the unmoved anchor tells apart.
-void LineMarks::follow_breakpoints(int position, int removed) {
+// beside it. Recolouring reports its line as removed and added again, as
+// many characters, without moving anything: the unmoved anchor tells it
+// apart from text replaced by as much other text.
+void LineMarks::follow_breakpoints(int position, int removed, int added) {
   const int removed_end = position + removed;
   const auto line_gone = [&](const Breakpoint& b) {
     const bool whole = position <= b.start && removed_end >= b.end && (position < b.start || removed_end > b.end);
-    return whole && b.at.position() != b.start;
+    return whole && (removed != added || b.at.position() != b.start);
   };
   breakpoints_.erase(std::remove_if(breakpoints_.begin(), breakpoints_.end(), line_gone), breakpoints_.end());
   for (Breakpoint& b : breakpoints_) settle(b);

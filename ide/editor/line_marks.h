@@ -85,7 +85,7 @@ class LineMarks : public QObject {
   };
   int line_of(const RunMark& m) const;
   void drop_edited();
-  void follow_breakpoints(int position, int removed);
+  void follow_breakpoints(int position, int removed, int added);
   void announce_breakpoints();
 
   QTextDocument* doc_;

@@ -102,6 +102,7 @@ void BreakpointsTest::aBreakpointFollowsItsLine() {
   };
   for (const Edit& e : edits) {
     QTextDocument doc(QStringLiteral("a\nb\nc\nd\n"));
+    doc.documentLayout();  // edits are announced only to a laid-out document, as the editor's is
     ide::LineMarks marks(&doc);
     marks.toggle_breakpoint(3);
     QTextCursor c(&doc);
