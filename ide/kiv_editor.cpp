@@ -157,6 +157,8 @@ QWidget* KIVEditor::build_bottom_tabs(QWidget* parent) {
       "QTabBar::tab:selected { color: white; border-bottom: 2px solid #569cd6; }"
       "QTabWidget::pane { border: none; margin: 0; padding: 0; }")
                                   .arg(ui::color::bar.name(), ui::color::dim.name()));
+  bottom_tabs_->tabBar()->setDrawBase(false);
+  ui::fill_background(bottom_tabs_, ui::color::bar);
   output_ = new OutputPanel(bottom_tabs_);
   variables_ = new VariablesView(bottom_tabs_);
   bottom_tabs_->addTab(output_, QStringLiteral("📋 输出"));

@@ -13,13 +13,15 @@ VariablesView::VariablesView(QWidget* parent) : QTableWidget(0, 3, parent) {
   setFrameShape(QFrame::NoFrame);
   setFont(ui::ui_font(10));
   verticalHeader()->hide();
+  verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + 6);
+  // The output panel's colours; a style sheet, as the header needs one.
+  setStyleSheet(
+      QStringLiteral("QTableWidget { background: %1; color: %2; gridline-color: #333333; }"
+                     "QHeaderView::section { background: %3; color: %4; border: none; padding: 2px 6px; }")
+          .arg(ui::color::output_bg.name(), ui::color::text.name(), ui::color::bar.name(), ui::color::dim.name()));
   horizontalHeader()->setSectionResizeMode(NAME, QHeaderView::ResizeToContents);
   horizontalHeader()->setSectionResizeMode(VALUE, QHeaderView::Stretch);
   horizontalHeader()->setSectionResizeMode(KIND, QHeaderView::ResizeToContents);
-  QPalette p = palette();
-  p.setColor(QPalette::Base, ui::color::output_bg);
-  p.setColor(QPalette::Text, ui::color::text);
-  setPalette(p);
   // The output panel's height is the tabs' height: the table scrolls instead
   // of growing.
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
