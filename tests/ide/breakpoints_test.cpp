@@ -91,14 +91,20 @@ void BreakpointsTest::aBreakpointFollowsItsLine() {
        {3}},
       {"its line removed", [](QTextCursor& c) { select_lines(c, 3, 4), c.removeSelectedText(); }, {}},
       {"its line and the one above removed", [](QTextCursor& c) { select_lines(c, 2, 4), c.removeSelectedText(); }, {}},
-      {"its line removed with the line break above", [](QTextCursor& c) {
+      {"its line removed with the line break above",
+       [](QTextCursor& c) {
          go_to(c, 2, 1), c.setPosition(c.document()->findBlockByNumber(2).position() + 1, QTextCursor::KeepAnchor);
          c.removeSelectedText();
-       }, {}},
-      {"an empty line above removed by a backspace", [](QTextCursor& c) { c.insertText("\n"), go_to(c, 2), c.deletePreviousChar(); }, {3}},
+       },
+       {}},
+      {"an empty line above removed by a backspace",
+       [](QTextCursor& c) { c.insertText("\n"), go_to(c, 2), c.deletePreviousChar(); },
+       {3}},
       {"its text joined to the line above", [](QTextCursor& c) { go_to(c, 3), c.deletePreviousChar(); }, {2}},
       {"recoloured", [](QTextCursor& c) { c.document()->markContentsDirty(0, c.document()->characterCount()); }, {3}},
-      {"the whole text replaced", [](QTextCursor& c) { c.select(QTextCursor::Document), c.insertText("new\ntext"); }, {}},
+      {"the whole text replaced",
+       [](QTextCursor& c) { c.select(QTextCursor::Document), c.insertText("new\ntext"); },
+       {}},
   };
   for (const Edit& e : edits) {
     QTextDocument doc(QStringLiteral("a\nb\nc\nd\n"));
@@ -123,8 +129,7 @@ void BreakpointsTest::gutterClicksToggleADotAndContinueStopsThere() {
   ide::KIVEditor ed;
   kiv::test::show_active(ed);
   kiv::test::wait_until_idle(ed);
-  ed.document()->replace_text(
-      QStringLiteral("/being/\na = 0\nfor(3):\n    a = a + 1\n    b = a\nprint(\"x\")\n"));
+  ed.document()->replace_text(QStringLiteral("/being/\na = 0\nfor(3):\n    a = a + 1\n    b = a\nprint(\"x\")\n"));
   click_gutter_line(ed, 3);
   click_gutter_line(ed, 4);
   click_gutter_line(ed, 6);

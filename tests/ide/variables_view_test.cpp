@@ -63,15 +63,16 @@ void VariablesViewTest::init() {
 void VariablesViewTest::cleanup() { ed_.reset(); }
 
 void VariablesViewTest::aPauseShowsEveryVariableAndWhatChanged() {
-  ed_->document()->replace_text(QStringLiteral(
-      "/being/\nn = 3\ns = \"你好\"\nd = 2.5\nl = [1, \"x\", 2.0]\n_hidden = 1\nn = n + 1\n/def/(keep)/v/p\n    ok = p\n"
-      "def keep /p=1=1\nwait(0)\n"));
+  ed_->document()->replace_text(
+      QStringLiteral("/being/\nn = 3\ns = \"你好\"\nd = 2.5\nl = [1, \"x\", 2.0]\n_hidden = 1\nn = n + "
+                     "1\n/def/(keep)/v/p\n    ok = p\n"
+                     "def keep /p=1=1\nwait(0)\n"));
   ed_->run_host()->debug_code();
   const ide::VariablesView& view = *ed_->variables();
   for (int line = next_stop(*ed_); line > 0 && line < 8; line = next_stop(*ed_)) ed_->run_host()->step();
   QCOMPARE(ed_->run_host()->paused_line(), 8);
-  QCOMPARE(rows(view), (QStringList{"d=2.5:小数", "l=[1, 'x', 2.0]:列表", "n=4*:整数", "s=你好:文字",
-                                    "ver=" + VER + ":文字"}));
+  QCOMPARE(rows(view),
+           (QStringList{"d=2.5:小数", "l=[1, 'x', 2.0]:列表", "n=4*:整数", "s=你好:文字", "ver=" + VER + ":文字"}));
   // Into the function and out again, before the wait.
   for (int line = next_stop(*ed_); line > 0 && line != 11; line = next_stop(*ed_)) ed_->run_host()->step();
   QCOMPARE(next_stop(*ed_), 11);
