@@ -14,6 +14,7 @@
 #include "ide/editor/line_indent.h"
 #include "ide/editor/line_marks.h"
 #include "ide/editor/line_number_gutter.h"
+#include "ide/editor/paused_line.h"
 #include "ide/editor/marks_tooltip.h"
 #include "ide/editor/program_check.h"
 #include "ide/editor/selected_lines.h"
@@ -59,6 +60,7 @@ CodeEditor::CodeEditor(ProgramDocument* doc, QWidget* parent) : QWidget(parent),
   completion_ = new Completion(editor_, this);
   marks_ = new LineMarks(doc->text_document(), this);
   underlines_ = new DiagnosticUnderlines(editor_, marks_, this);
+  paused_line_ = new PausedLine(editor_, this);
   line_numbers_->set_marks(marks_);
   connect(marks_, &LineMarks::changed, this, [this] { emit problemCountChanged(marks_->count()); });
 
@@ -83,6 +85,7 @@ CodeEditor::CodeEditor(ProgramDocument* doc, QWidget* parent) : QWidget(parent),
     highlight_code();
   });
   connect(line_numbers_, &LineNumberGutter::wheelTurned, this, &CodeEditor::on_mousewheel);
+  connect(line_numbers_, &LineNumberGutter::lineClicked, marks_, &LineMarks::toggle_breakpoint);
 
   QScrollBar* own = editor_->verticalScrollBar();
   connect(own, &QScrollBar::rangeChanged, this, &CodeEditor::sync_scroll);

@@ -30,6 +30,7 @@ namespace kiv::ide {
 class Completion;
 class DiagnosticUnderlines;
 class LineMarks;
+class PausedLine;
 class ProgramDocument;
 
 class CodeEditor : public QWidget {
@@ -46,6 +47,8 @@ class CodeEditor : public QWidget {
   Completion* completion() const { return completion_; }
   LineMarks* marks() const { return marks_; }
   DiagnosticUnderlines* underlines() const { return underlines_; }
+  // The line a debug run is paused before.
+  PausedLine* paused_line() const { return paused_line_; }
 
  public slots:
   // Renumbers the gutter and reports the line count.
@@ -86,6 +89,7 @@ class CodeEditor : public QWidget {
   Completion* completion_;
   LineMarks* marks_;
   DiagnosticUnderlines* underlines_;
+  PausedLine* paused_line_;
   QTimer hl_after_;
   QTimer cp_after_;
 };

@@ -32,6 +32,8 @@ void install_key_bindings(KIVEditor& ed) {
       {keys::NEW, [&ed] { ed.files()->new_program(); }},
       {keys::RUN, [&ed] { ed.run_host()->run_code(); }},
       {keys::STOP, [&ed] { ed.run_host()->stop(); }, Qt::ApplicationShortcut},
+      {keys::STEP, [&ed] { ed.run_host()->step(); }},
+      {keys::CONTINUE, [&ed] { ed.run_host()->continue_run(); }},
       {keys::REFERENCE, [&ed] { ed.show_reference(); }},
       {keys::FIND, [&ed] { ed.find_bar()->open_find(); }},
       {keys::REPLACE, [&ed] { ed.find_bar()->open_replace(); }},

@@ -21,6 +21,8 @@ inline const QKeySequence NEW{Qt::CTRL | Qt::Key_N};
 inline const QKeySequence RUN{Qt::Key_F5};
 inline const QKeySequence RUN_IN_EDITOR{Qt::CTRL | Qt::Key_Return};
 inline const QKeySequence STOP{Qt::CTRL | Qt::Key_F2};
+inline const QKeySequence STEP{Qt::Key_F10};
+inline const QKeySequence CONTINUE{Qt::Key_F8};
 inline const QKeySequence REFERENCE{Qt::Key_F1};
 inline const QKeySequence FIND{Qt::CTRL | Qt::Key_F};
 inline const QKeySequence REPLACE{Qt::CTRL | Qt::Key_H};

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -18,6 +20,7 @@
 #include "ide/completion/completion.h"
 #include "ide/editor/line_marks.h"
 #include "ide/editor/zoom.h"
+#include "ide/editor/paused_line.h"
 #include "ide/file_actions.h"
 #include "ide/find/find_bar.h"
 #include "ide/help/reference_window.h"
@@ -31,6 +34,7 @@
 #include "ide/settings/ide_settings.h"
 #include "ide/settings/recent_files.h"
 #include "ide/toolbar.h"
+#include "ide/variables_view.h"
 #include "ide/welcome.h"
 #include "stage/run_host.h"
 #include "stage/stage_view.h"
@@ -142,17 +146,36 @@ QWidget* KIVEditor::build_left_frame() {
   ui::fill_background(frame, ui::color::window);
   code_editor_ = new CodeEditor(doc_, frame);
   find_bar_ = new FindBar(code_editor_->editor(), frame);
-  output_ = new OutputPanel(frame);
-  zoom_ = new Zoom(code_editor_, output_, this);
   auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(section_label(QStringLiteral("   代码编辑器"), frame));
   layout->addWidget(find_bar_);
   layout->addWidget(code_editor_, 1);
-  layout->addWidget(section_label(QStringLiteral("  📋 输出"), frame));
-  layout->addWidget(output_);
+  layout->addWidget(build_bottom_tabs(frame));
+  zoom_ = new Zoom(code_editor_, output_, this);
   return frame;
+}
+
+// The output panel's fixed height sets the tabs' height; the editor keeps
+// the rest of the column.
+QWidget* KIVEditor::build_bottom_tabs(QWidget* parent) {
+  bottom_tabs_ = new QTabWidget(parent);
+  bottom_tabs_->setDocumentMode(true);
+  bottom_tabs_->setFont(ui::ui_font(9));
+  bottom_tabs_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  bottom_tabs_->setStyleSheet(QStringLiteral(
+      "QTabBar::tab { background: %1; color: %2; padding: 2px 10px; border: none; }"
+      "QTabBar::tab:selected { color: white; border-bottom: 2px solid #569cd6; }"
+      "QTabWidget::pane { border: none; margin: 0; padding: 0; }")
+                                  .arg(ui::color::bar.name(), ui::color::dim.name()));
+  bottom_tabs_->tabBar()->setDrawBase(false);
+  ui::fill_background(bottom_tabs_, ui::color::bar);
+  output_ = new OutputPanel(bottom_tabs_);
+  variables_ = new VariablesView(bottom_tabs_);
+  bottom_tabs_->addTab(output_, QStringLiteral("📋 输出"));
+  bottom_tabs_->addTab(variables_, QStringLiteral("📦 变量"));
+  return bottom_tabs_;
 }
 
 void KIVEditor::install_bindings() {
@@ -185,6 +208,7 @@ void KIVEditor::install_bindings() {
   connect_located_errors();
   connect(doc_, &ProgramDocument::currentFileChanged, this, &KIVEditor::remember_recent_file);
   connect(toolbar_, &Toolbar::recentFileChosen, this, &KIVEditor::open_recent_file);
+  connect_debugging();
   install_key_bindings(*this);
 }
 
@@ -198,6 +222,29 @@ void KIVEditor::connect_located_errors() {
   connect(run_host_, &stage::RunHost::runtimeFailure, marks, &LineMarks::add_run_failure);
   auto* links = new OutputLineLinks(output_, this);
   connect(links, &OutputLineLinks::lineActivated, code_editor_, &CodeEditor::go_to_line);
+}
+
+// Debug runs show where they stand: the toolbar's step and continue, the
+// paused line in the editor and the variables in their tab.
+void KIVEditor::connect_debugging() {
+  connect(toolbar_, &Toolbar::debugRequested, run_host_, &stage::RunHost::debug_code);
+  connect(toolbar_, &Toolbar::stepRequested, run_host_, &stage::RunHost::step);
+  connect(toolbar_, &Toolbar::continueRequested, run_host_, &stage::RunHost::continue_run);
+  PausedLine* paused_line = code_editor_->paused_line();
+  connect(run_host_, &stage::RunHost::debugStateChanged, this, [this, paused_line] {
+    toolbar_->show_debug_state(run_host_->debugging(), run_host_->paused());
+    if (!run_host_->paused()) paused_line->clear();
+  });
+  connect(run_host_, &stage::RunHost::pausedAt, paused_line, &PausedLine::show_line);
+  connect(run_host_, &stage::RunHost::runStarted, variables_, &VariablesView::forget);
+  connect(run_host_, &stage::RunHost::variablesShown, variables_, &VariablesView::show_variables);
+  connect(output_, &OutputPanel::printed, this, [this] { bottom_tabs_->setCurrentWidget(output_); });
+  LineMarks* marks = code_editor_->marks();
+  connect(marks, &LineMarks::breakpointsChanged, run_host_, [this, marks] {
+    run_host_->set_breakpoints(marks->breakpoint_lines());
+  });
+  // Another program's lines are not these.
+  connect(doc_, &ProgramDocument::textReplaced, marks, &LineMarks::clear_breakpoints);
 }
 
 void KIVEditor::set_problem_count(int problems) {

@@ -18,6 +18,7 @@
 #include "ide/quick_run.h"
 
 class QLabel;
+class QTabWidget;
 class QWidget;
 
 namespace kiv::stage {
@@ -39,6 +40,7 @@ class RecoveryKeeper;
 class ReferenceWindow;
 class Toolbar;
 class Zoom;
+class VariablesView;
 
 // The folder of the application's own files: the project panel's start.
 QString application_folder();
@@ -67,6 +69,9 @@ class KIVEditor : public QObject, private QuickRunLayout {
   FindBar* find_bar() const { return find_bar_; }
   Zoom* zoom() const { return zoom_; }
   OutputPanel* output() const { return output_; }
+  // The output panel's place: the tabs "📋 输出" and "📦 变量".
+  QTabWidget* bottom_tabs() const { return bottom_tabs_; }
+  VariablesView* variables() const { return variables_; }
   stage::StageView* stage() const { return right_frame_; }
   QLabel* status_bar() const { return status_bar_; }
   // "⚠ {N} 个问题" at the status bar's right end, hidden without problems.
@@ -94,6 +99,7 @@ class KIVEditor : public QObject, private QuickRunLayout {
   void setup_ui();
   QWidget* build_main_area();
   QWidget* build_left_frame();
+  QWidget* build_bottom_tabs(QWidget* parent);
   void install_bindings();
   void set_line_count(int lines);
   void set_problem_count(int problems);
@@ -101,6 +107,7 @@ class KIVEditor : public QObject, private QuickRunLayout {
   // A running program took the keys (or gave them back).
   void show_key_capture(bool on);
   void show_status();
+  void connect_debugging();
   void show_file_state();
   void restore_settings();
   void save_settings();
@@ -121,6 +128,8 @@ class KIVEditor : public QObject, private QuickRunLayout {
   FindBar* find_bar_ = nullptr;
   Zoom* zoom_ = nullptr;
   OutputPanel* output_ = nullptr;
+  QTabWidget* bottom_tabs_ = nullptr;
+  VariablesView* variables_ = nullptr;
   stage::StageView* right_frame_ = nullptr;
   QLabel* status_bar_ = nullptr;
   QLabel* problems_label_ = nullptr;

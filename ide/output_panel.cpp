@@ -91,12 +91,14 @@ void OutputPanel::log(const QString& text, ui::OutputStyle style) {
 void OutputPanel::append_output(const QString& text, std::optional<int> color) {
   pending_.add({text, print_style(color)});
   frames_->request();
+  emit printed();
 }
 
 void OutputPanel::append_outputs(const stage::PrintedLines& printed) {
   pending_.leave_out(printed.left_out);
   for (const stage::PrintedLine& l : printed.lines) pending_.add({l.text, print_style(l.color)});
   frames_->request();
+  if (!printed.lines.empty()) emit printed();
 }
 
 void OutputPanel::flush_printed(Budget budget) {
@@ -184,6 +186,8 @@ void OutputPanel::clear_output() {
   has_notice_ = false;
   document()->clear();
 }
+
+QSize OutputPanel::sizeHint() const { return {QPlainTextEdit::sizeHint().width(), minimumHeight()}; }
 
 void OutputPanel::changeEvent(QEvent* e) {
   QPlainTextEdit::changeEvent(e);

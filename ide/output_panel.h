@@ -61,6 +61,13 @@ class OutputPanel : public QPlainTextEdit, public stage::RunOutput {
   // The lines dropped from the top since the panel was last cleared.
   qsizetype omitted() const { return omitted_; }
 
+  // Its fixed height, for the tabs it shares its place with.
+  QSize sizeHint() const override;
+
+ signals:
+  // A program printed a line.
+  void printed();
+
  protected:
   void changeEvent(QEvent* e) override;
 

@@ -59,7 +59,11 @@ Toolbar::Toolbar(QWidget* parent) : QFrame(parent) {
       {"🎬 一键运行", &ui::QUICK_RUN_BUTTON, true, 2, 4, &Toolbar::quickRunRequested, {}},
       {"▶ 运行", &ui::RUN_BUTTON, true, 2, 2, &Toolbar::runRequested,
        QStringLiteral("运行 (%1 / %2)").arg(key_name(keys::RUN), key_name(keys::RUN_IN_EDITOR))},
-      {"⏹ 停止", &ui::STOP_BUTTON, true, 2, 10, &Toolbar::stopRequested, with_key("停止运行", keys::STOP)},
+      {"⏹ 停止", &ui::STOP_BUTTON, true, 2, 2, &Toolbar::stopRequested, with_key("停止运行", keys::STOP)},
+      {"🐞 调试", &ui::COMMON_BUTTON, false, 2, 2, &Toolbar::debugRequested, QStringLiteral("一步一步地运行")},
+      {"⏭ 下一步", &ui::COMMON_BUTTON, false, 2, 2, &Toolbar::stepRequested, with_key("运行这一句", keys::STEP)},
+      {"⏩ 继续", &ui::COMMON_BUTTON, false, 2, 10, &Toolbar::continueRequested,
+       with_key("运行到下一个断点", keys::CONTINUE)},
       {"💾 保存", &ui::COMMON_BUTTON, false, 2, 2, &Toolbar::saveRequested,
        with_key("保存", keys::SAVE) + QLatin1Char('\n') + with_key("另存为", keys::SAVE_AS)},
       {"📂 打开", &ui::COMMON_BUTTON, false, 2, 2, &Toolbar::openRequested,
@@ -78,9 +82,12 @@ Toolbar::Toolbar(QWidget* parent) : QFrame(parent) {
     }
     add_spaced(row, b, s.left, s.right);
     if (s.signal == &Toolbar::stopRequested) stop_button_ = b;
+    if (s.signal == &Toolbar::stepRequested) step_button_ = b;
+    if (s.signal == &Toolbar::continueRequested) continue_button_ = b;
   }
   stop_button_->setEnabled(false);
   set_recent_files({});
+  show_debug_state(false, false);
 }
 
 // A tool button rather than a push button: it only opens its menu and is
@@ -112,6 +119,13 @@ void Toolbar::set_recent_files(const QStringList& paths) {
   if (paths.isEmpty()) recent_menu_->addAction(QStringLiteral("（没有最近打开的文件）"))->setEnabled(false);
   for (const QString& path : paths)
     recent_menu_->addAction(path, this, [this, path] { emit recentFileChosen(path); });
+}
+
+void Toolbar::show_debug_state(bool debugging, bool paused) {
+  for (QPushButton* b : {step_button_, continue_button_}) {
+    b->setVisible(debugging);
+    b->setEnabled(debugging && paused);
+  }
 }
 
 void Toolbar::set_stop_enabled(bool enabled) { stop_button_->setEnabled(enabled); }

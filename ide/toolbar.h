@@ -1,7 +1,8 @@
 // The toolbar across the top of the main window: the title, the version,
 // the open file's name (marked while the text has unsaved changes) and the
-// five command buttons, whose tooltips name their keys. Beside "📂 打开",
-// which opens the file dialog, a small arrow offers the recent files.
+// command buttons, whose tooltips name their keys. Beside "📂 打开",
+// which opens the file dialog, a small arrow offers the recent files. The
+// step and continue buttons of a debug run show only during one.
 #pragma once
 
 #include <QFrame>
@@ -25,6 +26,8 @@ class Toolbar : public QFrame {
   QPushButton* stop_button() const { return stop_button_; }
   QToolButton* recent_button() const { return recent_button_; }
   QMenu* recent_menu() const { return recent_menu_; }
+  QPushButton* step_button() const { return step_button_; }
+  QPushButton* continue_button() const { return continue_button_; }
 
  public slots:
   // Shows `name`, followed by " ●" while `modified`.
@@ -33,6 +36,8 @@ class Toolbar : public QFrame {
   void set_stop_enabled(bool enabled);
   // The recent files the arrow beside "📂 打开" offers, newest first.
   void set_recent_files(const QStringList& paths);
+  // Step and continue show while `debugging` and apply only while `paused`.
+  void show_debug_state(bool debugging, bool paused);
 
  signals:
   void changelogRequested();
@@ -40,6 +45,9 @@ class Toolbar : public QFrame {
   void saveRequested();
   void runRequested();
   void stopRequested();
+  void debugRequested();
+  void stepRequested();
+  void continueRequested();
   void quickRunRequested();
   void recentFileChosen(const QString& path);
 
@@ -50,6 +58,8 @@ class Toolbar : public QFrame {
   QPushButton* stop_button_ = nullptr;
   QToolButton* recent_button_ = nullptr;
   QMenu* recent_menu_ = nullptr;
+  QPushButton* step_button_ = nullptr;
+  QPushButton* continue_button_ = nullptr;
 };
 
 }  // namespace kiv::ide

@@ -44,6 +44,7 @@ void StageInteraction::finish_click(const HandlerOutcome& click) {
   state_.set_running(false);
   if (click.error) report_failure(*click.error, click.failure_line);
   output_->scroll_to_end();
+  emit handlerEnded();
   const MoveListPtr& moves = click.moves;
   // Every recorded move is played, smooth or not: one a library already
   // applied finds its object at the target and only costs a pause.

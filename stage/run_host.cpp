@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "core/model/diagnostic_format.h"
+#include "stage/current_work.h"
 #include "stage/initial_buttons.h"
 #include "stage/punctuation_hints.h"
 #include "stage/stage_interaction.h"
@@ -47,15 +48,6 @@ RunResult run_in(Session& session, const ProgramRunner& runner, const std::strin
   session.adopt(r);
   return r;
 }
-
-// The control of the work on the calling worker, kept alive so that a call
-// it posts can still tell, when it runs, whether that work was stopped.
-std::shared_ptr<const RunControl> current_work() {
-  const RunControl* control = current_run_control();
-  return control ? control->weak_from_this().lock() : nullptr;
-}
-
-bool was_stopped(const std::shared_ptr<const RunControl>& work) { return work && work->stopped(); }
 
 // How the worker's question reaches the interface thread: opening the
 // dialog, and closing it when the worker stopped waiting.
@@ -117,6 +109,7 @@ RunHost::RunHost(ProgramSource source, RunOutput* output, StageView* stage, QWid
   });
   connect(interaction_, &StageInteraction::activityChanged, this, &RunHost::notify_busy);
   connect(interaction_, &StageInteraction::handlerFailed, this, &RunHost::runtimeFailure);
+  connect(interaction_, &StageInteraction::handlerEnded, this, &RunHost::show_variables);
   program_file_changed();
 }
 
@@ -183,7 +176,9 @@ HostCallbacks RunHost::host_callbacks() {
   return cb;
 }
 
-void RunHost::run_code() {
+void RunHost::run_code() { start_run(nullptr); }
+
+void RunHost::start_run(std::shared_ptr<Debugger> debugger) {
   if (running_) {
     output_->log(QStringLiteral("⚠️ 程序还在运行中，请稍候"), OutputStyle::Info);
     return;
@@ -202,18 +197,24 @@ void RunHost::run_code() {
   set_running(true);
   output_->log(QStringLiteral("⏳ 运行中..."), OutputStyle::Info);
   flush_redraws();
-  start_worker(std::move(source));
+  start_worker(std::move(source), std::move(debugger));
 }
 
-void RunHost::start_worker(std::string source) {
+void RunHost::start_worker(std::string source, std::shared_ptr<Debugger> debugger) {
   RunExtras extras;
   extras.callbacks = host_callbacks();
   session_ = std::make_shared<Session>(std::move(extras));
+  debugger_ = debugger;
+  if (debugger) {
+    session_->set_observer(debugger.get());
+    emit debugStateChanged();
+  }
   UiChannelPtr channel = channel_;
   ProgramRunner runner = runner_;
   RunHost* host = this;
   try {
-    std::thread([channel, runner, host, session = session_, source = std::move(source)] {
+    // The worker keeps the debugger alive for as long as it may be held.
+    std::thread([channel, runner, host, debugger, session = session_, source = std::move(source)] {
       RunResult result = run_in(*session, runner, source);
       channel->post([host, session, result = std::move(result)] { host->finish_worker(session, result); });
     }).detach();
@@ -226,17 +227,21 @@ void RunHost::start_worker(std::string source) {
 // replaced is of no interest any more.
 void RunHost::finish_worker(const std::shared_ptr<Session>& session, const RunResult& r) {
   if (session != session_) return;
+  end_debug();
   if (!r.stopped) {
     finish_run(r);
     return;
   }
   keep_result(r);
   stage_->render_bots(buttons_, env_);
+  show_variables();
 }
 
 void RunHost::finish_run(const RunResult& r) {
   set_running(false);
+  end_debug();
   keep_result(r);
+  show_variables();
   if (keys_->listening()) stop_key_capture();
   report(located_errors(r));
   if (r.failure_line && !r.errors.empty()) emit runtimeFailure(*r.failure_line, qs(r.errors.front().message));
@@ -264,6 +269,8 @@ void RunHost::stop() {
   if (keys_->listening()) stop_key_capture();
   output_->log(QStringLiteral("⏹ 已停止"), OutputStyle::Info);
   output_->scroll_to_end();
+  // Before resume, which hands the observer on to the fresh control.
+  end_debug();
   session_->resume();
   set_running(false);
 }

@@ -9,6 +9,12 @@
 // The result comes back the same way to finish_run, which reports it; the
 // session then serves the stage's click and touch handlers.
 //
+// debug_code starts the same run with a debugger as the session's observer:
+// the worker pauses before the first statement and then as step() and
+// continue_run() say (see core/debug/debugger.h); each pause comes back to
+// the interface thread as pausedAt. When the debug run ends, the observer is
+// removed, so later click and touch handlers run at full speed.
+//
 // stop() ends all of it at once: the session is cancelled (its statements,
 // waits, key reads and plug-in code end), the input dialog closes, the
 // animations halt where they are and the music stops. The stage keeps what
@@ -23,6 +29,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -31,6 +38,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "core/debug/debugger.h"
 #include "core/interp/session.h"
 #include "stage/key_capture.h"
 #include "stage/music_player.h"
@@ -83,8 +91,22 @@ class RunHost : public QObject, public StageState {
   // The callbacks a run's environment gets (`extra_env`).
   HostCallbacks host_callbacks();
 
+  // From debug_code until that run ends or is stopped.
+  bool debugging() const { return debugger_ != nullptr; }
+  // The debug run's worker is held before the statement on paused_line().
+  bool paused() const { return paused_line_ > 0; }
+  int paused_line() const { return paused_line_; }
+  // The lines debug runs pause at, this one and later ones.
+  void set_breakpoints(std::set<int> lines);
+
  public slots:
   void run_code();
+  // A run that pauses before its first statement.
+  void debug_code();
+  // While paused: runs one statement and pauses before the next.
+  void step();
+  // While paused: runs on to a breakpoint's line or the end.
+  void continue_run();
   void stop();
   // The program now belongs to another file (or none).
   void program_file_changed();
@@ -96,12 +118,24 @@ class RunHost : public QObject, public StageState {
   // The statement on `line` (1-based, in the program as it was run) ended
   // the run or a click or touch handler with `message`.
   void runtimeFailure(int line, const QString& message);
+  // debugging() or paused() may have changed.
+  void debugStateChanged();
+  // The debug run paused before the statement on `line`.
+  void pausedAt(int line);
+  // The program's variables at a pause, at the end of a run and after a
+  // click or touch handler.
+  void variablesShown(const kiv::VariableSnapshot& variables);
 
  public:
   void finish_run(const RunResult& result);
 
  private:
-  void start_worker(std::string source);
+  void start_run(std::shared_ptr<Debugger> debugger);
+  void start_worker(std::string source, std::shared_ptr<Debugger> debugger);
+  std::shared_ptr<Debugger> make_debugger();
+  void show_pause(const DebugPause& pause);
+  void end_debug();
+  void show_variables();
   void finish_worker(const std::shared_ptr<Session>& session, const RunResult& result);
   void keep_result(const RunResult& result);
   void notify_busy();
@@ -138,6 +172,11 @@ class RunHost : public QObject, public StageState {
   std::shared_ptr<MusicPlayer> music_;
   StageInteraction* interaction_;
   PopupWindows popups_;
+
+  // The debug run's, shared with its worker; null outside debug runs.
+  std::shared_ptr<Debugger> debugger_;
+  std::set<int> breakpoints_;
+  int paused_line_ = 0;
 };
 
 }  // namespace kiv::stage

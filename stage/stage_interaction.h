@@ -69,6 +69,8 @@ class StageInteraction : public QObject {
   void activityChanged();
   // A click or touch handler ended with `message` at its statement on `line`.
   void handlerFailed(int line, const QString& message);
+  // A click or touch handler ended (not stopped): the variables may differ.
+  void handlerEnded();
 
  private:
   struct Animation;

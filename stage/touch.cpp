@@ -59,8 +59,10 @@ void StageInteraction::run_touch(const ButtonPtr& target) {
   const int generation = generation_;
   const bool started = start_detached([=] {
     const HandlerOutcome touch = session->touch(target);
-    channel->post([self, generation, error = touch.stopped ? std::nullopt : touch.error, line = touch.failure_line] {
+    channel->post([self, generation, stopped = touch.stopped, error = touch.stopped ? std::nullopt : touch.error,
+                   line = touch.failure_line] {
       if (error) self->report_failure("触碰事件错误: " + *error, line);
+      if (!stopped && generation == self->generation_) emit self->handlerEnded();
       self->touch_finished(generation);
     });
   });

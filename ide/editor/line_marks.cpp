@@ -10,6 +10,7 @@ namespace kiv::ide {
 
 LineMarks::LineMarks(QTextDocument* doc, QObject* parent) : QObject(parent), doc_(doc) {
   connect(doc_, &QTextDocument::contentsChange, this, &LineMarks::drop_edited);
+  connect(doc_, &QTextDocument::contentsChange, this, &LineMarks::follow_breakpoints);
 }
 
 void LineMarks::set_check_diagnostics(const std::vector<Diagnostic>& diagnostics) {
@@ -73,6 +74,70 @@ int LineMarks::count() const {
   int n = static_cast<int>(run_.size());
   for (const auto& [line, messages] : check_) n += static_cast<int>(messages.size());
   return n;
+}
+
+}  // namespace kiv::ide
+
+namespace kiv::ide {
+
+namespace {
+
+// Puts `b` at the start of its line and notes where that line is now.
+template <typename Breakpoint>
+void settle(Breakpoint& b) {
+  const QTextBlock block = b.at.block();
+  b.at.setPosition(block.position());
+  b.start = block.position();
+  b.end = block.position() + block.length() - 1;
+}
+
+}  // namespace
+
+void LineMarks::toggle_breakpoint(int line) {
+  const QTextBlock block = doc_->findBlockByNumber(line - 1);
+  if (line < 1 || !block.isValid()) return;
+  const auto on_line = [line](const Breakpoint& b) { return b.at.blockNumber() + 1 == line; };
+  const auto gone = std::remove_if(breakpoints_.begin(), breakpoints_.end(), on_line);
+  if (gone != breakpoints_.end()) {
+    breakpoints_.erase(gone, breakpoints_.end());
+  } else {
+    Breakpoint b{QTextCursor(block), 0, 0};
+    settle(b);
+    breakpoints_.push_back(b);
+  }
+  announce_breakpoints();
+}
+
+void LineMarks::clear_breakpoints() {
+  breakpoints_.clear();
+  announce_breakpoints();
+}
+
+bool LineMarks::has_breakpoint(int line) const { return breakpoint_lines_.count(line) != 0; }
+
+std::set<int> LineMarks::breakpoint_lines() const { return breakpoint_lines_; }
+
+// A line is gone when the removed text held all of it and a line break
+// beside it. Recolouring reports its line as removed and added again, as
+// many characters, without moving anything: the unmoved anchor tells it
+// apart from text replaced by as much other text.
+void LineMarks::follow_breakpoints(int position, int removed, int added) {
+  const int removed_end = position + removed;
+  const auto line_gone = [&](const Breakpoint& b) {
+    const bool whole = position <= b.start && removed_end >= b.end && (position < b.start || removed_end > b.end);
+    return whole && (removed != added || b.at.position() != b.start);
+  };
+  breakpoints_.erase(std::remove_if(breakpoints_.begin(), breakpoints_.end(), line_gone), breakpoints_.end());
+  for (Breakpoint& b : breakpoints_) settle(b);
+  announce_breakpoints();
+}
+
+void LineMarks::announce_breakpoints() {
+  std::set<int> lines;
+  for (const Breakpoint& b : breakpoints_) lines.insert(b.at.blockNumber() + 1);
+  if (lines == breakpoint_lines_) return;
+  breakpoint_lines_ = std::move(lines);
+  emit breakpointsChanged();
 }
 
 }  // namespace kiv::ide

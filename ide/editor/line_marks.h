@@ -9,9 +9,15 @@
 // colours do. A runtime failure is anchored in the text instead: it moves
 // with its line when lines above it come or go, and is dropped when its own
 // line is edited (it no longer reads as it did) or the next run starts.
+//
+// Breakpoints are anchored the same way, but an edit of their line keeps
+// them: they go only with the line itself, when an edit removes all of it
+// and a line break beside it. They are not diagnostics, so the underlines,
+// tooltips and count leave them out.
 #pragma once
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include <QList>
@@ -53,8 +59,17 @@ class LineMarks : public QObject {
   // How many diagnostics the marks hold, all lines together.
   int count() const;
 
+  // Sets a breakpoint on `line` (1-based), or removes the one there; a line
+  // beyond the text gets none.
+  void toggle_breakpoint(int line);
+  void clear_breakpoints();
+  bool has_breakpoint(int line) const;
+  std::set<int> breakpoint_lines() const;
+
  signals:
   void changed();
+  // breakpoint_lines() changed: a toggle, or lines moved by an edit.
+  void breakpointsChanged();
 
  private:
   struct RunMark {
@@ -62,12 +77,22 @@ class LineMarks : public QObject {
     QString text;    // its line as it read when marked
     QString message;
   };
+  struct Breakpoint {
+    // At the start of its line after every edit; a line break typed there
+    // takes it down with the line's text.
+    QTextCursor at;
+    int start = 0, end = 0;  // the line's text before the edit: [start, end), its line break at end
+  };
   int line_of(const RunMark& m) const;
   void drop_edited();
+  void follow_breakpoints(int position, int removed, int added);
+  void announce_breakpoints();
 
   QTextDocument* doc_;
   std::map<int, QStringList> check_;
   std::vector<RunMark> run_;
+  std::vector<Breakpoint> breakpoints_;
+  std::set<int> breakpoint_lines_;  // as last announced
 };
 
 }  // namespace kiv::ide

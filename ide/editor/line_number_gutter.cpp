@@ -1,6 +1,7 @@
 #include "ide/editor/line_number_gutter.h"
 
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <QTextBlock>
@@ -19,6 +20,7 @@ namespace {
 
 const QColor NUMBER_COLOR(0x55, 0x55, 0x55);
 constexpr int START_POINTS = 11;
+const QColor BREAKPOINT_COLOR(0xe5, 0x14, 0x00);
 
 }  // namespace
 
@@ -33,7 +35,10 @@ LineNumberGutter::LineNumberGutter(EditorView* editor, QWidget* parent) : QWidge
 void LineNumberGutter::set_marks(const LineMarks* marks) {
   if (marks_) disconnect(marks_, nullptr, this, nullptr);
   marks_ = marks;
-  if (marks_) connect(marks_, &LineMarks::changed, this, qOverload<>(&QWidget::update));
+  if (marks_) {
+    connect(marks_, &LineMarks::changed, this, qOverload<>(&QWidget::update));
+    connect(marks_, &LineMarks::breakpointsChanged, this, qOverload<>(&QWidget::update));
+  }
   update();
 }
 
@@ -62,7 +67,8 @@ QList<LineNumberGutter::DrawnNumber> LineNumberGutter::drawn_numbers() const {
     const qreal ascent = layout && layout->lineCount() > 0 ? layout->lineAt(0).y() + layout->lineAt(0).ascent()
                                                            : fontMetrics().ascent();
     const int number = b.blockNumber() + 1;
-    drawn.append({number, viewport_top + r.top() + ascent, marked.contains(number)});
+    drawn.append({number, viewport_top + r.top() + ascent, marked.contains(number),
+                  marks_ && marks_->has_breakpoint(number)});
   }
   return drawn;
 }
@@ -86,10 +92,17 @@ void LineNumberGutter::paintEvent(QPaintEvent*) {
   for (const DrawnNumber& n : drawn_numbers()) {
     p.setPen(NUMBER_COLOR);
     p.drawText(QPointF(MARKER_WIDTH + margin, n.baseline), QString::number(n.number));
-    if (!n.marked) continue;
+    const QPointF centre(MARKER_WIDTH / 2.0 + 1, n.baseline - digit_middle);
     p.setPen(Qt::NoPen);
+    if (n.breakpoint) {
+      p.setBrush(BREAKPOINT_COLOR);
+      p.drawEllipse(centre, dot * 0.8, dot * 0.8);
+    }
+    if (!n.marked) continue;
+    // Ringed on a breakpoint, so the two stay apart.
+    if (n.breakpoint) p.setPen(QPen(Qt::white, 1));
     p.setBrush(style_color(EditorStyle::kw_err));
-    p.drawEllipse(QPointF(MARKER_WIDTH / 2.0 + 1, n.baseline - digit_middle), dot / 2, dot / 2);
+    p.drawEllipse(centre, dot / 2, dot / 2);
   }
 }
 
@@ -107,5 +120,10 @@ bool LineNumberGutter::event(QEvent* e) {
 }
 
 void LineNumberGutter::wheelEvent(QWheelEvent* e) { emit wheelTurned(e); }
+
+void LineNumberGutter::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return QWidget::mousePressEvent(e);
+  if (const int line = line_at(static_cast<int>(e->position().y())); line > 0) emit lineClicked(line);
+}
 
 }  // namespace kiv::ide

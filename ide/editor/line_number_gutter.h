@@ -1,6 +1,8 @@
 // The gutter left of the editor: the numbers 1 to N, each beside its line,
 // and a marker left of the number on every line the editor marks (a
-// diagnostic); resting the pointer on a marker shows its messages.
+// diagnostic); resting the pointer on a marker shows its messages. A
+// breakpoint is a larger red dot in the same column; a click anywhere on a
+// line's part of the gutter asks to set or remove it.
 //
 // It draws each number at the height the editor draws that line, rather than
 // holding a text of its own: a line with Chinese characters is taller than a
@@ -39,7 +41,8 @@ class LineNumberGutter : public QWidget {
   struct DrawnNumber {
     int number;
     qreal baseline;
-    bool marked = false;  // a marker is drawn beside it
+    bool marked = false;      // a marker is drawn beside it
+    bool breakpoint = false;  // so is a breakpoint's dot
   };
   QList<DrawnNumber> drawn_numbers() const;
   // The line (1-based) drawn at height y of the gutter, or 0.
@@ -47,11 +50,14 @@ class LineNumberGutter : public QWidget {
 
  signals:
   void wheelTurned(QWheelEvent* e);
+  // The line (1-based) whose part of the gutter was clicked.
+  void lineClicked(int line);
 
  protected:
   bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
 
  private:
   EditorView* editor_;

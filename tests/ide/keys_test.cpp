@@ -151,8 +151,10 @@ void KeysTest::accessibleNamesAreTheVisibleTexts() {
   QCOMPARE(ed.toolbar()->file_label()->text(), QStringLiteral("未命名.ikv ●"));
   QStringList wrong;
   auto name = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+  // Buttons that show only a picture (the tab bar's scroll arrows) are named
+  // for what they do.
   for (QAbstractButton* b : ed.root()->findChildren<QAbstractButton*>())
-    if (name(b) != b->text()) wrong << b->text() + " / " + name(b);
+    if (!b->text().isEmpty() && name(b) != b->text()) wrong << b->text() + " / " + name(b);
   for (QLabel* l : ed.root()->findChildren<QLabel*>())
     if (name(l) != l->text()) wrong << l->text() + " / " + name(l);
   // A text area's visible text is its contents, read as its value.

@@ -182,10 +182,12 @@ void MainWindowTest::toolbarReadsLeftToRight() {
   ide::KIVEditor ed;
   show_at(ed, 900, 650);
   QList<QPushButton*> buttons = ed.toolbar()->findChildren<QPushButton*>();
+  // Step and continue show during debug runs only.
+  buttons.removeIf([](QPushButton* b) { return !b->isVisible(); });
   std::sort(buttons.begin(), buttons.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
   QStringList texts;
   for (QPushButton* b : buttons) texts << b->text();
-  QCOMPARE(texts, (QStringList{"🎬 一键运行", "▶ 运行", "⏹ 停止", "💾 保存", "📂 打开", "📜 更新日志"}));
+  QCOMPARE(texts, (QStringList{"🎬 一键运行", "▶ 运行", "⏹ 停止", "🐞 调试", "💾 保存", "📂 打开", "📜 更新日志"}));
   QCOMPARE(buttons.last()->geometry().right(), 900 - 1 - 2);
   QCOMPARE(ed.toolbar()->height(), 36);
 }

@@ -1,0 +1,132 @@
+// Debug runs in the main window: "🐞 调试" pauses before the first
+// statement, F10 and "⏭ 下一步" go one statement on, the paused line is
+// highlighted, "⏹ 停止" ends a paused run, and step and continue show only
+// during a debug run.
+#include <QPushButton>
+#include <QTest>
+
+#include "ide/code_editor.h"
+#include "ide/editor/paused_line.h"
+#include "ide/kiv_editor.h"
+#include "ide/program_document.h"
+#include "ide/toolbar.h"
+#include "stage/run_host.h"
+#include "test_support.h"
+#include "window_support.h"
+
+using namespace kiv;
+using kiv::test::output_texts;
+
+namespace {
+
+// Waits until the debug run pauses or ends; the paused line, or 0 at the end.
+int next_stop(ide::KIVEditor& ed) {
+  stage::RunHost* host = ed.run_host();
+  if (!QTest::qWaitFor([host] { return host->paused() || !host->running(); }, 10000)) return -1;
+  return host->paused() ? host->paused_line() : 0;
+}
+
+// Starts a debug run of `program` and presses F10 at every pause; the lines
+// paused at, checking at each that the window shows that line as paused.
+QList<int> step_through(ide::KIVEditor& ed, const QString& program) {
+  ed.document()->replace_text(program);
+  QTest::mouseClick(kiv::test::toolbar_button(ed, QStringLiteral("🐞 调试")), Qt::LeftButton);
+  QList<int> lines;
+  for (int line = next_stop(ed); line > 0 && lines.size() < 50; line = next_stop(ed)) {
+    lines.append(line);
+    if (ed.code_editor()->paused_line()->line() != line) return {-line};
+    if (!ed.toolbar()->step_button()->isEnabled()) return {-1000};
+    QTest::keyClick(ed.code_editor()->editor(), Qt::Key_F10);
+  }
+  return lines;
+}
+
+}  // namespace
+
+class DebugRunTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init();
+  void cleanup();
+  void steppingPausesBeforeEveryStatement_data();
+  void steppingPausesBeforeEveryStatement();
+  void stepAndContinueShowOnlyDuringADebugRun();
+  void stopEndsAPausedRun();
+
+ private:
+  std::unique_ptr<ide::KIVEditor> ed_;
+};
+
+void DebugRunTest::init() {
+  ed_ = std::make_unique<ide::KIVEditor>();
+  kiv::test::show_active(*ed_);
+  kiv::test::wait_until_idle(*ed_);
+}
+
+void DebugRunTest::cleanup() { ed_.reset(); }
+
+void DebugRunTest::steppingPausesBeforeEveryStatement_data() {
+  QTest::addColumn<QString>("program");
+  QTest::addColumn<QList<int>>("lines");
+  QTest::newRow("each loop round") << "/being/\na = 0\nfor(2):\n    a = a + 1\nprint(\"x\")\n"
+                                   << QList<int>{2, 3, 4, 4, 5};
+  QTest::newRow("only the branch taken")
+      << "/being/\na = 1\nif a = 1:\n    b = 2\nelse:\n    b = 3\nif a = 2:\n    b = 4\nelse:\n    b = 5\n"
+      << QList<int>{2, 3, 4, 7, 10};
+  QTest::newRow("into a function's body")
+      << "/being/\n/def/(add)/v/n\n    total = n\n    print(\"in\")\ndef add /n=1\nprint(\"out\")\n"
+      << QList<int>{2, 5, 3, 4, 6};
+  QTest::newRow("each statement of a # line") << "/being/\na = 1 # b = 2\nprint(\"x\")\n" << QList<int>{2, 2, 2, 3};
+}
+
+void DebugRunTest::steppingPausesBeforeEveryStatement() {
+  QFETCH(QString, program);
+  QFETCH(QList<int>, lines);
+  QCOMPARE(step_through(*ed_, program), lines);
+  QVERIFY(output_texts(*ed_->output()).contains(QStringLiteral("✅ 运行成功")));
+  QCOMPARE(ed_->code_editor()->paused_line()->line(), 0);
+}
+
+void DebugRunTest::stepAndContinueShowOnlyDuringADebugRun() {
+  ide::Toolbar* bar = ed_->toolbar();
+  QVERIFY(!bar->step_button()->isVisible());
+  QVERIFY(!bar->continue_button()->isVisible());
+  ed_->document()->replace_text(QStringLiteral("/being/\nwait(0.3)\nprint(\"a\")\n"));
+  QTest::mouseClick(kiv::test::toolbar_button(*ed_, QStringLiteral("🐞 调试")), Qt::LeftButton);
+  QCOMPARE(next_stop(*ed_), 2);
+  QVERIFY(bar->step_button()->isVisible() && bar->step_button()->isEnabled());
+  QVERIFY(bar->continue_button()->isVisible() && bar->continue_button()->isEnabled());
+  // While the wait runs, neither applies.
+  QTest::mouseClick(bar->step_button(), Qt::LeftButton);
+  QVERIFY(bar->step_button()->isVisible());
+  QVERIFY(!bar->step_button()->isEnabled());
+  QVERIFY(!bar->continue_button()->isEnabled());
+  QCOMPARE(next_stop(*ed_), 3);
+  QTest::keyClick(ed_->code_editor()->editor(), Qt::Key_F8);
+  QCOMPARE(next_stop(*ed_), 0);
+  QVERIFY(!bar->step_button()->isVisible());
+  QVERIFY(!bar->continue_button()->isVisible());
+  QVERIFY(output_texts(*ed_->output()).contains(QStringLiteral("a")));
+}
+
+void DebugRunTest::stopEndsAPausedRun() {
+  ed_->document()->replace_text(QStringLiteral("/being/\na = 1\nprint(\"after\")\n"));
+  QTest::mouseClick(kiv::test::toolbar_button(*ed_, QStringLiteral("🐞 调试")), Qt::LeftButton);
+  QCOMPARE(next_stop(*ed_), 2);
+  QVERIFY(ed_->toolbar()->stop_button()->isEnabled());
+  QTest::mouseClick(ed_->toolbar()->stop_button(), Qt::LeftButton);
+  QVERIFY(!ed_->run_host()->running());
+  QVERIFY(!ed_->run_host()->debugging());
+  QVERIFY(!ed_->toolbar()->step_button()->isVisible());
+  QCOMPARE(ed_->code_editor()->paused_line()->line(), 0);
+  // The held statement never runs, not even after the stop has settled.
+  QTest::qWait(200);
+  QCOMPARE(output_texts(*ed_->output()).last(), QStringLiteral("⏹ 已停止"));
+  // The next run is an ordinary one, not held anywhere.
+  ed_->run_host()->run_code();
+  kiv::test::wait_until_idle(*ed_);
+  QVERIFY(output_texts(*ed_->output()).contains(QStringLiteral("after")));
+}
+
+QTEST_MAIN(DebugRunTest)
+#include "debug_run_test.moc"
