@@ -94,11 +94,11 @@ void OutputPanel::append_output(const QString& text, std::optional<int> color) {
   emit printed();
 }
 
-void OutputPanel::append_outputs(const stage::PrintedLines& printed) {
-  pending_.leave_out(printed.left_out);
-  for (const stage::PrintedLine& l : printed.lines) pending_.add({l.text, print_style(l.color)});
+void OutputPanel::append_outputs(const stage::PrintedLines& batch) {
+  pending_.leave_out(batch.left_out);
+  for (const stage::PrintedLine& l : batch.lines) pending_.add({l.text, print_style(l.color)});
   frames_->request();
-  if (!printed.lines.empty()) emit printed();
+  if (!batch.lines.empty()) emit printed();
 }
 
 void OutputPanel::flush_printed(Budget budget) {
