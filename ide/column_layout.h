@@ -33,7 +33,7 @@ struct ColumnSizing {
   int project = PROJECT_WIDTH;
   std::optional<double> editor_share;  // of the width after the project panel
 
-  // Not changed by the user: the rule of the Parts applies.
+  // Not changed by the user: the built-in width rule applies.
   bool is_default() const { return project == PROJECT_WIDTH && !editor_share; }
 
   // The sizing that gives `widths` back at their total.

@@ -268,7 +268,7 @@ void KIVEditor::restore_settings() {
 }
 
 // Column widths are kept only once the user dragged a border, so the
-// columns otherwise go on sharing the width by the rule of the Parts. They
+// columns otherwise go on sharing the width by the built-in rule. They
 // are the widths of the full layout, also when quick-run mode hides two of
 // the columns.
 void KIVEditor::save_settings() {

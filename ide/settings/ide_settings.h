@@ -2,7 +2,7 @@
 // ($XDG_CONFIG_HOME/kiv/kiv-ide.ini): the window's size and place, the
 // zoom, the project folder, the widths of the three columns and the recent
 // files. Each value read back is checked; a missing or unusable one reads
-// as absent, and the IDE then starts with the value of the Parts.
+// as absent, and the IDE then starts with its built-in value.
 #pragma once
 
 #include <memory>
