@@ -44,18 +44,15 @@ void RunHost::show_pause(const DebugPause& pause) {
   emit debugStateChanged();
 }
 
-void RunHost::step() {
-  if (!paused()) return;
-  paused_line_ = 0;
-  emit debugStateChanged();
-  debugger_->step();
-}
+void RunHost::step() { release_pause(&Debugger::step); }
 
-void RunHost::continue_run() {
+void RunHost::continue_run() { release_pause(&Debugger::run_to_breakpoint); }
+
+void RunHost::release_pause(void (Debugger::*go_on)()) {
   if (!paused()) return;
   paused_line_ = 0;
   emit debugStateChanged();
-  debugger_->run_to_breakpoint();
+  (debugger_.get()->*go_on)();
 }
 
 // Handlers after the run are not stepped.

@@ -227,11 +227,11 @@ void RunHost::start_worker(std::string source, std::shared_ptr<Debugger> debugge
 // replaced is of no interest any more.
 void RunHost::finish_worker(const std::shared_ptr<Session>& session, const RunResult& r) {
   if (session != session_) return;
-  end_debug();
   if (!r.stopped) {
     finish_run(r);
     return;
   }
+  end_debug();
   keep_result(r);
   stage_->render_bots(buttons_, env_);
   show_variables();

@@ -134,6 +134,8 @@ class RunHost : public QObject, public StageState {
   void start_worker(std::string source, std::shared_ptr<Debugger> debugger);
   std::shared_ptr<Debugger> make_debugger();
   void show_pause(const DebugPause& pause);
+  // Lets the paused worker go on as `go_on` tells the debugger.
+  void release_pause(void (Debugger::*go_on)());
   void end_debug();
   void show_variables();
   void finish_worker(const std::shared_ptr<Session>& session, const RunResult& result);

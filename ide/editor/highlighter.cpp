@@ -6,19 +6,12 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
-#include "core/model/text.h"
 #include "ide/editor/program_check.h"
 #include "ide/editor/unrecognised_lines.h"
 
 namespace kiv::ide {
 
 namespace {
-
-bool is_blank(const QString& text) {
-  for (const char32_t c : text.toUcs4())
-    if (!text::is_space(c)) return false;
-  return true;
-}
 
 QList<QTextLayout::FormatRange> format_ranges(const std::vector<StyleSpan>& spans) {
   QList<QTextLayout::FormatRange> ranges;

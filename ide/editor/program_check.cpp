@@ -7,15 +7,11 @@
 
 namespace kiv::ide {
 
-namespace {
-
 bool is_blank(const QString& text) {
   for (const char32_t c : text.toUcs4())
     if (!text::is_space(c)) return false;
   return true;
 }
-
-}  // namespace
 
 std::vector<Diagnostic> check_program(const QString& text) {
   if (is_blank(text)) return {};

@@ -10,6 +10,9 @@
 
 namespace kiv::ide {
 
+// Nothing but white space: nothing to check or colour yet.
+bool is_blank(const QString& text);
+
 // The parser's diagnostics, sorted by line. None for a blank text (there is
 // nothing to check yet) and none when parsing fails outright: a plug-in
 // library may throw while the text is parsed.
