@@ -37,6 +37,17 @@ void show_at(ide::KIVEditor& ed, int w, int h) {
 
 void wait_until_idle(ide::KIVEditor& ed) { QTRY_VERIFY_WITH_TIMEOUT(!ed.run_host()->running(), 10000); }
 
+// Asks the window to close from inside the event loop and runs that loop:
+// 0 when closing ended it, 1 when it still ran after five seconds.
+int exec_until_closed(ide::KIVEditor& ed) {
+  QTimer::singleShot(50, ed.root(), [&] { ed.root()->close(); });
+  QTimer give_up;
+  give_up.setSingleShot(true);
+  QObject::connect(&give_up, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  give_up.start(5000);
+  return QApplication::exec();
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -224,12 +235,7 @@ void MainWindowTest::closingTheWindowEndsTheEventLoopDuringARun() {
     return RunResult{};
   });
   ed.run_host()->run_code();
-  QTimer::singleShot(50, ed.root(), [&] { ed.root()->close(); });
-  QTimer give_up;
-  give_up.setSingleShot(true);
-  connect(&give_up, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-  give_up.start(5000);
-  QCOMPARE(QApplication::exec(), 0);
+  QCOMPARE(exec_until_closed(ed), 0);
   QVERIFY(ed.run_host()->running());
   gate->release();
 }
@@ -244,12 +250,7 @@ void MainWindowTest::closingTheWindowWithTheInputDialogOpen() {
   ed.document()->mark_saved();
   ed.run_host()->run_code();
   QVERIFY(test::wait_for_window<QInputDialog>());
-  QTimer::singleShot(50, ed.root(), [&] { ed.root()->close(); });
-  QTimer give_up;
-  give_up.setSingleShot(true);
-  connect(&give_up, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-  give_up.start(5000);
-  QCOMPARE(QApplication::exec(), 0);
+  QCOMPARE(exec_until_closed(ed), 0);
   QVERIFY(!ed.root()->isVisible());
   ed.run_host()->stop();
 }

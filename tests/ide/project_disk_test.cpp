@@ -13,28 +13,15 @@
 #include "ide/project/project_model.h"
 #include "ide/project/project_scanner.h"
 #include "ide/project_panel.h"
+#include "project_rows.h"
 #include "test_support.h"
 
 using namespace kiv;
+using kiv::test::find_row;
+using kiv::test::rows;
 using kiv::test::write_file;
 
 namespace {
-
-QStringList rows(const ide::ProjectModel& model, const QModelIndex& parent = {}, int depth = 0) {
-  QStringList out;
-  for (int r = 0; r < model.rowCount(parent); ++r) {
-    const QModelIndex i = model.index(r, 0, parent);
-    out << QString(2 * depth, QLatin1Char(' ')) + i.data().toString();
-    out << rows(model, i, depth + 1);
-  }
-  return out;
-}
-
-QModelIndex top_row(const ide::ProjectModel& model, const QString& text) {
-  for (int r = 0; r < model.rowCount(); ++r)
-    if (model.index(r, 0).data().toString() == text) return model.index(r, 0);
-  return {};
-}
 
 // More program files than the panel reads on the interface thread.
 void fill_large_folder(const QString& folder, int files) {
@@ -108,7 +95,7 @@ void ProjectDiskTest::treeFollowsTheDisk() {
   Panel p("sub/z.ikv\n");
   p.panel->set_project_root(dir.path());
   QCOMPARE(rows(p.model()), (QStringList{"📁 sub", "  📌 z.ikv", "📄 b.ikv", "📄 c.ikv"}));
-  p.panel->project_tree()->expand(top_row(p.model(), "📁 sub"));
+  p.panel->project_tree()->expand(find_row(p.model(), "📁 sub"));
 
   write_file(dir.filePath("a.ikv"));
   write_file(dir.filePath("sub/q.ikv"));
@@ -118,13 +105,13 @@ void ProjectDiskTest::treeFollowsTheDisk() {
   QVERIFY(QFile::remove(dir.filePath("b.ikv")));
   QTRY_COMPARE_WITH_TIMEOUT(rows(p.model()),
                             (QStringList{"📁 sub", "  📌 z.ikv", "  📄 q.ikv", "📄 a.ikv", "📄 d.ikv"}), 5000);
-  QVERIFY(p.panel->project_tree()->isExpanded(top_row(p.model(), "📁 sub")));
+  QVERIFY(p.panel->project_tree()->isExpanded(find_row(p.model(), "📁 sub")));
 
   // A folder made later is watched as well.
   write_file(dir.filePath("new/n.ikv"));
-  QTRY_VERIFY_WITH_TIMEOUT(top_row(p.model(), "📁 new").isValid(), 5000);
+  QTRY_VERIFY_WITH_TIMEOUT(find_row(p.model(), "📁 new").isValid(), 5000);
   write_file(dir.filePath("new/m.ikv"));
-  QTRY_COMPARE_WITH_TIMEOUT(p.model().rowCount(top_row(p.model(), "📁 new")), 2, 5000);
+  QTRY_COMPARE_WITH_TIMEOUT(p.model().rowCount(find_row(p.model(), "📁 new")), 2, 5000);
 }
 
 QTEST_MAIN(ProjectDiskTest)

@@ -19,34 +19,17 @@
 #include "ide/project/pinned_list.h"
 #include "ide/project/project_model.h"
 #include "ide/project_panel.h"
+#include "project_rows.h"
 #include "test_support.h"
 
 using namespace kiv;
+using kiv::test::find_row;
+using kiv::test::rows;
 using kiv::test::visible_window;
 using kiv::test::read_file;
 using kiv::test::write_file;
 
 namespace {
-
-// Every row, depth-first, indented two blanks per level.
-QStringList rows(const ide::ProjectModel& model, const QModelIndex& parent = {}, int depth = 0) {
-  QStringList out;
-  for (int r = 0; r < model.rowCount(parent); ++r) {
-    const QModelIndex i = model.index(r, 0, parent);
-    out << QString(2 * depth, QLatin1Char(' ')) + i.data().toString();
-    out << rows(model, i, depth + 1);
-  }
-  return out;
-}
-
-QModelIndex find_row(const ide::ProjectModel& model, const QString& text, const QModelIndex& parent = {}) {
-  for (int r = 0; r < model.rowCount(parent); ++r) {
-    const QModelIndex i = model.index(r, 0, parent);
-    if (i.data().toString() == text) return i;
-    if (QModelIndex deeper = find_row(model, text, i); deeper.isValid()) return deeper;
-  }
-  return {};
-}
 
 // Answers every message box in turn with the next of `replies`, keeping
 // their titles and texts.
