@@ -1,5 +1,5 @@
 // Click handlers: one worker per click, holding the running flag from the
-// click until its moves start.
+// click until the handler ends.
 #include "core/interp/session.h"
 #include "core/model/diagnostic_format.h"
 #include "stage/stage_interaction.h"
@@ -45,15 +45,6 @@ void StageInteraction::finish_click(const HandlerOutcome& click) {
   if (click.error) report_failure(*click.error, click.failure_line);
   output_->scroll_to_end();
   emit handlerEnded();
-  const MoveListPtr& moves = click.moves;
-  // Every recorded move is played, smooth or not: one a library already
-  // applied finds its object at the target and only costs a pause.
-  if (moves && !moves->empty()) {
-    run_smooth_moves(*moves);
-    return;
-  }
-  redraw();
-  check_touch();
 }
 
 }  // namespace kiv::stage

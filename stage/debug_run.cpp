@@ -7,6 +7,7 @@
 
 #include "core/debug/variables.h"
 #include "stage/current_work.h"
+#include "stage/live_stage.h"
 #include "stage/run_host.h"
 
 namespace kiv::stage {
@@ -38,6 +39,8 @@ void RunHost::set_breakpoints(std::set<int> lines) {
 
 void RunHost::show_pause(const DebugPause& pause) {
   if (!debugger_) return;
+  // The stage shows the state before the paused line, not a frame later.
+  live_->paint_now();
   paused_line_ = pause.line;
   emit variablesShown(pause.variables);
   emit pausedAt(pause.line);

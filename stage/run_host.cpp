@@ -9,13 +9,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QWidget>
 
-#include "core/model/diagnostic_format.h"
 #include "stage/current_work.h"
 #include "stage/initial_buttons.h"
-#include "stage/punctuation_hints.h"
+#include "stage/live_stage.h"
+#include "stage/run_report.h"
 #include "stage/stage_interaction.h"
 #include "stage/stage_view.h"
 
@@ -49,35 +48,6 @@ RunResult run_in(Session& session, const ProgramRunner& runner, const std::strin
   return r;
 }
 
-// How the worker's question reaches the interface thread: opening the
-// dialog, and closing it when the worker stopped waiting.
-struct InputDialogCalls {
-  std::function<void(const QString& prompt, const std::shared_ptr<OneShot<QString>>& answer)> open;
-  std::function<void()> close_answered;
-};
-
-// Blocks the calling worker until the dialog answers, at most `timeout`;
-// "" on time-out, cancel, stop or any failure. A stop answers at once, so a
-// dialog still to be opened stays closed. A time-out answers "" itself, so a
-// later answer in the dialog cannot count, and closes the dialog.
-std::string ask_input(const UiChannelPtr& channel, const InputDialogCalls& calls, const std::string& prompt,
-                      std::chrono::milliseconds timeout) {
-  auto answer = std::make_shared<OneShot<QString>>();
-  RunControl* control = current_run_control();
-  const int hook = control ? control->add_stop_hook([answer] { answer->put(QString()); }) : 0;
-  const QString text = qs(prompt);
-  std::optional<QString> got;
-  if (channel->post([open = calls.open, text, answer] { open(text, answer); })) {
-    got = answer->wait_for(timeout);
-    if (!got) {
-      answer->put(QString());
-      channel->post(calls.close_answered);
-    }
-  }
-  if (control) control->remove_stop_hook(hook);
-  return got ? got->toStdString() : std::string();
-}
-
 }  // namespace
 
 RunHost::RunHost(ProgramSource source, RunOutput* output, StageView* stage, QWidget* dialog_owner,
@@ -91,6 +61,9 @@ RunHost::RunHost(ProgramSource source, RunOutput* output, StageView* stage, QWid
       buttons_(std::make_shared<ButtonList>()),
       env_(std::make_shared<Env>()),
       channel_(std::make_shared<UiChannel>(this)),
+      inputs_(new InputDialogs(dialog_owner, channel_, this)),
+      feed_(std::make_shared<LiveFeed>(channel_, [this](LiveBatch& batch) { take(batch); })),
+      live_(new LiveStage(stage, this)),
       keys_(std::make_shared<KeyBuffer>()),
       key_capture_(new KeyCapture(keys_, this)),
       music_(std::make_shared<MusicPlayer>(app_folder.toStdString(),
@@ -108,6 +81,9 @@ RunHost::RunHost(ProgramSource source, RunOutput* output, StageView* stage, QWid
     output->log(text, style);
   });
   connect(interaction_, &StageInteraction::activityChanged, this, &RunHost::notify_busy);
+  connect(live_, &LiveStage::glidingChanged, this, &RunHost::notify_busy);
+  live_->on_touch([this](const ButtonPtr& target) { start_touch(target); });
+  live_->on_popup([this](const PopupRecord& popup) { popups_.show_popups({popup}); });
   connect(interaction_, &StageInteraction::handlerFailed, this, &RunHost::runtimeFailure);
   connect(interaction_, &StageInteraction::handlerEnded, this, &RunHost::show_variables);
   program_file_changed();
@@ -128,32 +104,16 @@ RunHost::~RunHost() {
 HostCallbacks RunHost::host_callbacks() {
   HostCallbacks cb;
   UiChannelPtr channel = channel_;
+  std::shared_ptr<LiveFeed> feed = feed_;
   std::shared_ptr<KeyBuffer> keys = keys_;
   std::shared_ptr<MusicPlayer> music = music_;
-  RunHost* host = this;  // used only inside posted calls, which run while the host lives
   KeyCapture* capture = key_capture_;
 
-  // _live_output: shows the line soon, in the order printed. Lines printed
-  // while the interface thread is busy travel as one batch, so a program
-  // never waits for the panel and the panel never drowns in calls.
-  cb.print = [channel, host](const std::string& text, std::optional<int> color) {
-    std::shared_ptr<const RunControl> work = current_work();
-    PrintedLine line{qs(text), color};
-    channel->post_batch<PrintedLines>(
-        work.get(), [&line](PrintedLines& batch) { batch.add(std::move(line)); },
-        [host, work](PrintedLines& batch) {
-          if (!was_stopped(work)) host->output_->append_outputs(batch);
-        });
-  };
-  // _ask_input
-  InputDialogCalls dialogs{
-      [host](const QString& prompt, const std::shared_ptr<OneShot<QString>>& answer) {
-        host->open_input_dialog(prompt, answer);
-      },
-      [host] { host->close_answered_input_dialogs(); }};
-  cb.input = [channel, dialogs, timeout = input_timeout_](const std::string& prompt) {
-    return ask_input(channel, dialogs, prompt, timeout);
-  };
+  // _live_output and the stage's events: shown soon, in the order they
+  // happened. A program never waits for the panel or the stage.
+  cb.print = [feed](const std::string& text, std::optional<int> color) { feed->print({qs(text), color}); };
+  cb.stage = [feed](StageEvent&& event) { feed->report(std::move(event)); };
+  cb.input = inputs_->callback();
   // _start_key_listen and _stop_key_listen: the handler itself is
   // installed and removed on the interface thread.
   cb.key_start = [channel, keys, capture] {
@@ -190,10 +150,8 @@ void RunHost::start_run(std::shared_ptr<Debugger> debugger) {
   stage_->clear_stage();
   stage_->report_pictures_afresh();
   ButtonListPtr initial = get_initial_buttons(source);
-  if (!initial->empty()) {
-    buttons_ = initial;
-    stage_->render_bots(buttons_, env_);
-  }
+  if (!initial->empty()) buttons_ = initial;
+  live_->begin_run(*initial, *env_);
   set_running(true);
   output_->log(QStringLiteral("⏳ 运行中..."), OutputStyle::Info);
   flush_redraws();
@@ -233,7 +191,7 @@ void RunHost::finish_worker(const std::shared_ptr<Session>& session, const RunRe
   }
   end_debug();
   keep_result(r);
-  stage_->render_bots(buttons_, env_);
+  live_->drop_placeholders();
   show_variables();
 }
 
@@ -243,11 +201,21 @@ void RunHost::finish_run(const RunResult& r) {
   keep_result(r);
   show_variables();
   if (keys_->listening()) stop_key_capture();
-  report(located_errors(r));
+  report_run(*output_, run_source_, located_errors(r));
   if (r.failure_line && !r.errors.empty()) emit runtimeFailure(*r.failure_line, qs(r.errors.front().message));
-  stage_->render_bots(buttons_, env_);
-  if (r.popups && !r.popups->empty()) popups_.show_popups(*r.popups);
-  if (r.moves) apply_moves(*r.moves);
+  // The events drew the run as it went; what its records say now stands.
+  live_->settle(*buttons_, *env_);
+}
+
+void RunHost::take(LiveBatch& batch) {
+  live_->apply(batch.events);
+  if (!batch.lines.lines.empty()) output_->append_outputs(batch.lines);
+}
+
+// A debug run holds its worker between statements: a handler beside it
+// would run unseen by the learner's steps.
+void RunHost::start_touch(const ButtonPtr& target) {
+  if (!debugging()) interaction_->run_touch(target);
 }
 
 // The run's buttons and environment serve the stage from now on.
@@ -262,9 +230,9 @@ void RunHost::keep_result(const RunResult& r) {
 void RunHost::stop() {
   if (!busy()) return;
   session_->cancel();
-  for (const InputDialog& input : std::exchange(input_dialogs_, {}))
-    if (input.dialog) input.dialog->reject();
+  inputs_->close_all();
   interaction_->stop();
+  live_->stop();
   music_->stop();
   if (keys_->listening()) stop_key_capture();
   output_->log(QStringLiteral("⏹ 已停止"), OutputStyle::Info);
@@ -280,7 +248,7 @@ void RunHost::set_running(bool running) {
   notify_busy();
 }
 
-bool RunHost::busy() const { return running_ || interaction_->busy(); }
+bool RunHost::busy() const { return running_ || interaction_->busy() || live_->gliding(); }
 
 void RunHost::notify_busy() {
   const bool now = busy();
@@ -289,67 +257,11 @@ void RunHost::notify_busy() {
   emit busyChanged(now);
 }
 
-void RunHost::report(const std::vector<Diagnostic>& errors) {
-  for (const Diagnostic& d : errors) output_->log(qs(format_diagnostic(d)), OutputStyle::Error);
-  for (const QString& hint : punctuation_hints(run_source_, errors)) output_->log(hint, OutputStyle::Info);
-  if (!errors.empty()) {
-    output_->log(QStringLiteral("❌ 运行出错"), OutputStyle::Error);
-    return;
-  }
-  output_->log(QString(), OutputStyle::Success);
-  output_->log(QStringLiteral("✓ 程序运行完毕"), OutputStyle::Success);
-  output_->log(QStringLiteral("✅ 运行成功"), OutputStyle::Success);
-}
-
-// Instant moves come only from libraries, which already moved the button in
-// the list; smooth ones are played in order afterwards.
-void RunHost::apply_moves(const MoveList& moves) {
-  MoveList smooth;
-  for (const MoveRecord& m : moves) {
-    if (m.smooth) {
-      smooth.push_back(m);
-      continue;
-    }
-    if (!stage_->is_drawn(qs(m.name))) continue;
-    {
-      auto guard = env_->guard();
-      if (ButtonPtr b = find_button(*buttons_, m.name)) {
-        b->x = Value(m.x);
-        b->y = Value(m.y);
-      }
-    }
-    stage_->render_bots(buttons_, env_);
-  }
-  if (!smooth.empty()) interaction_->run_smooth_moves(smooth);
-}
-
 // Capture never outlives the run; the environment's own record that it is
 // open stays as it is.
 void RunHost::stop_key_capture() {
   keys_->stop_key_listen();
   key_capture_->remove();
-}
-
-void RunHost::open_input_dialog(const QString& prompt, const std::shared_ptr<OneShot<QString>>& answer) {
-  if (answer->ready()) return;  // stopped before the dialog could open
-  auto* dlg = new QInputDialog(dialog_owner_);
-  input_dialogs_.removeIf([](const InputDialog& input) { return !input.dialog; });
-  input_dialogs_.append({dlg, answer});
-  dlg->setAttribute(Qt::WA_DeleteOnClose);
-  dlg->setWindowTitle(QStringLiteral("KIV 输入"));
-  dlg->setLabelText(prompt);
-  dlg->setInputMode(QInputDialog::TextInput);
-  connect(dlg, &QDialog::finished, dlg, [dlg, answer](int result) {
-    answer->put(result == QDialog::Accepted ? dlg->textValue() : QString());
-  });
-  // Not modal: the window's Stop button must stay within reach.
-  dlg->setWindowModality(Qt::NonModal);
-  dlg->show();
-}
-
-void RunHost::close_answered_input_dialogs() {
-  for (const InputDialog& input : std::as_const(input_dialogs_))
-    if (input.dialog && input.dialog->isVisible() && input.answer->ready()) input.dialog->reject();
 }
 
 // The cleared panel, the notice and the pre-drawn buttons show before the

@@ -4,10 +4,14 @@
 // pre-draws the declared buttons and runs the program in a new session of
 // the core on a detached worker thread, so the window stays responsive while
 // a program waits, asks for input or reads keys. The worker reaches back only
-// through the host callbacks in the run's environment (live printing, the
-// input dialog, key capture, music), which post onto the interface thread.
-// The result comes back the same way to finish_run, which reports it; the
-// session then serves the stage's click and touch handlers.
+// through the host callbacks in the run's environment: printed lines and
+// stage events travel together (live_feed.h) to the output panel and the
+// live stage (live_stage.h), questions to the input dialogs
+// (input_dialogs.h), and key capture and music have callbacks of their own.
+// The result comes back the same way to finish_run, which reports it
+// (run_report.h); the session then serves the stage's click and touch
+// handlers, whose events take the same path. Touch handlers may start while
+// the program still runs, except in a debug run.
 //
 // debug_code starts the same run with a debugger as the session's observer:
 // the worker pauses before the first statement and then as step() and
@@ -17,7 +21,7 @@
 //
 // stop() ends all of it at once: the session is cancelled (its statements,
 // waits, key reads and plug-in code end), the input dialog closes, the
-// animations halt where they are and the music stops. The stage keeps what
+// glides halt where they are and the music stops. The stage keeps what
 // it shows and the session is resumed, so its buttons stay clickable; what
 // the stopped work posts afterwards is dropped.
 //
@@ -33,36 +37,32 @@
 #include <string>
 #include <string_view>
 
-#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include "core/debug/debugger.h"
 #include "core/interp/session.h"
+#include "stage/input_dialogs.h"
 #include "stage/key_capture.h"
+#include "stage/live_feed.h"
 #include "stage/music_player.h"
-#include "stage/one_shot.h"
 #include "stage/popup_windows.h"
 #include "stage/run_output.h"
 #include "stage/stage_state.h"
 #include "stage/ui_channel.h"
 
-class QInputDialog;
 class QWidget;
 
 namespace kiv::stage {
 
+class LiveStage;
 class StageInteraction;
 class StageView;
 
 // A stand-in for the session's own run, for tests that script a run's
 // callbacks and result.
 using ProgramRunner = std::function<RunResult(std::string_view source, const RunExtras& extras)>;
-
-// The time a worker waits for an answer to the input dialog; the dialog
-// closes when it runs out.
-inline constexpr std::chrono::milliseconds INPUT_TIMEOUT = std::chrono::seconds(600);
 
 class RunHost : public QObject, public StageState {
   Q_OBJECT
@@ -74,17 +74,18 @@ class RunHost : public QObject, public StageState {
 
   void set_runner(ProgramRunner runner) { runner_ = std::move(runner); }
   // For runs started from now on.
-  void set_input_timeout(std::chrono::milliseconds timeout) { input_timeout_ = timeout; }
+  void set_input_timeout(std::chrono::milliseconds timeout) { inputs_->set_timeout(timeout); }
 
   bool running() const override { return running_; }
   void set_running(bool running) override;
-  // A run, a click or touch handler or an animation is under way: what
-  // stop() would end.
+  // A run, a click or touch handler or a glide is under way: what stop()
+  // would end.
   bool busy() const;
   const ButtonListPtr& buttons() const override { return buttons_; }
   const EnvPtr& env() const override { return env_; }
   std::shared_ptr<Session> session() const override { return session_; }
   StageInteraction* interaction() const { return interaction_; }
+  LiveStage* live_stage() const { return live_; }
   KeyBuffer& keys() const { return *keys_; }
   const KeyCapture& key_capture() const { return *key_capture_; }
 
@@ -141,12 +142,10 @@ class RunHost : public QObject, public StageState {
   void finish_worker(const std::shared_ptr<Session>& session, const RunResult& result);
   void keep_result(const RunResult& result);
   void notify_busy();
-  void report(const std::vector<Diagnostic>& errors);
-  void apply_moves(const MoveList& moves);
+  // What a worker posted while it ran.
+  void take(LiveBatch& batch);
+  void start_touch(const ButtonPtr& target);
   void stop_key_capture();
-  void open_input_dialog(const QString& prompt, const std::shared_ptr<OneShot<QString>>& answer);
-  // Closes the dialogs whose question was answered otherwise (it timed out).
-  void close_answered_input_dialogs();
   void flush_redraws();
 
   ProgramSource source_;
@@ -157,18 +156,15 @@ class RunHost : public QObject, public StageState {
 
   bool running_ = false;
   bool busy_ = false;  // as last announced
-  struct InputDialog {
-    QPointer<QInputDialog> dialog;
-    std::shared_ptr<OneShot<QString>> answer;
-  };
-  QList<InputDialog> input_dialogs_;
-  std::chrono::milliseconds input_timeout_ = INPUT_TIMEOUT;
   QString run_source_;  // the text of the last run started, for its report
   std::shared_ptr<Session> session_;
   ButtonListPtr buttons_;
   EnvPtr env_;
 
   UiChannelPtr channel_;
+  InputDialogs* inputs_;
+  std::shared_ptr<LiveFeed> feed_;
+  LiveStage* live_;
   std::shared_ptr<KeyBuffer> keys_;
   KeyCapture* key_capture_;
   std::shared_ptr<MusicPlayer> music_;

@@ -15,11 +15,8 @@ StageInteraction::~StageInteraction() { channel_->close(); }
 void StageInteraction::stop() {
   ++generation_;
   touches_ = 0;
-  animations_ = 0;
   emit activityChanged();
 }
-
-void StageInteraction::redraw() { view_->render_bots(state_.buttons(), state_.env()); }
 
 void StageInteraction::log(const std::string& text, ui::OutputStyle style) {
   output_->log(QString::fromStdString(text), style);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 #include <random>
+#include <utility>
 
 #include "core/interp/exec_internal.h"
 #include "core/interp/plan.h"
@@ -112,9 +113,23 @@ Message exec_die_key(ExecCtx& ctx) {
 }
 
 // A wait consumed by the smooth move before it neither pauses nor is checked.
+// A wait that follows a smooth move gave that move its duration and is no
+// wait of its own: the run goes on at once, and the host plays the glide.
+// A host that plays the stage live plays it during this very wait instead,
+// so the program waits for the glide in real time and finds the object
+// arrived.
 Message exec_wait(const Node& n, ExecCtx& ctx) {
-  if (wait_consumed(n)) return std::nullopt;
   const double seconds = n.seconds.value_or(0.0);
+  if (wait_consumed(n)) {
+    if (const std::optional<PendingGlide> glide = std::exchange(ctx.glide, std::nullopt)) {
+      // No glide outlasts the longest wait the language allows.
+      const double glide_seconds = std::min(seconds, kMaxWaitSeconds);
+      start_pending_glide(*glide, glide_seconds, ctx);
+      ctx.control->sleep_for(glide_seconds);
+      land_glide(*glide, ctx);
+    }
+    return std::nullopt;
+  }
   if (seconds > kMaxWaitSeconds)
     return err(ERR_LOOP, "wait(" + display_decimal(seconds) + ") 超过 3600 秒上限，请用 3600 以内的秒数");
   ctx.control->sleep_for(seconds);
@@ -156,7 +171,10 @@ Message exec_library(const NodePtr& n, ExecCtx& ctx) {
   if (!n->lib) return std::nullopt;
   const LibEntryPtr lib = get_lib(*n->lib);
   if (!lib || !lib->executor) return std::nullopt;
-  return lib->executor(n, ctx.env, ctx.registry, ctx.moves, ctx.output);
+  Message m = lib->executor(n, ctx.env, ctx.registry, ctx.moves, ctx.output);
+  // The built-in xym reports its own moves.
+  if (*n->lib != "xym") report_objects(ctx);
+  return m;
 }
 
 }  // namespace kiv

@@ -23,6 +23,14 @@ struct SavedParam {
   std::optional<Value> old;
 };
 
+// A glide the program waits for: it starts when the wait after its move
+// does, and the object arrives when that wait ends.
+struct PendingGlide {
+  ButtonPtr record;
+  int64_t x = 0;
+  int64_t y = 0;
+};
+
 struct ExecCtx {
   EnvPtr env;
   OutputListPtr output;
@@ -34,6 +42,7 @@ struct ExecCtx {
   int call_depth = 0;
   int failure_line = -1;  // of the statement whose message or failure ends the run, once known
   std::vector<SavedParam> saved_params;  // of the calls in progress, innermost last
+  std::optional<PendingGlide> glide;     // set by a smooth move, taken by the wait after it
 };
 
 // A statement list, with the pairing of a smooth move and the wait after it.
@@ -64,6 +73,12 @@ Message exec_move(const NodePtr& n, ExecCtx& ctx);
 Message exec_popup(const Node& n, ExecCtx& ctx);
 Message exec_die_pop(ExecCtx& ctx);
 Message exec_music(const Node& n, ExecCtx& ctx);
+// The glide the wait `seconds` long, now beginning, plays; and its arrival
+// once the wait is over (live hosts only).
+void start_pending_glide(const PendingGlide& glide, double seconds, ExecCtx& ctx);
+void land_glide(const PendingGlide& glide, ExecCtx& ctx);
+// After library code, which may change objects without saying so.
+void report_objects(ExecCtx& ctx);
 
 // exec_host.cpp
 Message exec_input(const Node& n, ExecCtx& ctx);

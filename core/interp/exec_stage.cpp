@@ -30,67 +30,124 @@ Message build_record(const Node& n, ButtonRecord& rec) {
   return std::nullopt;
 }
 
+bool live(const ExecCtx& ctx) { return static_cast<bool>(ctx.env->callbacks.stage); }
+
 }  // namespace
 
 // Every execution appends a new record, even under a name already used.
 Message exec_declaration(const Node& n, ExecCtx& ctx) {
   auto rec = std::make_shared<ButtonRecord>();
   KIV_TRY(build_record(n, *rec));
-  auto g = ctx.env->guard();
-  ctx.buttons->push_back(rec);
-  if (ctx.registry != ctx.buttons) ctx.registry->push_back(rec);
+  std::optional<ButtonRecord> look;
+  if (live(ctx)) look = *rec;
+  {
+    auto g = ctx.env->guard();
+    ctx.buttons->push_back(rec);
+    if (ctx.registry != ctx.buttons) ctx.registry->push_back(rec);
+  }
+  if (!look) return std::nullopt;
+  const std::optional<Sym> caption = look->text_kind == "var" ? std::optional(intern(look->text)) : std::nullopt;
+  ctx.env->report_stage(stage_event::Declare{rec, std::move(*look)});
+  if (caption) ctx.env->watch(*caption);
   return std::nullopt;
 }
 
 Message exec_visibility(const Node& n, bool hidden, ExecCtx& ctx) {
   const std::string target = n.target.value_or("");
+  ButtonPtr rec;
   {
     auto g = ctx.env->guard();
-    if (ButtonPtr rec = find_button(*ctx.registry, target)) {
-      rec->hidden = hidden;
-      return std::nullopt;
-    }
+    rec = find_button(*ctx.registry, target);
+    if (rec) rec->hidden = hidden;
+  }
+  if (rec) {
+    ctx.env->report_stage(stage_event::Visibility{std::move(rec), hidden});
+    return std::nullopt;
   }
   if (hidden) return err(ERR_ENTITY, msg::hide_unknown(target));
   return err(ERR_GHOST, msg::show_unknown(target));
 }
 
-// An instant move changes the record; a smooth one is only requested, and
-// the host animates it after the run.
+namespace {
+
+void place(const ButtonPtr& rec, int64_t x, int64_t y, const Env& env) {
+  auto g = env.guard();
+  rec->x = Value(x);
+  rec->y = Value(y);
+}
+
+}  // namespace
+
+// An instant move changes the record. A smooth one is requested in the move
+// list; a live host also sees it glide: during the wait after it, when
+// there is one, or at once (the record is then at its target for the
+// program, while the stage plays the short glide).
 Message exec_move(const NodePtr& node, ExecCtx& ctx) {
-  if (LibEntryPtr lib = get_lib("move"); lib && lib->executor)
-    return lib->executor(node, ctx.env, ctx.registry, ctx.moves, nullptr);
+  if (LibEntryPtr lib = get_lib("move"); lib && lib->executor) {
+    Message m = lib->executor(node, ctx.env, ctx.registry, ctx.moves, nullptr);
+    report_objects(ctx);
+    return m;
+  }
   const Node& n = *node;
   const Coord origin = int64_t{0};
   const int64_t x = clamp(parse_coord(n.x.value_or(origin), ctx.env.get()), X_MIN, X_MAX);
   const int64_t y = clamp(parse_coord(n.y.value_or(origin), ctx.env.get()), Y_MIN, Y_MAX);
   const std::string name = n.name.value_or("");
-  const bool smooth = n.smooth.value_or(false);
-  bool found = false;
+  ButtonPtr rec;
   {
     auto g = ctx.env->guard();
-    if (ButtonPtr rec = find_button(*ctx.registry, name)) {
-      found = true;
-      if (!smooth) {
-        rec->x = Value(x);
-        rec->y = Value(y);
-      }
-    }
+    rec = find_button(*ctx.registry, name);
   }
-  if (!found) return err(ERR_ENTITY, msg::move_unknown_button(name));
-  if (smooth) ctx.moves->push_back({name, x, y, true, move_duration(n)});
+  if (!rec) return err(ERR_ENTITY, msg::move_unknown_button(name));
+  if (!n.smooth.value_or(false)) {
+    place(rec, x, y, *ctx.env);
+    ctx.env->report_stage(stage_event::Place{std::move(rec), x, y});
+    return std::nullopt;
+  }
+  const std::optional<double> duration = move_duration(n);
+  ctx.moves->push_back({name, x, y, true, duration});
+  if (!live(ctx)) return std::nullopt;
+  if (duration) {
+    ctx.glide = PendingGlide{std::move(rec), x, y};
+    return std::nullopt;
+  }
+  place(rec, x, y, *ctx.env);
+  ctx.env->report_stage(stage_event::Glide{std::move(rec), x, y, std::nullopt, StageClock::now()});
   return std::nullopt;
+}
+
+void start_pending_glide(const PendingGlide& g, double seconds, ExecCtx& ctx) {
+  ctx.env->report_stage(stage_event::Glide{g.record, g.x, g.y, seconds, StageClock::now()});
+}
+
+void land_glide(const PendingGlide& glide, ExecCtx& ctx) {
+  place(glide.record, glide.x, glide.y, *ctx.env);
+  ctx.env->report_stage(stage_event::Place{glide.record, glide.x, glide.y});
+}
+
+void report_objects(ExecCtx& ctx) {
+  if (!live(ctx)) return;
+  stage_event::Refresh now;
+  {
+    auto g = ctx.env->guard();
+    now.objects.reserve(ctx.registry->size());
+    for (const ButtonPtr& b : *ctx.registry)
+      if (b) now.objects.emplace_back(b, *b);
+  }
+  ctx.env->report_stage(std::move(now));
 }
 
 // The record gets a new description sharing the node's lines and buttons.
 Message exec_popup(const Node& n, ExecCtx& ctx) {
   auto spec = n.spec ? std::make_shared<PopupSpec>(*n.spec) : std::make_shared<PopupSpec>();
-  ctx.popups->push_back({"open", std::move(spec)});
+  ctx.popups->push_back({"open", spec});
+  ctx.env->report_stage(stage_event::Popup{{"open", std::move(spec)}});
   return std::nullopt;
 }
 
 Message exec_die_pop(ExecCtx& ctx) {
   ctx.popups->push_back({"die", nullptr});
+  ctx.env->report_stage(stage_event::Popup{{"die", nullptr}});
   return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "core/interp/session.h"
 
 #include <exception>
+#include <functional>
 #include <utility>
 
 #include "core/interp/exec.h"
@@ -13,17 +14,26 @@ namespace kiv {
 
 namespace {
 
+// A live host may run touch handlers while the program still runs: its
+// environment is shared from the start, and the stage follows `botlight`.
 EnvPtr seeded_env(const RunExtras& extras) {
   auto env = std::make_shared<Env>();
   env->set("ver", Value(std::string(KIV_VERSION)));
   env->callbacks = extras.callbacks;
   for (const auto& [name, value] : extras.values) env->set(name, value);
+  if (env->callbacks.stage) {
+    env->state_lock = std::make_shared<std::mutex>();
+    env->watch(intern("botlight"));
+  }
   return env;
 }
 
 // Parses and runs; a library record that cannot become a node (ParseFailure)
 // and any other escaped failure end as the runtime-failure diagnostic.
-void run_program(std::string_view source, const RunExtras& extras, RunControl& control, RunResult& r) {
+// `started` sees the result's environment and lists before the first
+// statement runs.
+void run_program(std::string_view source, const RunExtras& extras, RunControl& control, RunResult& r,
+                 const std::function<void(const RunResult&)>& started) {
   try {
     ParseResult p = parse(source);
     if (!p.nodes) {
@@ -32,6 +42,7 @@ void run_program(std::string_view source, const RunExtras& extras, RunControl& c
     }
     r.env = seeded_env(extras);
     r.env->button_list = r.buttons;
+    started(r);
     int line = -1;
     Message m = guarded([&] {
       return run_nodes(*p.nodes, r.env, r.output, r.buttons, r.buttons, r.moves, r.popups, &control, &line);
@@ -62,7 +73,12 @@ RunResult Session::run(std::string_view source) {
   const std::shared_ptr<RunControl> ctl = control();
   CurrentRunControl current(ctl.get());
   RunResult r = empty_run_result();
-  run_program(source, extras_, *ctl, r);
+  // Touch handlers may start while the program runs: they need its state.
+  run_program(source, extras_, *ctl, r, [this](const RunResult& running) {
+    std::lock_guard lock(mutex_);
+    env_ = running.env;
+    buttons_ = running.buttons;
+  });
   // From now on handlers on other threads share the environment.
   if (!r.env->state_lock) r.env->state_lock = std::make_shared<std::mutex>();
   adopt(r);

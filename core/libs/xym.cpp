@@ -30,19 +30,26 @@ std::optional<std::string> xym_execute(const NodePtr& node, const EnvPtr& env, c
   const std::string name = node->name.value_or("");
   const std::string axis = node->axis.value_or("x");
   const int64_t delta = node->delta.value_or(0);
-  auto g = env ? env->guard() : std::unique_lock<std::mutex>();
-  ButtonPtr rec = registry ? find_button(*registry, name) : nullptr;
-  if (!rec) return err(ERR_ENTITY, msg::move_unknown_object(name));
-  auto shifted = [](const Value& old, int64_t d, int64_t lo, int64_t hi) {
-    // Old coordinates may be decimals mid-animation; the sum is truncated.
-    const double sum = (old.is_number() ? old.to_double() : 0.0) + static_cast<double>(d);
-    return clamp(truncate_to_whole(sum), lo, hi);
-  };
-  if (axis == "x")
-    rec->x = Value(shifted(rec->x, delta, X_MIN, X_MAX));
-  else
-    rec->y = Value(shifted(rec->y, delta == INT64_MIN ? INT64_MAX : -delta, Y_MIN, Y_MAX));
-  if (moves) moves->push_back({rec->name, rec->x.to_whole(), rec->y.to_whole(), false, std::nullopt});
+  ButtonPtr rec;
+  int64_t x = 0, y = 0;
+  {
+    auto g = env ? env->guard() : std::unique_lock<std::mutex>();
+    rec = registry ? find_button(*registry, name) : nullptr;
+    if (!rec) return err(ERR_ENTITY, msg::move_unknown_object(name));
+    auto shifted = [](const Value& old, int64_t d, int64_t lo, int64_t hi) {
+      // Old coordinates may be decimals mid-animation; the sum is truncated.
+      const double sum = (old.is_number() ? old.to_double() : 0.0) + static_cast<double>(d);
+      return clamp(truncate_to_whole(sum), lo, hi);
+    };
+    if (axis == "x")
+      rec->x = Value(shifted(rec->x, delta, X_MIN, X_MAX));
+    else
+      rec->y = Value(shifted(rec->y, delta == INT64_MIN ? INT64_MAX : -delta, Y_MIN, Y_MAX));
+    x = rec->x.to_whole();
+    y = rec->y.to_whole();
+  }
+  if (moves) moves->push_back({name, x, y, false, std::nullopt});
+  if (env) env->report_stage(stage_event::Place{std::move(rec), x, y});
   return std::nullopt;
 }
 

@@ -1,6 +1,19 @@
 #include "core/model/env.h"
 
+#include <algorithm>
+
 namespace kiv {
+
+namespace {
+
+// A copy another thread may keep: a list is shared with the run, and
+// callables and plug-in objects belong to it, so they travel as text.
+Value portable(const Value& v) {
+  if (v.is_number() || v.is_text()) return v;
+  return Value(display_form(v));
+}
+
+}  // namespace
 
 void VarTable::insert(Sym name, Value&& v) {
   if ((used_ + 1) * 2 > entries_.size()) {
@@ -68,13 +81,41 @@ bool Env::has(Sym name) const {
 }
 
 void Env::set_shared(Sym name, Value v) {
-  auto g = guard();
-  vars_.put(name, std::move(v));
+  std::optional<StageEvent> change;
+  {
+    auto g = guard();
+    vars_.put(name, std::move(v));
+    change = watched_change(name);
+  }
+  if (change) report_stage(std::move(*change));
 }
 
 bool Env::erase(Sym name) {
-  auto g = guard();
-  return vars_.erase(name);
+  std::optional<StageEvent> change;
+  bool erased = false;
+  {
+    auto g = guard();
+    erased = vars_.erase(name);
+    if (erased) change = watched_change(name);
+  }
+  if (change) report_stage(std::move(*change));
+  return erased;
+}
+
+void Env::watch(Sym name) {
+  std::optional<StageEvent> now;
+  {
+    auto g = guard();
+    if (std::find(watched_.begin(), watched_.end(), name) == watched_.end()) watched_.push_back(name);
+    now = watched_change(name);
+  }
+  report_stage(std::move(*now));
+}
+
+std::optional<StageEvent> Env::watched_change(Sym name) const {
+  if (watched_.empty() || std::find(watched_.begin(), watched_.end(), name) == watched_.end()) return std::nullopt;
+  const Value* v = vars_.find(name);
+  return StageEvent(stage_event::Variable{*name, v ? std::optional<Value>(portable(*v)) : std::nullopt});
 }
 
 const Value* Env::read_shared(Sym name, std::optional<Value>& copy) const {
@@ -86,8 +127,15 @@ const Value* Env::read_shared(Sym name, std::optional<Value>& copy) const {
 }
 
 std::optional<Value> Env::exchange(Sym name, Value v) {
-  auto g = guard();
-  return vars_.exchange(name, std::move(v));
+  std::optional<StageEvent> change;
+  std::optional<Value> old;
+  {
+    auto g = guard();
+    old = vars_.exchange(name, std::move(v));
+    change = watched_change(name);
+  }
+  if (change) report_stage(std::move(*change));
+  return old;
 }
 
 std::vector<std::pair<std::string, Value>> Env::variables() const {

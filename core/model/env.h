@@ -27,6 +27,7 @@
 
 #include "core/model/node.h"
 #include "core/model/records.h"
+#include "core/model/stage_event.h"
 #include "core/model/symbol.h"
 #include "core/model/value.h"
 
@@ -48,6 +49,8 @@ struct HostCallbacks {
   std::function<std::string()> key_read;                                          // _key_read_cb
   std::function<void(const std::string& action, const MusicData& data)> music;   // _music_cb
   std::function<void(const std::string& text, const std::string& keysym)> key_press;  // _key_press_cb (host only)
+  // A host that plays the stage live; without it the run's lists are all.
+  StageEventSink stage;
 };
 
 // Variables by interned name. A loop reads and writes a handful of variables
@@ -124,14 +127,14 @@ class Env {
   bool get(std::string_view name, Value& out) const { return get(intern(name), out); }
   bool has(Sym name) const;
   void set(Sym name, Value v) {
-    if (state_lock) return set_shared(name, std::move(v));
+    if (state_lock || !watched_.empty()) return set_shared(name, std::move(v));
     vars_.put(name, std::move(v));
   }
   void set(std::string_view name, Value v) { set(intern(name), std::move(v)); }
   // set(name, Value(i)); a whole number replacing a whole number is written
   // in place, which is what a counting loop does on every round.
   void set_whole(Sym name, int64_t i) {
-    if (!state_lock) {
+    if (!state_lock && watched_.empty()) {
       Value* slot = vars_.find(name);
       if (slot && slot->is_int()) {
         *std::get_if<int64_t>(&slot->v) = i;
@@ -165,6 +168,15 @@ class Env {
   std::optional<bool> key_open;        // _key_open
   std::optional<std::string> key_buf;  // _key_buf
 
+  // Variables the live stage shows: a change of one is reported as a
+  // stage_event::Variable through callbacks.stage. Adding one reports its
+  // value at once. Takes the lock itself.
+  void watch(Sym name);
+  // Reports a stage event to the live host, if there is one.
+  void report_stage(StageEvent&& e) const {
+    if (callbacks.stage) callbacks.stage(std::move(e));
+  }
+
   // Set by a host that shares this environment between threads.
   std::shared_ptr<std::mutex> state_lock;
   std::unique_lock<std::mutex> guard() const {
@@ -173,7 +185,13 @@ class Env {
 
  private:
   const Value* read_shared(Sym name, std::optional<Value>& copy) const;
+  // Also the path of a watched variable, shared or not.
   void set_shared(Sym name, Value v);
+  // The event for a watched variable's change, built under the lock; none
+  // when `name` is not watched.
+  std::optional<StageEvent> watched_change(Sym name) const;
+
+  std::vector<Sym> watched_;  // changed under the lock, and only ever grows
 
   VarTable vars_;
 };
