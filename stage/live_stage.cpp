@@ -43,7 +43,7 @@ EnvPtr copy_captions(const std::vector<Sym>& captions, const Env& from) {
 LiveStage::LiveStage(StageView* view, QObject* parent) : QObject(parent), view_(view) {
   frame_timer_.setSingleShot(true);
   frame_timer_.setTimerType(Qt::PreciseTimer);
-  connect(&frame_timer_, &QTimer::timeout, this, &LiveStage::frame);
+  connect(&frame_timer_, &QTimer::timeout, this, &LiveStage::paint_now);
 }
 
 void LiveStage::clear() {
@@ -312,17 +312,13 @@ void LiveStage::changed(bool moved) {
   frame_timer_.start(static_cast<int>(std::max<qint64>(0, FRAME_INTERVAL_MS - since)));
 }
 
-void LiveStage::frame() {
-  paint_now();
-  if (gliding()) changed(false);
-}
-
+// The next frame follows while anything glides.
 void LiveStage::paint_now() {
   frame_timer_.stop();
   moved_ = advance(StageClock::now()) || moved_;
   paint();
-  if (!std::exchange(moved_, false)) return;
-  check_touches();
+  if (std::exchange(moved_, false)) check_touches();
+  if (gliding()) changed(false);
 }
 
 void LiveStage::paint() {

@@ -102,7 +102,6 @@ class LiveStage : public QObject {
   bool advance(StageClock::time_point now);
   void check_touches();
   void changed(bool moved);
-  void frame();
   void paint();
 
   StageView* view_;

@@ -83,7 +83,7 @@ RunHost::RunHost(ProgramSource source, RunOutput* output, StageView* stage, QWid
   connect(interaction_, &StageInteraction::activityChanged, this, &RunHost::notify_busy);
   connect(live_, &LiveStage::glidingChanged, this, &RunHost::notify_busy);
   live_->on_touch([this](const ButtonPtr& target) { start_touch(target); });
-  live_->on_popup([this](const PopupRecord& popup) { popups_.show_popups({popup}); });
+  live_->on_popup([this](const PopupRecord& popup) { popups_.show_popup(popup); });
   connect(interaction_, &StageInteraction::handlerFailed, this, &RunHost::runtimeFailure);
   connect(interaction_, &StageInteraction::handlerEnded, this, &RunHost::show_variables);
   program_file_changed();
@@ -152,6 +152,7 @@ void RunHost::start_run(std::shared_ptr<Debugger> debugger) {
   ButtonListPtr initial = get_initial_buttons(source);
   if (!initial->empty()) buttons_ = initial;
   live_->begin_run(*initial, *env_);
+  popups_.new_run();
   set_running(true);
   output_->log(QStringLiteral("⏳ 运行中..."), OutputStyle::Info);
   flush_redraws();

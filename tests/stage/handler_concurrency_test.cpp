@@ -1,6 +1,7 @@
-// Handlers and animation at once: while a post-run animation draws frames,
-// touch workers change variables and positions and click handlers add
-// objects to the kept list. Built with -fsanitize=thread this shows any
+// Handlers and the program at once: while the program glides an object
+// back and forth and counts its rounds, touch workers change variables and
+// positions, and after it click handlers add objects to the kept list while
+// the last touches still run. Built with -fsanitize=thread this shows any
 // access to the shared state that the environment's lock does not cover.
 #include <QTest>
 
@@ -11,24 +12,31 @@ using kiv::test::StageFixture;
 
 namespace {
 
-// The glider passes the pad for about half a second, touching it on every
-// frame; each touch starts a worker that waits a little, so many overlap.
-// Clicks on "spawn" add items while the frames go on.
+// The glider passes the pad eight times, touching it once a pass; each
+// touch starts a worker that waits a little beside the program. Clicks on
+// "spawn" add items once the program has ended.
 const QString PROGRAM = QStringLiteral(
     "/being/\n"
     "import sm\n"
 
     "hits = 0\n"
     "/p/pad/txt/\"pad\"/x=0/y=0\n"
-    "/p/glider/txt/\"g\"/x=-60/y=0\n"
+    "/p/glider/txt/\"g\"/x=-100/y=0\n"
     "/p/dot/txt/\"d\"/x=200/y=150\n"
     "/bot/spawn/txt/\"+\"/x=-200/y=-150\n"
     "    for(20):\n"
     "        /p/extra/txt/\"e\"/x=150/y=-150\n"
     "    print(\"spawned\")\n"
     "/e/pad/e/#hits = hits + 1#/m/dot/x=200/y=140#wait(0.05)#/m/dot/x=200/y=150\n"
+    "rounds = 0\n"
+    "for(4):\n"
+    "    sm:/m/glider/x=100/y=0\n"
+    "    wait(0.25)\n"
+    "    sm:/m/glider/x=-100/y=0\n"
+    "    wait(0.25)\n"
+    "    rounds = rounds + 1\n"
     "sm:/m/glider/x=60/y=0\n"
-    "wait(1)\n");
+    "wait(0.1)\n");
 
 }  // namespace
 
@@ -54,7 +62,8 @@ void HandlerConcurrencyTest::touchesClicksAndFramesTogether() {
   QTest::qWait(300);  // the last touch workers finish
   Value hits;
   QVERIFY(f.host.env()->get("hits", hits));
-  QVERIFY2(hits.to_whole() > 5, qPrintable(QString::number(hits.to_whole())));
+  // Once a pass; a frame late on a loaded machine may miss a turn.
+  QVERIFY2(hits.to_whole() >= 4 && hits.to_whole() <= 9, qPrintable(QString::number(hits.to_whole())));
   QCOMPARE(f.position("dot"), std::make_pair(200.0, 150.0));
   size_t extras = 0;
   {

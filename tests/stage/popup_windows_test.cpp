@@ -68,8 +68,8 @@ class PopupWindowsTest : public QObject {
   void defaultWindow();
   void toggleFlips();
   void buttonsShowTheirMessage();
-  void runOpensPopupsAtTheEnd();
-  void clickHandlerOpensNoPopup();
+  void runOpensPopups();
+  void clickHandlerOpensItsPopup();
 };
 
 void PopupWindowsTest::openAndDie_data() {
@@ -94,6 +94,7 @@ void PopupWindowsTest::dieNeverReachesEarlierRuns() {
   QWidget owner;
   stage::PopupWindows popups(&owner);
   popups.show_popups({open("first run")});
+  popups.new_run();
   popups.show_popups({DIE});
   QTest::qWait(10);
   QCOMPARE(open_titles(), QStringList{"first run"});
@@ -183,8 +184,9 @@ void PopupWindowsTest::buttonsShowTheirMessage() {
   QVERIFY(w->isVisible());
 }
 
-// The example program's popup, with its size pair and its button.
-void PopupWindowsTest::runOpensPopupsAtTheEnd() {
+// The example program's popup, with its size pair and its button; the
+// second popup closes again when the program says so.
+void PopupWindowsTest::runOpensPopups() {
   test::StageFixture f;
   f.run("/being/\nimport pop\nprint(\"x\")\n{pop}\n<ti>欢迎<ti>\n<txt>这是 KIV 的弹窗<txt>\n"
         "<bot>好的<bot><cil>你点了「好的」<cil>\n/h=260/a=300\n{pop}\n{pop}<ti>关掉<ti>{pop}\n<pop>die<pop>\n");
@@ -194,14 +196,15 @@ void PopupWindowsTest::runOpensPopupsAtTheEnd() {
   QVERIFY(button(w, "好的"));
 }
 
-void PopupWindowsTest::clickHandlerOpensNoPopup() {
+// A popup opens when its statement runs: in a click handler too, and
+// before the lines printed after it.
+void PopupWindowsTest::clickHandlerOpensItsPopup() {
   test::StageFixture f;
-  f.run("/being/\nimport pop\n/bot/b/txt/\"b\"/x=0/y=0\n    {pop}<ti>点了<ti>{pop}\n    print(\"done\")\n");
+  f.run("/being/\nimport pop\n/bot/b/txt/\"b\"/x=0/y=0\n    {pop}<ti>点了<ti>{pop}\n    wait(5)\n    print(\"done\")\n");
   f.click("b");
-  QTRY_VERIFY(!f.host.running());
-  QCOMPARE(f.lines().last(), QStringLiteral("done"));
-  QTest::qWait(20);
-  QCOMPARE(open_titles(), QStringList{});
+  QTRY_COMPARE(open_titles(), QStringList{"点了"});
+  QVERIFY(!f.lines().contains("done"));
+  f.host.stop();
 }
 
 QTEST_MAIN(PopupWindowsTest)

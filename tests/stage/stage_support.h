@@ -11,6 +11,8 @@
 #include "ide/kiv_editor.h"
 #include "ide/program_document.h"
 #include "stage/bot_button.h"
+#include "stage/drawing_plan.h"
+#include "stage/live_stage.h"
 #include "stage/run_host.h"
 #include "stage/stage_view.h"
 #include "test_support.h"
@@ -55,6 +57,13 @@ struct StageFixture {
     if (!b) return {NAN, NAN};
     auto number = [](const Value& v) { return v.is_decimal() ? v.as_decimal() : static_cast<double>(v.to_whole()); };
     return {number(b->x), number(b->y)};
+  }
+
+  // Where the stage shows the object now (a glide may be under way).
+  std::pair<double, double> shown(const std::string& name) const {
+    const ButtonPtr b = find_button(host.live_stage()->objects(), name);
+    if (!b) return {NAN, NAN};
+    return {stage::coordinate(b->x), stage::coordinate(b->y)};
   }
 
   QStringList lines() const { return output_texts(*out); }

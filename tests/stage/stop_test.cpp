@@ -34,7 +34,7 @@ def execute(node, env, registry, moves, output):
 )";
 
 // How the work to stop is set going once the program is in the editor.
-enum class Start { Run, RunThenClick, RunThenAnimate };
+enum class Start { Run, RunThenClick };
 
 }  // namespace
 
@@ -86,7 +86,10 @@ void StopTest::stopsEachKindOfWork_data() {
                                     "/e/pad/e/#print(\"go\")#wait(3600)#print(\"after\")\n"
                                     "sm:/m/g/x=0/y=0\nwait(0.1)\n"
                                  << Start::Run;
-  QTest::newRow("animation") << "/being/\n/p/ball/txt/\"o\"/x=-200/y=0\nprint(\"go\")\n" << Start::RunThenAnimate;
+  // Glides the program does not wait for queue up and play after it.
+  QTest::newRow("glides after the run") << "/being/\nimport sm\n/p/ball/txt/\"o\"/x=-200/y=0\nfor(20):\n"
+                                           "    sm:/m/ball/x=200/y=0\n    sm:/m/ball/x=-200/y=0\nprint(\"go\")\n"
+                                        << Start::Run;
 }
 
 void StopTest::stopsEachKindOfWork() {
@@ -101,18 +104,14 @@ void StopTest::stopsEachKindOfWork() {
     QTRY_VERIFY(!f.host.running());
     f.click("b");
   }
-  if (start == Start::RunThenAnimate) {
-    QTRY_VERIFY(!f.host.running());
-    f.host.interaction()->animate_move("ball", 200, 0, 1000, 20, nullptr);
-  }
   QTRY_VERIFY_WITH_TIMEOUT(f.lines().contains("go"), 10000);
   if (program.contains("input(")) QVERIFY(test::wait_for_window<QInputDialog>());
   QTest::qWait(50);  // well inside the work
   QVERIFY(f.host.busy());
-  const auto ball = f.position("ball");
   const QStringList before = f.lines();
 
   f.host.stop();
+  const auto ball = f.shown("ball");
 
   QVERIFY(!f.host.busy());
   QVERIFY(!f.host.running());
@@ -122,7 +121,8 @@ void StopTest::stopsEachKindOfWork() {
   QVERIFY(music->sent().contains("close kiv_mus"));
   QTest::qWait(200);  // nothing of the stopped work shows up later: no line, no verdict
   QCOMPARE(f.lines(), before + QStringList{STOPPED});
-  if (start == Start::RunThenAnimate) QCOMPARE(f.position("ball"), ball);  // no frame after the stop
+  if (QTest::currentDataTag() == QStringLiteral("glides after the run"))
+    QCOMPARE(f.shown("ball"), ball);  // frozen where the stop found it
 
   // A new run starts at once, and the stage still answers clicks.
   f.run("/being/\n/bot/b/txt/\"b\"/x=0/y=0\n    print(\"clicked\")\nprint(\"again\")\n");
