@@ -89,9 +89,10 @@ void BM_StatementToPaint(benchmark::State& state) {
   int phase = 0;
   for (auto _ : state) {
     // Into a different point of the frame clock each time.
+    const int idle_ms = (phase++ % 7) * 3;
     QElapsedTimer idle;
     idle.start();
-    while (idle.elapsed() < (phase++ % 7) * 3) QApplication::processEvents(QEventLoop::AllEvents, 1);
+    while (idle.elapsed() < idle_ms) QApplication::processEvents(QEventLoop::AllEvents, 1);
     painted = false;
     go.release();
     while (!painted) QApplication::processEvents(QEventLoop::AllEvents, 1);

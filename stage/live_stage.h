@@ -38,7 +38,9 @@ class StageView;
 
 // The glide of a smooth move the program does not wait for.
 inline constexpr double DEFAULT_GLIDE_SECONDS = 0.28;
-inline constexpr int FRAME_INTERVAL_MS = 20;  // 50 frames a second
+// One display frame at 60 Hz: a change waits for the next frame, and the
+// paint that shows it still lands within 20 ms of the statement.
+inline constexpr int FRAME_INTERVAL_MS = 16;
 
 class LiveStage : public QObject {
   Q_OBJECT
