@@ -123,6 +123,7 @@ void KIVEditor::setup_ui() {
   run_host_ = new stage::RunHost(program_source(*doc_), output_, right_frame_, root_, application_folder(), this);
   files_ = new FileActions(doc_, output_, root_, this);
   quick_ = new QuickRun(root_, this, this);
+  console_strip_ = new ConsoleStrip(output_, right_frame_);
   recovery_ = new RecoveryKeeper(doc_, recovery_folder(), this);
   install_bindings();
 }
@@ -359,9 +360,11 @@ void KIVEditor::show_stage_only() {
                      static_cast<QWidget*>(status_bar_), static_cast<QWidget*>(right_frame_)})
     w->hide();
   right_frame_->show();
+  console_strip_->set_active(true);
 }
 
 void KIVEditor::restore_layout() {
+  console_strip_->set_active(false);
   right_frame_->hide();
   for (QWidget* w : {static_cast<QWidget*>(toolbar_), static_cast<QWidget*>(project_frame_), left_frame_,
                      static_cast<QWidget*>(right_frame_), static_cast<QWidget*>(status_bar_)})

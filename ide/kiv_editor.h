@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QString>
 
+#include "ide/console_strip.h"
 #include "ide/quick_run.h"
 
 class QLabel;
@@ -81,6 +82,7 @@ class KIVEditor : public QObject, private QuickRunLayout {
   stage::RunHost* run_host() const { return run_host_; }
   FileActions* files() const { return files_; }
   QuickRun* quick() const { return quick_; }
+  ConsoleStrip* console_strip() const { return console_strip_; }
   RecoveryKeeper* recovery() const { return recovery_; }
   ColumnLayout* columns() const { return columns_; }
   IdeSettings* settings() const { return settings_.get(); }
@@ -137,6 +139,7 @@ class KIVEditor : public QObject, private QuickRunLayout {
   stage::RunHost* run_host_ = nullptr;
   FileActions* files_ = nullptr;
   QuickRun* quick_ = nullptr;
+  ConsoleStrip* console_strip_ = nullptr;
   RecoveryKeeper* recovery_ = nullptr;
   ColumnLayout* columns_ = nullptr;
   std::unique_ptr<IdeSettings> settings_;

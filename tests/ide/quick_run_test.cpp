@@ -63,6 +63,7 @@ class QuickRunTest : public QObject {
   void escInNormalModeChangesNothing();
   void runsTheTextOfThatMomentAfterADelay();
   void busyRunIsRefusedButTheModeIsEntered();
+  void printedLinesShowOverTheStage();
 };
 
 void QuickRunTest::enterAndLeaveRestoreTheLayout_data() {
@@ -142,4 +143,23 @@ void QuickRunTest::busyRunIsRefusedButTheModeIsEntered() {
 }
 
 QTEST_MAIN(QuickRunTest)
+// A program that only prints shows its newest lines over the stage, in
+// their colours; leaving the mode takes the strip away.
+void QuickRunTest::printedLinesShowOverTheStage() {
+  Shown s;
+  s.ed.document()->replace_text("/being/\nfor(8):\n    print(\"第几行\")\nprint(\"完\")c=31\n");
+  s.ed.quick()->quick_run();
+  ide::ConsoleStrip* strip = s.ed.console_strip();
+  QTRY_VERIFY(strip->accessibleName().endsWith(QStringLiteral("✅ 运行成功")));
+  QVERIFY(strip->isVisible());
+  const QStringList shown = strip->accessibleName().split('\n');
+  QCOMPARE(shown.size(), ide::ConsoleStrip::LINES);
+  QCOMPARE(shown.first(), QStringLiteral("第几行"));
+  QVERIFY(shown.contains(QStringLiteral("完")));
+  QVERIFY(strip->text().contains(QStringLiteral("完")));
+  QVERIFY(strip->geometry().bottom() >= s.ed.stage()->height() - 1);
+  s.ed.quick()->quick_exit();
+  QVERIFY(!strip->isVisible());
+}
+
 #include "quick_run_test.moc"
