@@ -10,7 +10,10 @@
 #include "ide/kiv_editor.h"
 #include "ide/program_document.h"
 #include "ide/toolbar.h"
+#include "stage/drawing_plan.h"
+#include "stage/live_stage.h"
 #include "stage/run_host.h"
+#include "stage/stage_view.h"
 #include "test_support.h"
 #include "window_support.h"
 
@@ -52,6 +55,7 @@ class DebugRunTest : public QObject {
   void steppingPausesBeforeEveryStatement();
   void stepAndContinueShowOnlyDuringADebugRun();
   void stopEndsAPausedRun();
+  void pausedStageShowsTheStepsSoFar();
 
  private:
   std::unique_ptr<ide::KIVEditor> ed_;
@@ -129,4 +133,22 @@ void DebugRunTest::stopEndsAPausedRun() {
 }
 
 QTEST_MAIN(DebugRunTest)
+// Stepping through a loop moves the ball one step at a time: at each
+// pause the stage shows exactly what the statements before it did.
+void DebugRunTest::pausedStageShowsTheStepsSoFar() {
+  ed_->document()->replace_text("/being/\nimport xym\n/p/ball/txt/\"o\"/x=0/y=0\nfor(3):\n    /xym/ball/x+10\n");
+  QTest::mouseClick(kiv::test::toolbar_button(*ed_, QStringLiteral("🐞 调试")), Qt::LeftButton);
+  QList<double> at_the_move;
+  for (int line = next_stop(*ed_); line > 0; line = next_stop(*ed_)) {
+    if (line == 5) {
+      const ButtonPtr ball = find_button(ed_->run_host()->live_stage()->objects(), "ball");
+      QVERIFY(ball);
+      at_the_move.append(stage::coordinate(ball->x));
+      QVERIFY(ed_->stage()->is_drawn("ball"));
+    }
+    ed_->run_host()->step();
+  }
+  QCOMPARE(at_the_move, (QList<double>{0, 10, 20}));
+}
+
 #include "debug_run_test.moc"
