@@ -193,7 +193,7 @@ std::vector<StatementHelp> build_table() {
        {},
        pattern(R"(^/xym/)")},
       {"触碰事件 /e/",
-       "当别的东西碰到 ball（离它不到 50）时，就做 # 后面的语句。",
+       "当别的东西碰到 ball（离它不到 50）时，就做一次 # 后面的语句；分开以后再碰到，会再做一次。",
        "/e/ball/e/#print(\"碰到了！\")",
        {BALL},
        {},
@@ -212,7 +212,7 @@ std::vector<StatementHelp> build_table() {
        {},
        pattern(R"(^def\s)")},
       {"弹窗 {pop}",
-       "在两个 {pop} 中间写一个小窗口：<ti>标题<ti>，<txt>文字<txt>，<bot>按钮<bot>。程序运行完它就会弹出来。要先写 "
+       "在两个 {pop} 中间写一个小窗口：<ti>标题<ti>，<txt>文字<txt>，<bot>按钮<bot>。程序运行到这一行，它就会弹出来。要先写 "
        "import pop。",
        "{pop}<ti>提示<ti><txt>你好呀！<txt>{pop}",
        {"import pop"},
