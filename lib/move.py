@@ -12,7 +12,8 @@ node      the statement: node.name, node.x, node.y (a whole number or a
           variable name), node.smooth, and node.duration when a wait follows
 env       the program's variables (a dict-like view of the live environment)
 registry  the stage objects, each a dict-like record (name, x, y, hidden, ...)
-moves     the move requests the stage animates after the run
+moves     the move requests: the stage glides the smooth ones (during the wait
+          after the statement, when there is one)
 """
 
 import math

@@ -17,11 +17,23 @@ StageClock::time_point after(StageClock::time_point start, double seconds) {
   return start + std::chrono::duration_cast<StageClock::duration>(std::chrono::duration<double>(seconds));
 }
 
-// The variables that copies of records show as their captions.
-std::vector<Sym> caption_variables(const ButtonList& copies) {
+using Looks = std::vector<std::pair<ButtonPtr, ButtonRecord>>;
+
+// Copies of the records, taken under the environment's lock.
+Looks looks_of(const ButtonList& records, const Env& env) {
+  Looks looks;
+  auto guard = env.guard();
+  looks.reserve(records.size());
+  for (const ButtonPtr& b : records)
+    if (b) looks.emplace_back(b, *b);
+  return looks;
+}
+
+// The variables the copies show as their captions.
+std::vector<Sym> caption_variables(const Looks& looks) {
   std::vector<Sym> names;
-  for (const ButtonPtr& b : copies)
-    if (b->text_kind == "var") names.push_back(intern(b->text));
+  for (const auto& [source, look] : looks)
+    if (look.text_kind == "var") names.push_back(intern(look.text));
   return names;
 }
 
@@ -61,14 +73,9 @@ void LiveStage::clear() {
 
 void LiveStage::begin_run(const ButtonList& predrawn, const Env& env) {
   clear();
-  ButtonList copies;
-  {
-    auto guard = env.guard();
-    for (const ButtonPtr& b : predrawn)
-      if (b) copies.push_back(std::make_shared<ButtonRecord>(*b));
-  }
-  for (const ButtonPtr& b : copies) add(nullptr, *b, true);
-  captions_ = copy_captions(caption_variables(copies), env);
+  Looks looks = looks_of(predrawn, env);
+  captions_ = copy_captions(caption_variables(looks), env);
+  for (auto& [source, look] : looks) add(nullptr, std::move(look), true);
   paint();
 }
 
@@ -244,18 +251,9 @@ void LiveStage::reindex() {
 }
 
 void LiveStage::settle(const ButtonList& records, const Env& env) {
-  std::vector<std::pair<ButtonPtr, ButtonRecord>> now;
-  {
-    auto guard = env.guard();
-    now.reserve(records.size());
-    for (const ButtonPtr& b : records)
-      if (b) now.emplace_back(b, *b);
-  }
-  std::vector<Sym> captions;
-  for (const auto& [source, look] : now)
-    if (look.text_kind == "var") captions.push_back(intern(look.text));
+  Looks now = looks_of(records, env);
+  captions_ = copy_captions(caption_variables(now), env);
   refresh(now, true);
-  captions_ = copy_captions(captions, env);
   paint_now();
 }
 

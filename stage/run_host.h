@@ -81,8 +81,10 @@ class RunHost : public QObject, public StageState {
   // A run, a click or touch handler or a glide is under way: what stop()
   // would end.
   bool busy() const;
-  const ButtonListPtr& buttons() const override { return buttons_; }
-  const EnvPtr& env() const override { return env_; }
+  // `_buttons` and `_env`: replaced only on the interface thread; shared
+  // with handler workers, which change them under the environment's lock.
+  const ButtonListPtr& buttons() const { return buttons_; }
+  const EnvPtr& env() const { return env_; }
   std::shared_ptr<Session> session() const override { return session_; }
   StageInteraction* interaction() const { return interaction_; }
   LiveStage* live_stage() const { return live_; }

@@ -171,9 +171,10 @@ Message exec_library(const NodePtr& n, ExecCtx& ctx) {
   if (!n->lib) return std::nullopt;
   const LibEntryPtr lib = get_lib(*n->lib);
   if (!lib || !lib->executor) return std::nullopt;
+  const size_t before = ctx.moves->size();
   Message m = lib->executor(n, ctx.env, ctx.registry, ctx.moves, ctx.output);
   // The built-in xym reports its own moves.
-  if (*n->lib != "xym") report_objects(ctx);
+  if (*n->lib != "xym") report_library_changes(ctx, before);
   return m;
 }
 

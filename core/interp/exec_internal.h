@@ -77,7 +77,9 @@ Message exec_music(const Node& n, ExecCtx& ctx);
 // once the wait is over (live hosts only).
 void start_pending_glide(const PendingGlide& glide, double seconds, ExecCtx& ctx);
 void land_glide(const PendingGlide& glide, ExecCtx& ctx);
-// After library code, which may change objects without saying so.
+// After library code, which may change objects without saying so and
+// request smooth moves from `moves_before` on.
+void report_library_changes(ExecCtx& ctx, size_t moves_before);
 void report_objects(ExecCtx& ctx);
 
 // exec_host.cpp

@@ -76,6 +76,13 @@ void place(const ButtonPtr& rec, int64_t x, int64_t y, const Env& env) {
   rec->y = Value(y);
 }
 
+// A glide the program does not wait for: for the program the object is at
+// its target at once, while the stage plays the glide.
+void glide_at_once(const ButtonPtr& rec, int64_t x, int64_t y, ExecCtx& ctx) {
+  place(rec, x, y, *ctx.env);
+  ctx.env->report_stage(stage_event::Glide{rec, x, y, std::nullopt, StageClock::now()});
+}
+
 }  // namespace
 
 // An instant move changes the record. A smooth one is requested in the move
@@ -84,8 +91,9 @@ void place(const ButtonPtr& rec, int64_t x, int64_t y, const Env& env) {
 // program, while the stage plays the short glide).
 Message exec_move(const NodePtr& node, ExecCtx& ctx) {
   if (LibEntryPtr lib = get_lib("move"); lib && lib->executor) {
+    const size_t before = ctx.moves->size();
     Message m = lib->executor(node, ctx.env, ctx.registry, ctx.moves, nullptr);
-    report_objects(ctx);
+    report_library_changes(ctx, before);
     return m;
   }
   const Node& n = *node;
@@ -111,8 +119,7 @@ Message exec_move(const NodePtr& node, ExecCtx& ctx) {
     ctx.glide = PendingGlide{std::move(rec), x, y};
     return std::nullopt;
   }
-  place(rec, x, y, *ctx.env);
-  ctx.env->report_stage(stage_event::Glide{std::move(rec), x, y, std::nullopt, StageClock::now()});
+  glide_at_once(rec, x, y, ctx);
   return std::nullopt;
 }
 
@@ -123,6 +130,26 @@ void start_pending_glide(const PendingGlide& g, double seconds, ExecCtx& ctx) {
 void land_glide(const PendingGlide& glide, ExecCtx& ctx) {
   place(glide.record, glide.x, glide.y, *ctx.env);
   ctx.env->report_stage(stage_event::Place{glide.record, glide.x, glide.y});
+}
+
+// Library code changes objects itself and only requests smooth moves: the
+// stage gets the objects as they now stand, and the requested glides, as
+// the built-in moves give them.
+void report_library_changes(ExecCtx& ctx, size_t moves_before) {
+  if (!live(ctx)) return;
+  report_objects(ctx);
+  for (size_t i = moves_before; i < ctx.moves->size(); ++i) {
+    const MoveRecord m = (*ctx.moves)[i];
+    if (!m.smooth) continue;
+    ButtonPtr rec;
+    {
+      auto g = ctx.env->guard();
+      rec = find_button(*ctx.registry, m.name);
+    }
+    if (!rec) continue;
+    if (m.duration) ctx.glide = PendingGlide{std::move(rec), m.x, m.y};
+    else glide_at_once(rec, m.x, m.y, ctx);
+  }
 }
 
 void report_objects(ExecCtx& ctx) {
