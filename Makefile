@@ -36,10 +36,11 @@ test-asan:
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j2 -L core
 
 # The tests where threads share a run's state: the run host and key capture,
-# handlers during animation, stopping a run, plug-ins called from two threads,
-# and the debugger holding a worker.
-TSAN_TESTS := stage_run_host_test stage_key_capture_test stage_handler_concurrency_test stage_stop_test kiv_python_tests \
-  kiv_debug_tests
+# touch handlers beside the program and clicks, the live stage fed from
+# workers, stopping a run, plug-ins called from two threads, and the debugger
+# holding a worker.
+TSAN_TESTS := stage_run_host_test stage_key_capture_test stage_handler_concurrency_test stage_stage_interaction_test \
+  stage_live_stage_test stage_stop_test kiv_python_tests kiv_debug_tests
 
 build-tsan: setup
 	cmake -S . -B $(TSAN) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIV_TSAN=ON -DKIV_BENCH=OFF
