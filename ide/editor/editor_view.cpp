@@ -1,6 +1,7 @@
 #include "ide/editor/editor_view.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 
 #include "ide/editor/auto_indent.h"
 #include "ui/theme.h"
@@ -65,6 +66,18 @@ void EditorView::keyPressEvent(QKeyEvent* e) {
 void EditorView::keyReleaseEvent(QKeyEvent* e) {
   QPlainTextEdit::keyReleaseEvent(e);
   emit keyReleased(e);
+}
+
+bool EditorView::canInsertFromMimeData(const QMimeData* source) const {
+  return source && source->hasText() && !source->text().isEmpty();
+}
+
+void EditorView::insertFromMimeData(const QMimeData* source) {
+  if (!canInsertFromMimeData(source)) return;
+  QString text = source->text();
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  textCursor().insertText(text);
+  ensureCursorVisible();
 }
 
 }  // namespace kiv::ide

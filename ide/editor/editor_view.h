@@ -1,6 +1,8 @@
 // The program text view. Return always inserts a plain line break (never
 // the toolkit's line separator) and indents the new line (auto_indent.h);
-// Ctrl+Return asks for a run and types nothing.
+// Ctrl+Return asks for a run and types nothing. A paste or drop takes only
+// plain text, and nothing at all from an empty clipboard: the toolkit's own
+// insertion (Qt 6.4) crashes on data that offers no format.
 #pragma once
 
 #include <QMap>
@@ -36,6 +38,8 @@ class EditorView : public QPlainTextEdit {
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
 
  private:
   QMap<MarkLayer, QList<QTextEdit::ExtraSelection>> marks_;

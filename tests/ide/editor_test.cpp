@@ -1,5 +1,7 @@
 // The editor row as the user drives it: Tab, the wheel, the gutter beside
-// its lines, and the line count after key releases.
+// its lines, the line count after key releases, and pasting.
+#include <QClipboard>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -39,6 +41,8 @@ class EditorTest : public QObject {
   void gutterNumbersSitBesideTheirLines();
   void lineCountFollowsKeyReleases_data();
   void lineCountFollowsKeyReleases();
+  void pasteTakesOnlyText_data();
+  void pasteTakesOnlyText();
 };
 
 void EditorTest::tabInsertsFourBlanks_data() {
@@ -134,6 +138,36 @@ void EditorTest::lineCountFollowsKeyReleases() {
   QCOMPARE(shown.code->line_numbers()->line_count(), lines);
   QTest::keyClick(shown.editor(), Qt::Key_Shift);
   QCOMPARE(counts.last().at(0).toInt(), lines + 1);
+}
+
+void EditorTest::pasteTakesOnlyText_data() {
+  QTest::addColumn<QStringList>("formats");  // what the clipboard offers; none: empty
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("result");
+  QTest::newRow("empty clipboard") << QStringList{} << "" << "ab";
+  QTest::newRow("no text in it") << QStringList{"application/x-kiv-test"} << "" << "ab";
+  QTest::newRow("empty text") << QStringList{"text/plain"} << "" << "ab";
+  QTest::newRow("text, CR LF lines") << QStringList{"text/plain"} << "x\r\ny" << "ax\nyb";
+}
+
+// A paste with nothing to paste changes nothing and never crashes (a middle
+// click takes the same path); text comes in plain, with plain line breaks.
+void EditorTest::pasteTakesOnlyText() {
+  QFETCH(QStringList, formats);
+  QFETCH(QString, text);
+  QFETCH(QString, result);
+  ShownEditor shown;
+  shown.load("ab");
+  QTextCursor cur = shown.editor()->textCursor();
+  cur.setPosition(1);
+  shown.editor()->setTextCursor(cur);
+  // Data offering no format at all: what the clipboard holds when no
+  // program owns it.
+  auto* data = new QMimeData;
+  for (const QString& f : formats) data->setData(f, f == "text/plain" ? text.toUtf8() : QByteArray("\x01"));
+  QGuiApplication::clipboard()->setMimeData(data);
+  QTest::keyClick(shown.editor(), Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(shown.doc.text(), result);
 }
 
 QTEST_MAIN(EditorTest)
