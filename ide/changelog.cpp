@@ -2,12 +2,14 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/model/records.h"
 #include "ide/changelog_entries.h"
 #include "ui/theme.h"
+#include "ui/window_keys.h"
 
 namespace kiv::ide {
 
@@ -47,7 +49,9 @@ QWidget* show_changelog(QWidget* owner) {
   win->setWindowTitle(QStringLiteral("KIV v%1 更新日志").arg(from_view(KIV_VERSION)));
   ui::fill_background(win, ui::color::window);
   win->resize(620, 300);
-  win->setWindowModality(Qt::ApplicationModal);
+  // Modal to the main window only: the program's own windows stay usable.
+  win->setWindowModality(Qt::WindowModal);
+  ui::close_on_escape(win);
 
   auto* layout = new QVBoxLayout(win);
   layout->setContentsMargins(14, 14, 14, 14);
@@ -56,6 +60,9 @@ QWidget* show_changelog(QWidget* owner) {
   heading->setAlignment(Qt::AlignCenter);
   layout->addWidget(heading);
   layout->addWidget(changelog_view(win), 1);
+  auto* close = ui::flat_button(QStringLiteral("关闭"), ui::COMMON_BUTTON, ui::ui_font(10), win);
+  QObject::connect(close, &QPushButton::clicked, win, &QWidget::close);
+  layout->addWidget(close, 0, Qt::AlignRight);
 
   win->show();
   win->raise();

@@ -11,9 +11,9 @@ namespace kiv::ide {
 // line, each ending with a line break.
 QString changelog_text();
 
-// Opens the modal changelog window owned by `owner` and returns it. It has
-// no button of its own: the frame's close control closes it, and it deletes
-// itself then.
+// Opens the changelog window, modal to `owner`, and returns it. Its "关闭"
+// button, Esc and the frame's close control close it, and it deletes itself
+// then.
 QWidget* show_changelog(QWidget* owner);
 
 }  // namespace kiv::ide

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/window_keys.h"
+
 namespace kiv::stage {
 
 namespace {
@@ -54,6 +56,7 @@ PopupWindow::PopupWindow(const PopupSpec& spec, QWidget* owner) : QWidget(owner,
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(spec.title.empty() ? QStringLiteral("KIV 弹窗") : qs(spec.title));
   resize(side(spec.width, DEFAULT_POPUP_WIDTH), side(spec.height, DEFAULT_POPUP_HEIGHT));
+  ui::close_on_escape(this);
 
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);

@@ -7,6 +7,7 @@
 
 #include "ide/help/statement_help.h"
 #include "ui/theme.h"
+#include "ui/window_keys.h"
 
 namespace kiv::ide {
 
@@ -26,6 +27,7 @@ ReferenceWindow::ReferenceWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   setAccessibleName(TITLE);
   resize(560, 600);
   ui::fill_background(this, ui::color::window);
+  ui::close_on_escape(this);
 
   search_ = new QLineEdit(this);
   search_->setPlaceholderText(SEARCH_TEXT);

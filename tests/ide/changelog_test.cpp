@@ -38,6 +38,7 @@ class ChangelogTest : public QObject {
   void textLines_data();
   void textLines();
   void everyLineEndsWithABreak();
+  void modalWindowBlocksTheMainWindowUntilClosed_data();
   void modalWindowBlocksTheMainWindowUntilClosed();
 };
 
@@ -72,7 +73,15 @@ void ChangelogTest::everyLineEndsWithABreak() {
   QCOMPARE(lines.last(), QString());
 }
 
+void ChangelogTest::modalWindowBlocksTheMainWindowUntilClosed_data() {
+  QTest::addColumn<QString>("close_by");
+  QTest::newRow("its button") << "button";
+  QTest::newRow("Esc") << "esc";
+}
+
+// Modal to the main window only; its own button or Esc closes it.
 void ChangelogTest::modalWindowBlocksTheMainWindowUntilClosed() {
+  QFETCH(QString, close_by);
   ide::KIVEditor ed;
   ed.root()->show();
   QVERIFY(QTest::qWaitForWindowExposed(ed.root()));
@@ -83,7 +92,7 @@ void ChangelogTest::modalWindowBlocksTheMainWindowUntilClosed() {
   QTRY_VERIFY(changelog_window());
   QWidget* win = changelog_window();
   QCOMPARE(win->size(), QSize(620, 300));
-  QCOMPARE(win->windowModality(), Qt::ApplicationModal);
+  QCOMPARE(win->windowModality(), Qt::WindowModal);
   auto* view = win->findChild<QPlainTextEdit*>();
   QVERIFY(view && view->isReadOnly());
   QCOMPARE(view->toPlainText(), ide::changelog_text());
@@ -92,7 +101,16 @@ void ChangelogTest::modalWindowBlocksTheMainWindowUntilClosed() {
   QTest::qWait(50);
   QCOMPARE(output_texts(*ed.output()), before);
 
-  win->close();
+  if (close_by == "button") {
+    QPushButton* close = nullptr;
+    for (QPushButton* b : win->findChildren<QPushButton*>())
+      if (b->text() == QStringLiteral("关闭")) close = b;
+    QVERIFY(close);
+    QCOMPARE(close->accessibleName().isEmpty() ? close->text() : close->accessibleName(), QStringLiteral("关闭"));
+    QTest::mouseClick(close, Qt::LeftButton);
+  } else {
+    QTest::keyClick(win->windowHandle(), Qt::Key_Escape);
+  }
   QTRY_VERIFY(!changelog_window());
   QTest::mouseClick(toolbar_button(ed, "▶ 运行"), Qt::LeftButton);
   QCOMPARE(output_texts(*ed.output()).value(0), QStringLiteral("⏳ 运行中..."));

@@ -105,6 +105,10 @@ void StatementHelpTest::f1OpensTheSearchableReference() {
   QTest::keyClicks(ref->search_field(), QStringLiteral("KEY"));
   QCOMPARE(ref->shown_titles(),
            (QStringList{"导入 import", "开始读键盘 open key", "读按键 <key>", "停止读键盘 die key"}));
+
+  // Esc closes it, from its search field too.
+  QTest::keyClick(ref->search_field(), Qt::Key_Escape);
+  QTRY_VERIFY(!ref->isVisible());
 }
 
 QTEST_MAIN(StatementHelpTest)

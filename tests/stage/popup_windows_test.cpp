@@ -64,6 +64,7 @@ class PopupWindowsTest : public QObject {
   void openAndDie_data();
   void openAndDie();
   void dieNeverReachesEarlierRuns();
+  void escClosesAPopup();
   void windowShowsTheDescription();
   void defaultWindow();
   void toggleFlips();
@@ -98,6 +99,15 @@ void PopupWindowsTest::dieNeverReachesEarlierRuns() {
   popups.show_popups({DIE});
   QTest::qWait(10);
   QCOMPARE(open_titles(), QStringList{"first run"});
+}
+
+void PopupWindowsTest::escClosesAPopup() {
+  QWidget owner;
+  stage::PopupWindows(&owner).show_popups({open("A")});
+  PopupWindow* w = only_window();
+  QVERIFY(w);
+  QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+  QTRY_COMPARE(open_titles(), QStringList{});
 }
 
 void PopupWindowsTest::windowShowsTheDescription() {
