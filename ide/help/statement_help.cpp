@@ -187,7 +187,7 @@ std::vector<StatementHelp> build_table() {
        {"wait(1)"},
        pattern(R"(^sm:/m/)")},
       {"坐标挪动 /xym/",
-       "/xym/ball/x+10 让 ball 往右挪 10（x- 往左，y+ 往上，y- 往下）。要先写 import xym。",
+       "/xym/ball/x+10 让 ball 往右挪 10（x- 往左；注意 y 是反的：y+ 往下，y- 往上）。要先写 import xym。",
        "/xym/ball/x+10",
        {"import xym", BALL},
        {},
