@@ -63,6 +63,7 @@ void LiveStage::clear() {
   shown_ = std::make_shared<ButtonList>();
   objects_.clear();
   index_.clear();
+  placeholders_.clear();
   captions_ = std::make_shared<Env>();
   contacts_.clear();
   glides_ = 0;
@@ -75,7 +76,7 @@ void LiveStage::begin_run(const ButtonList& predrawn, const Env& env) {
   clear();
   Looks looks = looks_of(predrawn, env);
   captions_ = copy_captions(caption_variables(looks), env);
-  for (auto& [source, look] : looks) add(nullptr, std::move(look), true);
+  for (auto& [source, look] : looks) add(nullptr, std::move(look));
   paint();
 }
 
@@ -123,24 +124,25 @@ ButtonRecord* LiveStage::find(const ButtonPtr& source) {
   return i < objects_.size() ? shown_->at(i).get() : nullptr;
 }
 
-void LiveStage::add(const ButtonPtr& source, ButtonRecord look, bool placeholder) {
+void LiveStage::add(const ButtonPtr& source, ButtonRecord look) {
   if (source) index_[source.get()] = objects_.size();
+  else placeholders_[look.name].push_back(objects_.size());
   shown_->push_back(std::make_shared<ButtonRecord>(std::move(look)));
-  objects_.push_back({placeholder ? nullptr : source, {}});
+  objects_.push_back({source, {}});
   changed(true);
 }
 
 // A declaration takes the place of the first placeholder of its name.
 void LiveStage::declare(stage_event::Declare& e) {
-  for (size_t i = 0; i < objects_.size(); ++i) {
-    if (objects_[i].source || (*shown_)[i]->name != e.look.name) continue;
-    objects_[i].source = e.record;
-    *(*shown_)[i] = std::move(e.look);
-    index_[e.record.get()] = i;
-    changed(true);
-    return;
-  }
-  add(e.record, std::move(e.look), false);
+  const auto waiting = placeholders_.find(e.look.name);
+  if (waiting == placeholders_.end()) return add(e.record, std::move(e.look));
+  const size_t i = waiting->second.front();
+  waiting->second.pop_front();
+  if (waiting->second.empty()) placeholders_.erase(waiting);
+  objects_[i].source = e.record;
+  *(*shown_)[i] = std::move(e.look);
+  index_[e.record.get()] = i;
+  changed(true);
 }
 
 void LiveStage::set_glides(Object& o, std::deque<Glide> glides) {
@@ -246,8 +248,11 @@ void LiveStage::refresh(std::vector<std::pair<ButtonPtr, ButtonRecord>>& objects
 
 void LiveStage::reindex() {
   index_.clear();
-  for (size_t i = 0; i < objects_.size(); ++i)
+  placeholders_.clear();
+  for (size_t i = 0; i < objects_.size(); ++i) {
     if (objects_[i].source) index_[objects_[i].source.get()] = i;
+    else placeholders_[(*shown_)[i]->name].push_back(i);
+  }
 }
 
 void LiveStage::settle(const ButtonList& records, const Env& env) {

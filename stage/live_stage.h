@@ -20,6 +20,7 @@
 
 #include <deque>
 #include <functional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -93,7 +94,8 @@ class LiveStage : public QObject {
   // The copy of the run's record, or null.
   ButtonRecord* find(const ButtonPtr& source);
   size_t index_of(const ButtonPtr& source) const;
-  void add(const ButtonPtr& source, ButtonRecord look, bool placeholder);
+  // A null source adds a placeholder.
+  void add(const ButtonPtr& source, ButtonRecord look);
   void declare(stage_event::Declare& e);
   void place(const ButtonPtr& source, int64_t x, int64_t y);
   void glide(const stage_event::Glide& e);
@@ -112,6 +114,7 @@ class LiveStage : public QObject {
   ButtonListPtr shown_ = std::make_shared<ButtonList>();  // what is painted
   std::vector<Object> objects_;                           // beside shown_, index for index
   std::unordered_map<const ButtonRecord*, size_t> index_;  // run record -> index
+  std::unordered_map<std::string, std::deque<size_t>> placeholders_;  // name -> indexes, first first
   EnvPtr captions_ = std::make_shared<Env>();              // the variables the stage shows
   TouchContacts contacts_;
   int glides_ = 0;  // objects with a glide under way

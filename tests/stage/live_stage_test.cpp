@@ -53,6 +53,7 @@ class LiveStageTest : public QObject {
   void arrivalEndsTheGlide();
   void stopFreezesTheGlide();
   void floodOfMovesEndsExact();
+  void predrawnButtonsGiveWayToTheRun();
 };
 
 void LiveStageTest::glidePosition_data() {
@@ -118,6 +119,23 @@ void LiveStageTest::floodOfMovesEndsExact() {
   const stage::BotButton* b = f.stage->bot_widget("b");
   QVERIFY(b);
   QTRY_VERIFY(b->geometry().left() <= 0 && b->geometry().top() <= 0);  // the stage's top left corner
+}
+
+// The declared buttons show before the run; a declaration takes its
+// button's place, and one the run never reached goes when it ends.
+void LiveStageTest::predrawnButtonsGiveWayToTheRun() {
+  test::StageFixture f;
+  f.doc.replace_text("/being/\n/bot/a/txt/\"a\"/x=0/y=0\nwait(0.5)\nif 1 = 2:\n    /bot/ghost/txt/\"g\"/x=50/y=50\n");
+  f.host.run_code();
+  QVERIFY(f.stage->is_drawn("ghost"));
+  QTest::qWait(200);  // "a" is declared by now, in the place of its drawing
+  QVERIFY(f.host.running());
+  QCOMPARE(f.host.live_stage()->objects().size(), size_t{2});
+  QVERIFY(f.stage->is_drawn("a") && f.stage->is_drawn("ghost"));
+  QTRY_VERIFY(!f.host.running());
+  QCOMPARE(f.host.live_stage()->objects().size(), size_t{1});
+  QVERIFY(f.stage->is_drawn("a"));
+  QVERIFY(!f.stage->is_drawn("ghost"));
 }
 
 QTEST_MAIN(LiveStageTest)
