@@ -3,9 +3,9 @@
 // button disabled: it takes no clicks, shows the arrow cursor and draws its
 // caption in the toolkit's disabled text colour.
 //
-// Painted by hand rather than through a style sheet: a frame of an
-// animation restyles every visible button, and style sheets cost far more
-// than the 20 ms a frame has.
+// Painted by hand rather than through a style sheet: every frame of a
+// moving stage restyles every visible button, and style sheets cost far
+// more than the 16 ms a frame has.
 #pragma once
 
 #include <QAbstractButton>

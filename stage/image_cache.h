@@ -1,6 +1,6 @@
-// Button pictures kept between drawings: an animation redraws every visible
-// button 50 times a second, and decoding a file each time would not fit in
-// a frame. A kept result is used only while its file is unchanged (same
+// Button pictures kept between drawings: a moving stage redraws every
+// visible button 60 times a second, and decoding a file each time would not
+// fit in a frame. A kept result is used only while its file is unchanged (same
 // size and modification time), so every drawing gives the picture or the
 // message a fresh load would give. Interface thread only.
 #pragma once

@@ -8,7 +8,7 @@
 // laid out again for the new size.
 //
 // A button picture that cannot be shown is reported once per run and once
-// per handler run, not at every drawing: an animation draws 50 times a
+// per handler run, not at every drawing: a moving stage draws 60 times a
 // second and would bury the output under the same notice.
 //
 // A drawing reuses the widgets of the previous one, matched by name, instead
