@@ -8,6 +8,7 @@
 // BM_FloodOfMoves: a program that makes 100,000 moves without a wait, run
 // by the run host; the longest time the interface thread did not answer
 // (a 2 ms timer's longest gap) while it ran. Target: under 50 ms.
+// BM_FloodOfDeclarations: the same for 2,000 objects declared in a loop.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -117,15 +118,27 @@ class QuietOutput : public stage::RunOutput {
   void scroll_to_end() override {}
 };
 
+void run_flood(benchmark::State& state, const QString& program);
+
 void BM_FloodOfMoves(benchmark::State& state) {
+  run_flood(state, QStringLiteral(
+      "/being/\n/p/a/txt/\"a\"/x=0/y=0\n/p/b/txt/\"b\"/x=0/y=0\nn = 0\nfor(100):\n    for(1000):\n"
+      "        n = n + 1\n        /m/a/x=n/y=0\n    /m/b/x=0/y=n\n"));
+}
+BENCHMARK(BM_FloodOfMoves)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// 2,000 objects declared in a loop without a wait.
+void BM_FloodOfDeclarations(benchmark::State& state) {
+  run_flood(state, QStringLiteral("/being/\nfor(2000):\n    /p/dot/txt/\"·\"/x=0/y=0\n"));
+}
+BENCHMARK(BM_FloodOfDeclarations)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void run_flood(benchmark::State& state, const QString& program) {
   QWidget window;
   auto* view = new stage::StageView(&window);
   view->resize(480, 390);
   window.show();
   QuietOutput output;
-  const QString program = QStringLiteral(
-      "/being/\n/p/a/txt/\"a\"/x=0/y=0\n/p/b/txt/\"b\"/x=0/y=0\nn = 0\nfor(100):\n    for(1000):\n"
-      "        n = n + 1\n        /m/a/x=n/y=0\n    /m/b/x=0/y=n\n");
   stage::RunHost host({[&program] { return program; }, [] { return std::optional<QString>(); }}, &output, view,
                       &window, QString());
   std::vector<double> pauses;
@@ -149,8 +162,7 @@ void BM_FloodOfMoves(benchmark::State& state) {
   }
   std::sort(pauses.begin(), pauses.end());
   state.counters["longest_pause_ms"] = pauses.back();
-  state.counters["final_x"] = stage::coordinate(find_button(host.live_stage()->objects(), "a")->x);
+  state.counters["objects"] = static_cast<double>(host.live_stage()->objects().size());
 }
-BENCHMARK(BM_FloodOfMoves)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
