@@ -37,16 +37,19 @@ std::vector<Sym> caption_variables(const Looks& looks) {
   return names;
 }
 
+// How the stage keeps a variable it shows: `botlight` as a flag, a caption
+// as the text it displays.
+Value shown_value(Sym name, const Value& v) { return name == BOTLIGHT ? Value(truthy(v)) : Value(display_form(v)); }
+
 // The stage's own copy of the variables a drawing shows, read from a run's
 // environment (which takes its lock for each read).
-EnvPtr copy_captions(const std::vector<Sym>& captions, const Env& from) {
+EnvPtr copy_captions(std::vector<Sym> names, const Env& from) {
   auto to = std::make_shared<Env>();
-  auto copy = [&](Sym name, bool as_flag) {
+  names.push_back(BOTLIGHT);
+  for (Sym name : names) {
     Value v;
-    if (from.get(name, v)) to->set(name, as_flag ? Value(truthy(v)) : Value(display_form(v)));
-  };
-  for (Sym name : captions) copy(name, false);
-  copy(BOTLIGHT, true);
+    if (from.get(name, v)) to->set(name, shown_value(name, v));
+  }
   return to;
 }
 
@@ -101,7 +104,7 @@ void LiveStage::apply_one(StageEvent& event) {
           }
         } else if constexpr (std::is_same_v<E, stage_event::Variable>) {
           const Sym name = intern(e.name);
-          if (e.value) captions_->set(name, name == BOTLIGHT ? Value(truthy(*e.value)) : Value(display_form(*e.value)));
+          if (e.value) captions_->set(name, shown_value(name, *e.value));
           else captions_->erase(name);
           changed(false);
         } else if constexpr (std::is_same_v<E, stage_event::Popup>) {
