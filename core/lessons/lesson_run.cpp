@@ -52,6 +52,8 @@ RunExtras headless_extras(Answers& answers) {
   cb.key_stop = [] {};
   cb.key_read = [&answers] { return answers.next(); };
   cb.music = [](const std::string&, const MusicData&) {};
+  // As on the stage: glides carry objects to their targets, in real time.
+  cb.stage = [](StageEvent&&) {};
   return extras;
 }
 
