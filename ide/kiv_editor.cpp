@@ -20,6 +20,7 @@
 #include "ide/completion/completion.h"
 #include "ide/editor/line_marks.h"
 #include "ide/editor/zoom.h"
+#include "ide/examples/example_gallery.h"
 #include "ide/editor/paused_line.h"
 #include "ide/file_actions.h"
 #include "ide/find/find_bar.h"
@@ -191,6 +192,7 @@ QWidget* KIVEditor::build_bottom_tabs(QWidget* parent) {
 
 void KIVEditor::install_bindings() {
   connect(toolbar_, &Toolbar::changelogRequested, this, &KIVEditor::show_changelog);
+  connect(toolbar_, &Toolbar::examplesRequested, this, &KIVEditor::show_examples);
   connect(toolbar_, &Toolbar::openRequested, files_, &FileActions::open_file);
   connect(toolbar_, &Toolbar::saveRequested, files_, &FileActions::save_file);
   connect(toolbar_, &Toolbar::runRequested, run_host_, &stage::RunHost::run_code);
@@ -346,6 +348,11 @@ void KIVEditor::show_welcome(bool autorun) {
 }
 
 void KIVEditor::show_changelog() { ide::show_changelog(root_); }
+
+void KIVEditor::show_examples() {
+  ExampleGallery gallery(QDir(application_folder()).filePath(QStringLiteral("examples")), root_);
+  if (gallery.exec() == QDialog::Accepted && gallery.chosen()) open_example_copy(*files_, *doc_, *gallery.chosen());
+}
 
 // Closing the main window ends the application, even while popups or the
 // input dialog of a program are still open, unless the user keeps unsaved

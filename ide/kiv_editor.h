@@ -95,6 +95,8 @@ class KIVEditor : public QObject, private QuickRunLayout {
   // Puts the welcome program into the editor and, by default, runs it.
   void show_welcome(bool autorun = true);
   void show_changelog();
+  // The examples gallery; the example chosen comes into the editor as a copy.
+  void show_examples();
   // The statement reference window (F1).
   void show_reference();
 
