@@ -27,6 +27,7 @@
 #include "ide/help/reference_window.h"
 #include "ide/key_bindings.h"
 #include "ide/lessons/course_panel.h"
+#include "ide/lessons/course_width.h"
 #include "ide/output_line_links.h"
 #include "ide/output_panel.h"
 #include "ide/program_document.h"
@@ -216,6 +217,7 @@ void KIVEditor::install_bindings() {
   });
   connect(project_frame_, &ProjectPanel::fileActivated, files_, &FileActions::load_ikv);
   connect(course_, &CoursePanel::programRequested, files_, &FileActions::load_ikv);
+  widen_for_course(side_tabs_, course_, columns_);
   connect(course_, &CoursePanel::logged, output_, [this](const QString& line) { output_->log(line, ui::OutputStyle::Error); });
   connect(project_frame_, &ProjectPanel::logged, output_,
           [this](const QString& line) { output_->log(line, ui::OutputStyle::Info); });
