@@ -149,6 +149,8 @@ QWidget* KIVEditor::build_main_area() {
   auto* area = new QWidget(root_);
   ui::fill_background(area, ui::color::window);
   side_tabs_ = bar_tabs(area);
+  // The editor, not the tabs in front of it, has the keys when the window opens.
+  side_tabs_->tabBar()->setFocusPolicy(Qt::NoFocus);
   project_frame_ = new ProjectPanel(application_folder(), doc_, side_tabs_);
   course_ = new CoursePanel(user_course_folders(application_folder()), doc_, side_tabs_);
   side_tabs_->addTab(project_frame_, QStringLiteral("📁 项目"));
