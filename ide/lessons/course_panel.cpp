@@ -70,6 +70,8 @@ CoursePanel::CoursePanel(const CourseFolders& folders, ProgramDocument* doc, QWi
   results_->setFont(ui::ui_font(9));
   results_->setStyleSheet(QStringLiteral("color: #dddddd; padding: 2px;"));
   next_->hide();
+  start_->setEnabled(false);
+  check_->setEnabled(false);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(start_);
