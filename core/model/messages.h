@@ -20,6 +20,8 @@ std::string undefined_variable(std::string_view name);
 // An expression that has no meaning (without kiv-if, most comparisons).
 std::string cannot_evaluate(std::string_view expression);
 std::string color_out_of_range(int64_t code);
+// The division of an arithmetic text whose divisor is 0.
+std::string division_by_zero(std::string_view expression);
 std::string button_color_out_of_range(int64_t code);
 
 // ---- Imports ----
