@@ -14,6 +14,9 @@ inline constexpr char INTERRUPTED[] = "用户中断 (Ctrl+C)";
 inline constexpr char UNKNOWN_ERROR[] = "未知错误";
 // A fault the run cannot word more precisely: "运行时错误: {what}".
 std::string runtime_error(std::string_view what);
+inline constexpr char RUNTIME_ERROR_PREFIX[] = "运行时错误: ";
+// How such a fault is named where the Chinese comes first.
+inline constexpr char RUNTIME_ERROR_LABEL[] = "运行出错";
 
 // ---- Values ----
 std::string undefined_variable(std::string_view name);
