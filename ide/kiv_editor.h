@@ -43,7 +43,7 @@ class Toolbar;
 class Zoom;
 class VariablesView;
 
-// The folder of the application's own files: the project panel's start.
+// The folder of the application's own files (plug-ins, examples).
 QString application_folder();
 
 class KIVEditor : public QObject, private QuickRunLayout {
@@ -113,7 +113,7 @@ class KIVEditor : public QObject, private QuickRunLayout {
   void show_file_state();
   void restore_settings();
   void save_settings();
-  QString start_folder() const;
+  QString start_folder(const QString& program_file) const;
   void remember_recent_file();
   void open_recent_file(const QString& path);
 

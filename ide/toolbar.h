@@ -41,6 +41,7 @@ class Toolbar : public QFrame {
 
  signals:
   void changelogRequested();
+  void newRequested();
   void openRequested();
   void saveRequested();
   void runRequested();

@@ -244,6 +244,18 @@ void RunHost::stop() {
   set_running(false);
 }
 
+void RunHost::forget_program() {
+  stop();
+  output_->clear_output();
+  live_->clear();
+  stage_->clear_stage();
+  session_ = std::make_shared<Session>();
+  buttons_ = std::make_shared<ButtonList>();
+  env_ = std::make_shared<Env>();
+  env_->state_lock = std::make_shared<std::mutex>();
+  emit variablesShown({});
+}
+
 void RunHost::set_running(bool running) {
   running_ = running;
   notify_busy();

@@ -113,6 +113,9 @@ class RunHost : public QObject, public StageState {
   void stop();
   // The program now belongs to another file (or none).
   void program_file_changed();
+  // Another program took the editor's place: whatever runs of the old one
+  // stops, and its output, stage, variables and button handlers go.
+  void forget_program();
 
  signals:
   void busyChanged(bool busy);

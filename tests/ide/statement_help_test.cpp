@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "editor_support.h"
+#include "settings_apart.h"
 #include "ide/completion/completion.h"
 #include "ide/completion/completion_popup.h"
 #include "ide/editor/program_check.h"
