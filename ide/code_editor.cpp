@@ -166,6 +166,7 @@ bool CodeEditor::on_mousewheel(QWheelEvent* e) {
 // indented whole.
 bool CodeEditor::insert_tab() {
   if (completion_->is_shown()) return completion_->accept_suggest();
+  if (completion_->next_placeholder()) return true;
   if (selected_lines(editor_->textCursor()).several()) {
     indent_lines(*editor_);
     return true;
