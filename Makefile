@@ -19,7 +19,7 @@ build: setup
 	cmake --build $(BUILD)
 
 build-asan: setup
-	cmake -S . -B $(ASAN) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DKIV_CORE_ONLY=ON -DKIV_SANITIZE=ON
+	cmake -S . -B $(ASAN) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DKIV_SANITIZE=ON
 	cmake --build $(ASAN)
 
 # Every include points from a layer to one below it (docs/architecture.md).
