@@ -32,6 +32,7 @@
 #include "ide/output_panel.h"
 #include "ide/program_document.h"
 #include "ide/project_panel.h"
+#include "ide/project/user_folder.h"
 #include "ide/recovery/recovery_keeper.h"
 #include "ide/recovery/recovery_offer.h"
 #include "ide/settings/ide_settings.h"
@@ -89,7 +90,7 @@ KIVEditor::KIVEditor(const QString& program_file, const QString& settings_path)
   // is shown, so the box has a window to stand over.
   const bool file_later = !welcome && !files_->load_ikv_without_asking(program_file);
   if (welcome) show_welcome(orphans.empty());
-  project_frame_->set_project_root(start_folder());
+  project_frame_->set_project_root(start_folder(program_file));
   // Asked over the shown window; the welcome program runs only if nothing
   // came back.
   if (!orphans.empty() || file_later)
@@ -195,8 +196,13 @@ QWidget* KIVEditor::build_bottom_tabs(QWidget* parent) {
 
 void KIVEditor::install_bindings() {
   connect(toolbar_, &Toolbar::changelogRequested, this, &KIVEditor::show_changelog);
+  connect(toolbar_, &Toolbar::newRequested, files_, &FileActions::new_program);
   connect(toolbar_, &Toolbar::examplesRequested, this, &KIVEditor::show_examples);
   connect(toolbar_, &Toolbar::openRequested, files_, &FileActions::open_file);
+  files_->set_dialog_folder([this] { return project_frame_->project_root(); });
+  // A teacher going through the class never sees one child's result under
+  // another child's program.
+  connect(files_, &FileActions::programReplaced, run_host_, &stage::RunHost::forget_program);
   connect(toolbar_, &Toolbar::saveRequested, files_, &FileActions::save_file);
   connect(toolbar_, &Toolbar::runRequested, run_host_, &stage::RunHost::run_code);
   connect(toolbar_, &Toolbar::quickRunRequested, quick_, &QuickRun::quick_run);
@@ -301,10 +307,14 @@ void KIVEditor::save_settings() {
   settings_->sync();
 }
 
-// A remembered folder that is gone gives way to the application's folder.
-QString KIVEditor::start_folder() const {
+// A program opened from a file manager shows its own folder. Otherwise the
+// folder shown last comes back, unless it is gone or is the application's
+// folder (which earlier versions showed): then the learner's own folder.
+QString KIVEditor::start_folder(const QString& program_file) const {
+  if (!program_file.isEmpty()) return QFileInfo(program_file).absolutePath();
   const std::optional<QString> folder = settings_->project_folder();
-  return folder && QFileInfo(*folder).isDir() ? *folder : application_folder();
+  if (folder && QFileInfo(*folder).isDir() && QDir(*folder) != QDir(application_folder())) return *folder;
+  return prepare_user_folder(QDir(application_folder()).filePath(QStringLiteral("examples")));
 }
 
 void KIVEditor::remember_recent_file() {

@@ -44,7 +44,7 @@ class Toolbar;
 class Zoom;
 class VariablesView;
 
-// The folder of the application's own files: the project panel's start.
+// The folder of the application's own files (plug-ins, examples).
 QString application_folder();
 
 class KIVEditor : public QObject, private QuickRunLayout {
@@ -119,7 +119,7 @@ class KIVEditor : public QObject, private QuickRunLayout {
   void show_file_state();
   void restore_settings();
   void save_settings();
-  QString start_folder() const;
+  QString start_folder(const QString& program_file) const;
   void remember_recent_file();
   void open_recent_file(const QString& path);
 
