@@ -83,6 +83,8 @@ KIVEditor::KIVEditor(const QString& program_file, const QString& settings_path)
   doc_ = new ProgramDocument(this);
   setup_ui();
   code_editor_->update_line_numbers();
+  // A child types at once: the keys start in the editor, not in a panel beside it.
+  code_editor_->editor()->setFocus();
   restore_settings();
   std::vector<Orphan> orphans = claim_orphans(recovery_->folder());
   const bool welcome = program_file.isEmpty();
@@ -150,8 +152,6 @@ QWidget* KIVEditor::build_main_area() {
   auto* area = new QWidget(root_);
   ui::fill_background(area, ui::color::window);
   side_tabs_ = bar_tabs(area);
-  // The editor, not the tabs in front of it, has the keys when the window opens.
-  side_tabs_->tabBar()->setFocusPolicy(Qt::NoFocus);
   project_frame_ = new ProjectPanel(application_folder(), doc_, side_tabs_);
   course_ = new CoursePanel(user_course_folders(application_folder()), doc_, side_tabs_);
   side_tabs_->addTab(project_frame_, QStringLiteral("📁 项目"));

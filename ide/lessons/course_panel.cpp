@@ -12,6 +12,7 @@
 
 #include "ide/lessons/course_state.h"
 #include "ide/lessons/lesson_check_runner.h"
+#include "ide/project/user_folder.h"
 #include "ide/program_document.h"
 #include "ide/program_file.h"
 #include "ui/theme.h"
@@ -44,7 +45,7 @@ QString escaped(const std::string& s) { return QString::fromStdString(s).toHtmlE
 
 CourseFolders user_course_folders(const QString& application_folder) {
   return {QDir(application_folder).filePath(QStringLiteral("lessons")),
-          QDir::home().filePath(QStringLiteral("KIV/课程")), user_course_state_path()};
+          QDir(user_programs_folder()).filePath(QStringLiteral("课程")), user_course_state_path()};
 }
 
 CoursePanel::CoursePanel(const CourseFolders& folders, ProgramDocument* doc, QWidget* parent)
