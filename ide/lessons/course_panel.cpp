@@ -12,9 +12,9 @@
 
 #include "ide/lessons/course_state.h"
 #include "ide/lessons/lesson_check_runner.h"
-#include "ide/project/user_folder.h"
 #include "ide/program_document.h"
 #include "ide/program_file.h"
+#include "ide/project/user_folder.h"
 #include "ui/theme.h"
 
 namespace kiv::ide {
