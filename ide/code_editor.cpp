@@ -5,9 +5,11 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include "core/hints/hints.h"
 #include "ide/completion/completion.h"
 #include "ide/editor/diagnostic_underlines.h"
 #include "ide/editor/highlighter.h"
@@ -80,6 +82,13 @@ CodeEditor::CodeEditor(ProgramDocument* doc, QWidget* parent) : QWidget(parent),
 
   connect(editor_, &EditorView::runRequested, this, &CodeEditor::runRequested);
   connect(editor_, &EditorView::keyReleased, this, &CodeEditor::on_key);
+  // However the text changed (typing, replace all, undo, drag and drop, a
+  // menu's delete, line commands), its marks are checked again once the
+  // changes pause.
+  connect(doc->text_document(), &QTextDocument::contentsChanged, this, [this] {
+    update_line_numbers();
+    hl_after_.start();
+  });
   connect(completion_, &Completion::accepted, this, [this] {
     update_line_numbers();
     highlight_code();
@@ -137,8 +146,6 @@ bool CodeEditor::on_key_press(QKeyEvent* e) {
 }
 
 void CodeEditor::on_key(QKeyEvent* e) {
-  update_line_numbers();
-  hl_after_.start();
   if (starts_completion_check(e) && !editor_->isReadOnly()) {
     cp_after_.start();
     return;
@@ -198,7 +205,7 @@ void CodeEditor::highlight_code() {
   const QString text = doc_->text();
   const std::vector<Diagnostic> diagnostics = check_program(text);
   highlight_document(doc_->text_document(), text, diagnostics);
-  marks_->set_check_diagnostics(diagnostics);
+  marks_->set_check_diagnostics(diagnostics, is_blank(text) ? std::vector<Hint>{} : find_hints(text.toStdString(), diagnostics));
   // Lines edited since the last pass may have moved their underline.
   underlines_->refresh();
 }
@@ -220,8 +227,9 @@ bool CodeEditor::show_line_tooltip(QHelpEvent* e) {
   const QTextBlock block = editor_->cursorForPosition(e->pos()).block();
   const QRectF r = editor_->block_rect(block);
   const bool on_line = block.isValid() && e->pos().y() >= r.top() && e->pos().y() < r.bottom();
+  const int line = block.blockNumber() + 1;
   const QString tip =
-      on_line ? marks_tooltip(marks_->messages_on(block.blockNumber() + 1), help_for_line(block.text())) : QString();
+      on_line ? marks_tooltip(marks_->messages_on(line), marks_->hint_on(line), help_for_line(block.text())) : QString();
   if (tip.isEmpty())
     QToolTip::hideText();
   else

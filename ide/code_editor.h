@@ -1,8 +1,9 @@
 // The editor row of the main window: the line-number gutter, the program
 // text and the vertical scrollbar at the right edge, with what happens as
-// the user types: the gutter and the line count catch up at every key
-// release, the text is recoloured once typing pauses for 300 milliseconds,
-// and completion is checked 120 milliseconds after a letter, digit or slash.
+// the text changes: the gutter and the line count catch up at once, the text
+// is recoloured and checked once changes pause for 300 milliseconds, however
+// they were made, and completion is checked 120 milliseconds after a letter,
+// digit or slash.
 //
 // The text itself is a ProgramDocument; this widget only shows and edits it.
 // The gutter and the scrollbar follow the text's vertical view; one wheel

@@ -10,6 +10,10 @@
 // with its line when lines above it come or go, and is dropped when its own
 // line is edited (it no longer reads as it did) or the next run starts.
 //
+// A mark may come with a hint (what to change), which the gutter shows as 💡
+// and the tooltip under the messages. A check may also hint at a line it
+// found no fault on; such a line is hinted but not marked, and not counted.
+//
 // Breakpoints are anchored the same way, but an edit of their line keeps
 // them: they go only with the line itself, when an edit removes all of it
 // and a line break beside it. They are not diagnostics, so the underlines,
@@ -44,16 +48,19 @@ class LineMarks : public QObject {
  public:
   explicit LineMarks(QTextDocument* doc, QObject* parent = nullptr);
 
-  // Replaces the check marks by the diagnostics of a new check.
-  void set_check_diagnostics(const std::vector<Diagnostic>& diagnostics);
-  // Marks `line` (1-based) with a runtime failure; a line beyond the text
-  // is not marked.
+  // Replaces the check marks by the diagnostics of a new check and the
+  // hints for them.
+  void set_check_diagnostics(const std::vector<Diagnostic>& diagnostics, const std::vector<Hint>& hints = {});
+  // Marks `line` (1-based) with a runtime failure, and its hint when there
+  // is one; a line beyond the text is not marked.
   void add_run_failure(int line, const QString& message);
   void clear_run_failures();
 
   // The marks of one line (1-based): those of the check first.
   QList<LineMark> marks_on(int line) const;
   QStringList messages_on(int line) const;
+  // The hint of one line: the check's, else a runtime failure's; or empty.
+  QString hint_on(int line) const;
   // Every marked line, ascending.
   QList<int> lines() const;
   // How many diagnostics the marks hold, all lines together.
@@ -76,6 +83,7 @@ class LineMarks : public QObject {
     QTextCursor at;  // the start of its line; follows edits above it
     QString text;    // its line as it read when marked
     QString message;
+    QString hint;
   };
   struct Breakpoint {
     // At the start of its line after every edit; a line break typed there
@@ -90,6 +98,7 @@ class LineMarks : public QObject {
 
   QTextDocument* doc_;
   std::map<int, QStringList> check_;
+  std::map<int, QString> check_hints_;
   std::vector<RunMark> run_;
   std::vector<Breakpoint> breakpoints_;
   std::set<int> breakpoint_lines_;  // as last announced

@@ -68,7 +68,7 @@ QList<LineNumberGutter::DrawnNumber> LineNumberGutter::drawn_numbers() const {
                                                            : fontMetrics().ascent();
     const int number = b.blockNumber() + 1;
     drawn.append({number, viewport_top + r.top() + ascent, marked.contains(number),
-                  marks_ && marks_->has_breakpoint(number)});
+                  marks_ && marks_->has_breakpoint(number), marks_ && !marks_->hint_on(number).isEmpty()});
   }
   return drawn;
 }
@@ -98,6 +98,10 @@ void LineNumberGutter::paintEvent(QPaintEvent*) {
       p.setBrush(BREAKPOINT_COLOR);
       p.drawEllipse(centre, dot * 0.8, dot * 0.8);
     }
+    if (n.hinted) {
+      draw_hint_marker(p, centre);
+      continue;
+    }
     if (!n.marked) continue;
     // Ringed on a breakpoint, so the two stay apart.
     if (n.breakpoint) p.setPen(QPen(Qt::white, 1));
@@ -106,12 +110,23 @@ void LineNumberGutter::paintEvent(QPaintEvent*) {
   }
 }
 
+void LineNumberGutter::draw_hint_marker(QPainter& p, const QPointF& centre) const {
+  QFont f = font();
+  f.setPixelSize(MARKER_WIDTH - 2);
+  p.save();
+  p.setFont(f);
+  p.setPen(style_color(EditorStyle::kw_err));
+  const QRectF box(centre.x() - MARKER_WIDTH / 2.0, centre.y() - MARKER_WIDTH / 2.0, MARKER_WIDTH, MARKER_WIDTH);
+  p.drawText(box, Qt::AlignCenter, QStringLiteral("💡"));
+  p.restore();
+}
+
 // The messages of the line under the pointer, marker or number alike.
 bool LineNumberGutter::event(QEvent* e) {
   if (e->type() != QEvent::ToolTip) return QWidget::event(e);
   auto* help = static_cast<QHelpEvent*>(e);
   const int line = line_at(help->pos().y());
-  const QString tip = marks_ && line > 0 ? marks_tooltip(marks_->messages_on(line)) : QString();
+  const QString tip = marks_ && line > 0 ? marks_tooltip(marks_->messages_on(line), marks_->hint_on(line)) : QString();
   if (tip.isEmpty())
     QToolTip::hideText();
   else
