@@ -18,6 +18,7 @@
 #include "ide/editor/line_number_gutter.h"
 #include "ide/editor/paused_line.h"
 #include "ide/editor/marks_tooltip.h"
+#include "ide/editor/next_problem.h"
 #include "ide/editor/program_check.h"
 #include "ide/editor/selected_lines.h"
 #include "ide/help/statement_help.h"
@@ -220,6 +221,11 @@ void CodeEditor::go_to_line(int line) {
   editor_->setTextCursor(cur);
   editor_->ensureCursorVisible();
   editor_->setFocus(Qt::OtherFocusReason);
+}
+
+void CodeEditor::go_to_next_problem() {
+  const int line = next_problem_line(marks_->lines(), editor_->textCursor().blockNumber() + 1);
+  if (line > 0) go_to_line(line);
 }
 
 // The line under the pointer: its messages, then the help on its statement.

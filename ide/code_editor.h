@@ -59,6 +59,9 @@ class CodeEditor : public QWidget {
   // Puts the cursor at the start of `line` (1-based) with the line selected,
   // scrolls it into view and gives the editor the focus.
   void go_to_line(int line);
+  // Goes to the next line with a diagnostic after the cursor's, round to
+  // the first; nothing without one.
+  void go_to_next_problem();
   // Redoes the last undone edit, unless the text may not change now.
   void redo();
   // While a running program reads the keys, typing must not reach the

@@ -15,6 +15,7 @@
 #include "core/libs/app_folder.h"
 #include "core/model/records.h"
 #include "ide/changelog.h"
+#include "ide/click_action.h"
 #include "ide/code_editor.h"
 #include "ide/column_layout.h"
 #include "ide/completion/completion.h"
@@ -218,6 +219,7 @@ void KIVEditor::install_bindings() {
 // output goes there.
 void KIVEditor::connect_located_errors() {
   connect(code_editor_, &CodeEditor::problemCountChanged, this, &KIVEditor::set_problem_count);
+  on_click(problems_label_, [this] { code_editor_->go_to_next_problem(); });
   LineMarks* marks = code_editor_->marks();
   connect(run_host_, &stage::RunHost::runStarted, marks, &LineMarks::clear_run_failures);
   connect(run_host_, &stage::RunHost::runtimeFailure, marks, &LineMarks::add_run_failure);

@@ -198,6 +198,12 @@ void LocatedErrorsTest::statusBarCountsTheProblems() {
   QCOMPARE(ed.problems_label()->text(), QStringLiteral("⚠ 3 个问题"));
   QVERIFY(ed.problems_label()->isVisible());
   QVERIFY(ed.status_bar()->text().startsWith(QStringLiteral("KIV v0.9  |  行数: ")));
+  // A click on the count goes to the next problem line, round to the first.
+  ed.code_editor()->editor()->moveCursor(QTextCursor::Start);
+  for (int want : {2, 3, 4, 2}) {
+    QTest::mouseClick(ed.problems_label(), Qt::LeftButton);
+    QCOMPARE(ed.code_editor()->editor()->textCursor().blockNumber() + 1, want);
+  }
   ed.document()->replace_text("/being/\nprint(\"ok\")\n");
   QVERIFY(!ed.problems_label()->isVisible());
 }
