@@ -110,6 +110,14 @@ void FileActions::new_program() {
   doc_->mark_saved();
 }
 
+void FileActions::new_program_holding(const QString& text) {
+  if (!may_discard()) return;
+  doc_->replace_text(text);
+  doc_->clear_current_file();
+  doc_->set_byte_order_mark(ByteOrderMark::Absent);
+  doc_->forget_saved_text();
+}
+
 // With its file readable, the file's text goes in first, so undoing the
 // recovered text leads back to what is on disk and clears the mark.
 bool FileActions::restore(const QString& text, const std::optional<QString>& file) {

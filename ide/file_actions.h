@@ -61,6 +61,8 @@ class FileActions : public QObject {
   bool save_file_as();
   // Starts a new unnamed program.
   void new_program();
+  // Starts a new unnamed program holding `text`, not yet saved anywhere.
+  void new_program_holding(const QString& text);
 
  signals:
   // The user chose to throw the unsaved changes away.

@@ -257,7 +257,15 @@ void KIVEditor::set_problem_count(int problems) {
 }
 
 void KIVEditor::show_reference() {
-  if (!reference_) reference_ = new ReferenceWindow(root_);
+  if (!reference_) {
+    reference_ = new ReferenceWindow(root_);
+    connect(reference_, &ReferenceWindow::exampleChosen, files_, [this](const QString& program) {
+      // The window steps aside so the example is seen in the editor.
+      reference_->close();
+      files_->new_program_holding(program);
+      root_->activateWindow();
+    });
+  }
   reference_->present();
 }
 
