@@ -26,6 +26,20 @@ void LineMarks::set_check_diagnostics(const std::vector<Diagnostic>& diagnostics
   emit changed();
 }
 
+void LineMarks::set_hints(std::map<int, QString> hints) {
+  if (hints == hints_) return;
+  hints_ = std::move(hints);
+  emit changed();
+}
+
+QString LineMarks::hint_on(int line) const {
+  if (auto it = check_hints_.find(line); it != check_hints_.end()) return it->second;
+  if (auto it = hints_.find(line); it != hints_.end()) return it->second;
+  for (const RunMark& m : run_)
+    if (line_of(m) == line && !m.hint.isEmpty()) return m.hint;
+  return {};
+}
+
 void LineMarks::add_run_failure(int line, const QString& message) {
   const QTextBlock block = doc_->findBlockByNumber(line - 1);
   if (line < 1 || !block.isValid()) return;
@@ -69,13 +83,6 @@ QStringList LineMarks::messages_on(int line) const {
   QStringList out;
   for (const LineMark& m : marks_on(line)) out.append(m.message);
   return out;
-}
-
-QString LineMarks::hint_on(int line) const {
-  if (auto it = check_hints_.find(line); it != check_hints_.end()) return it->second;
-  for (const RunMark& m : run_)
-    if (line_of(m) == line && !m.hint.isEmpty()) return m.hint;
-  return {};
 }
 
 QList<int> LineMarks::lines() const {

@@ -10,14 +10,18 @@
 // with its line when lines above it come or go, and is dropped when its own
 // line is edited (it no longer reads as it did) or the next run starts.
 //
-// A mark may come with a hint (what to change), which the gutter shows as 💡
-// and the tooltip under the messages. A check may also hint at a line it
-// found no fault on; such a line is hinted but not marked, and not counted.
-//
 // Breakpoints are anchored the same way, but an edit of their line keeps
 // them: they go only with the line itself, when an edit removes all of it
 // and a line break beside it. They are not diagnostics, so the underlines,
 // tooltips and count leave them out.
+//
+// Hints say what to change: the language's for a check's diagnostics (or a
+// line that runs but surely means something else), the editor's own advice
+// the language does not require (an indentation off the four-blank levels),
+// and a runtime failure's. They are replaced by every check like the check
+// marks (a runtime failure's goes with its mark), shown in the gutter (💡)
+// and the tooltip, and left out of lines(), count() and the underlines, as
+// they are no problems.
 #pragma once
 
 #include <map>
@@ -59,12 +63,17 @@ class LineMarks : public QObject {
   // The marks of one line (1-based): those of the check first.
   QList<LineMark> marks_on(int line) const;
   QStringList messages_on(int line) const;
-  // The hint of one line: the check's, else a runtime failure's; or empty.
-  QString hint_on(int line) const;
   // Every marked line, ascending.
   QList<int> lines() const;
   // How many diagnostics the marks hold, all lines together.
   int count() const;
+
+  // Replaces the editor's own hints (indentation) by those of a new check,
+  // by line (1-based).
+  void set_hints(std::map<int, QString> hints);
+  // The hint on `line`: the language's for the check, else the editor's,
+  // else a runtime failure's; or "".
+  QString hint_on(int line) const;
 
   // Sets a breakpoint on `line` (1-based), or removes the one there; a line
   // beyond the text gets none.
@@ -99,6 +108,7 @@ class LineMarks : public QObject {
   QTextDocument* doc_;
   std::map<int, QStringList> check_;
   std::map<int, QString> check_hints_;
+  std::map<int, QString> hints_;
   std::vector<RunMark> run_;
   std::vector<Breakpoint> breakpoints_;
   std::set<int> breakpoint_lines_;  // as last announced

@@ -8,8 +8,8 @@
 #include <QTextLayout>
 #include <QWheelEvent>
 
-#include "ide/editor/editor_styles.h"
 #include "ide/editor/editor_view.h"
+#include "ide/editor/gutter_markers.h"
 #include "ide/editor/line_marks.h"
 #include "ide/editor/marks_tooltip.h"
 #include "ui/theme.h"
@@ -20,7 +20,6 @@ namespace {
 
 const QColor NUMBER_COLOR(0x55, 0x55, 0x55);
 constexpr int START_POINTS = 11;
-const QColor BREAKPOINT_COLOR(0xe5, 0x14, 0x00);
 
 }  // namespace
 
@@ -87,38 +86,20 @@ void LineNumberGutter::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const int margin = static_cast<int>(editor_->document()->documentMargin());
-  const qreal dot = MARKER_WIDTH / 2.0;
   const qreal digit_middle = fontMetrics().capHeight() / 2.0;
   for (const DrawnNumber& n : drawn_numbers()) {
     p.setPen(NUMBER_COLOR);
     p.drawText(QPointF(MARKER_WIDTH + margin, n.baseline), QString::number(n.number));
     const QPointF centre(MARKER_WIDTH / 2.0 + 1, n.baseline - digit_middle);
-    p.setPen(Qt::NoPen);
-    if (n.breakpoint) {
-      p.setBrush(BREAKPOINT_COLOR);
-      p.drawEllipse(centre, dot * 0.8, dot * 0.8);
-    }
-    if (n.hinted) {
-      draw_hint_marker(p, centre);
-      continue;
-    }
-    if (!n.marked) continue;
-    // Ringed on a breakpoint, so the two stay apart.
-    if (n.breakpoint) p.setPen(QPen(Qt::white, 1));
-    p.setBrush(style_color(EditorStyle::kw_err));
-    p.drawEllipse(centre, dot / 2, dot / 2);
+    if (n.breakpoint) draw_breakpoint(p, centre, MARKER_WIDTH);
+    // Smaller on a breakpoint, so the dot still shows around it. A hint's 💡
+    // stands for a problem's sign too: the line's underline tells the problem.
+    const qreal sign = n.breakpoint ? MARKER_WIDTH * 0.7 : MARKER_WIDTH - 2;
+    if (n.hinted)
+      draw_hint(p, centre, sign);
+    else if (n.marked)
+      draw_problem(p, centre, sign);
   }
-}
-
-void LineNumberGutter::draw_hint_marker(QPainter& p, const QPointF& centre) const {
-  QFont f = font();
-  f.setPixelSize(MARKER_WIDTH - 2);
-  p.save();
-  p.setFont(f);
-  p.setPen(style_color(EditorStyle::kw_err));
-  const QRectF box(centre.x() - MARKER_WIDTH / 2.0, centre.y() - MARKER_WIDTH / 2.0, MARKER_WIDTH, MARKER_WIDTH);
-  p.drawText(box, Qt::AlignCenter, QStringLiteral("💡"));
-  p.restore();
 }
 
 // The messages of the line under the pointer, marker or number alike.
@@ -126,7 +107,8 @@ bool LineNumberGutter::event(QEvent* e) {
   if (e->type() != QEvent::ToolTip) return QWidget::event(e);
   auto* help = static_cast<QHelpEvent*>(e);
   const int line = line_at(help->pos().y());
-  const QString tip = marks_ && line > 0 ? marks_tooltip(marks_->messages_on(line), marks_->hint_on(line)) : QString();
+  const QString tip =
+      marks_ && line > 0 ? marks_tooltip(marks_->messages_on(line), nullptr, marks_->hint_on(line)) : QString();
   if (tip.isEmpty())
     QToolTip::hideText();
   else

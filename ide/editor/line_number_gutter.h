@@ -1,9 +1,9 @@
 // The gutter left of the editor: the numbers 1 to N, each beside its line,
-// and a marker left of the number on every line the editor marks (a
-// diagnostic), a 💡 instead on a line with a hint; resting the pointer on a
-// marker shows its messages and hint. A
-// breakpoint is a larger red dot in the same column; a click anywhere on a
-// line's part of the gutter asks to set or remove it.
+// and a marker left of the number on every line the editor marks (an
+// orange warning sign for a diagnostic, a 💡 for a line with a hint);
+// resting the pointer on a line shows its messages and hint. A breakpoint is
+// a red dot in the same column; a click anywhere on a line's part of the
+// gutter asks to set or remove it.
 //
 // It draws each number at the height the editor draws that line, rather than
 // holding a text of its own: a line with Chinese characters is taller than a
@@ -13,8 +13,6 @@
 #pragma once
 
 #include <QWidget>
-
-class QPainter;
 
 namespace kiv::ide {
 
@@ -46,7 +44,7 @@ class LineNumberGutter : public QWidget {
     qreal baseline;
     bool marked = false;      // a marker is drawn beside it
     bool breakpoint = false;  // so is a breakpoint's dot
-    bool hinted = false;      // a 💡 stands for the marker: the line has a hint
+    bool hinted = false;      // a hint's 💡 (in place of a problem's sign)
   };
   QList<DrawnNumber> drawn_numbers() const;
   // The line (1-based) drawn at height y of the gutter, or 0.
@@ -64,8 +62,6 @@ class LineNumberGutter : public QWidget {
   void mousePressEvent(QMouseEvent* e) override;
 
  private:
-  void draw_hint_marker(QPainter& p, const QPointF& centre) const;
-
   EditorView* editor_;
   const LineMarks* marks_ = nullptr;
   int lines_ = 0;

@@ -198,7 +198,7 @@ void MainWindowTest::toolbarReadsLeftToRight() {
   std::sort(buttons.begin(), buttons.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
   QStringList texts;
   for (QPushButton* b : buttons) texts << b->text();
-  QCOMPARE(texts, (QStringList{"🎬 一键运行", "▶ 运行", "⏹ 停止", "🐞 调试", "💾 保存", "📂 打开", "📜 更新日志"}));
+  QCOMPARE(texts, (QStringList{"🎬 一键运行", "▶ 运行", "⏹ 停止", "🐞 调试", "💾 保存", "📄 新建", "📂 打开", "📖 示例", "📜 更新日志"}));
   QCOMPARE(buttons.last()->geometry().right(), 900 - 1 - 2);
   QCOMPARE(ed.toolbar()->height(), 36);
 }
