@@ -64,7 +64,8 @@ class FileActions : public QObject {
   bool save_file_as();
   // Starts a new unnamed program.
   void new_program();
-  // Starts a new unnamed program holding `text`, not yet saved anywhere.
+  // Starts a new unnamed program holding `text` (an example, say), saved
+  // nowhere.
   void new_program_holding(const QString& text);
 
  signals:

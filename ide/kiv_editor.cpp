@@ -371,7 +371,8 @@ void KIVEditor::show_changelog() { ide::show_changelog(root_); }
 
 void KIVEditor::show_examples() {
   ExampleGallery gallery(QDir(application_folder()).filePath(QStringLiteral("examples")), root_);
-  if (gallery.exec() == QDialog::Accepted && gallery.chosen()) open_example_copy(*files_, *doc_, *gallery.chosen());
+  // The example's text as a new, unnamed program: saving it asks where.
+  if (gallery.exec() == QDialog::Accepted && gallery.chosen()) files_->new_program_holding(gallery.chosen()->source);
 }
 
 // Closing the main window ends the application, even while popups or the

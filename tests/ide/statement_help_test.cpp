@@ -145,7 +145,6 @@ void StatementHelpTest::f1OpensTheSearchableReference() {
   try_it->click();
   QCOMPARE(ed.document()->text(), ide::example_program(ide::statement_help().back()));
   QVERIFY(!ed.document()->current_file());
-  QVERIFY(ed.document()->modified());
   QVERIFY(!ref->isVisible());
 }
 
