@@ -144,6 +144,9 @@ void KIVEditor::setup_ui() {
   console_strip_ = new ConsoleStrip(output_, right_frame_);
   recovery_ = new RecoveryKeeper(doc_, recovery_folder(), this);
   install_bindings();
+  // The window opens ready for typing into the program, not into the panel
+  // that happens to come first.
+  code_editor_->editor()->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* KIVEditor::build_main_area() {
