@@ -15,6 +15,7 @@
 #include "core/libs/app_folder.h"
 #include "core/model/records.h"
 #include "ide/changelog.h"
+#include "ide/click_action.h"
 #include "ide/code_editor.h"
 #include "ide/column_layout.h"
 #include "ide/completion/completion.h"
@@ -146,6 +147,9 @@ void KIVEditor::setup_ui() {
   console_strip_ = new ConsoleStrip(output_, right_frame_);
   recovery_ = new RecoveryKeeper(doc_, recovery_folder(), this);
   install_bindings();
+  // The window opens ready for typing into the program, not into the panel
+  // that happens to come first.
+  code_editor_->editor()->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* KIVEditor::build_main_area() {
@@ -242,6 +246,7 @@ void KIVEditor::install_bindings() {
 // output goes there.
 void KIVEditor::connect_located_errors() {
   connect(code_editor_, &CodeEditor::problemCountChanged, this, &KIVEditor::set_problem_count);
+  on_click(problems_label_, [this] { code_editor_->go_to_next_problem(); });
   LineMarks* marks = code_editor_->marks();
   connect(run_host_, &stage::RunHost::runStarted, marks, &LineMarks::clear_run_failures);
   connect(run_host_, &stage::RunHost::runtimeFailure, marks, &LineMarks::add_run_failure);
@@ -279,7 +284,15 @@ void KIVEditor::set_problem_count(int problems) {
 }
 
 void KIVEditor::show_reference() {
-  if (!reference_) reference_ = new ReferenceWindow(root_);
+  if (!reference_) {
+    reference_ = new ReferenceWindow(root_);
+    connect(reference_, &ReferenceWindow::exampleChosen, files_, [this](const QString& program) {
+      // The window steps aside so the example is seen in the editor.
+      reference_->close();
+      files_->new_program_holding(program);
+      root_->activateWindow();
+    });
+  }
   reference_->present();
 }
 
@@ -365,7 +378,8 @@ void KIVEditor::show_changelog() { ide::show_changelog(root_); }
 
 void KIVEditor::show_examples() {
   ExampleGallery gallery(QDir(application_folder()).filePath(QStringLiteral("examples")), root_);
-  if (gallery.exec() == QDialog::Accepted && gallery.chosen()) open_example_copy(*files_, *doc_, *gallery.chosen());
+  // The example's text as a new, unnamed program: saving it asks where.
+  if (gallery.exec() == QDialog::Accepted && gallery.chosen()) files_->new_program_holding(gallery.chosen()->source);
 }
 
 // Closing the main window ends the application, even while popups or the

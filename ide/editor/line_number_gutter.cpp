@@ -92,12 +92,13 @@ void LineNumberGutter::paintEvent(QPaintEvent*) {
     p.drawText(QPointF(MARKER_WIDTH + margin, n.baseline), QString::number(n.number));
     const QPointF centre(MARKER_WIDTH / 2.0 + 1, n.baseline - digit_middle);
     if (n.breakpoint) draw_breakpoint(p, centre, MARKER_WIDTH);
-    // Smaller on a breakpoint, so the dot still shows around it.
+    // Smaller on a breakpoint, so the dot still shows around it. A hint's 💡
+    // stands for a problem's sign too: the line's underline tells the problem.
     const qreal sign = n.breakpoint ? MARKER_WIDTH * 0.7 : MARKER_WIDTH - 2;
-    if (n.marked)
-      draw_problem(p, centre, sign);
-    else if (n.hinted)
+    if (n.hinted)
       draw_hint(p, centre, sign);
+    else if (n.marked)
+      draw_problem(p, centre, sign);
   }
 }
 
