@@ -50,7 +50,7 @@ class ExampleGalleryTest : public QObject {
     kiv::ide::FileActions files(&doc, &output, nullptr);
     doc.set_current_file("/tmp/somewhere.ikv");
     gallery.list()->setCurrentRow(1);
-    kiv::ide::open_example_copy(files, doc, *gallery.chosen());
+    files.new_program_holding(gallery.chosen()->source);
     QCOMPARE(doc.text(), gallery.examples()[1].source);
     QVERIFY2(!doc.current_file(), "saving asks where: the shipped file is never written");
     QVERIFY(!doc.modified());
