@@ -15,7 +15,7 @@ double StageCanvas::scale() const { return std::min(width() / WORLD_WIDTH, heigh
 QRectF StageCanvas::world_rect() const {
   const double s = scale();
   const QSizeF size(WORLD_WIDTH * s, WORLD_HEIGHT * s);
-  return {QPointF((width() - size.width()) / 2.0, (height() - size.height()) / 2.0), size};
+  return {QPointF((width() - size.width()) / 2.0, 0), size};
 }
 
 QPointF StageCanvas::to_pixel(double x, double y) const {

@@ -1,7 +1,8 @@
 // The canvas the stage's objects stand on. The program's world is always
 // 480 x 360 units; the canvas shows it as the largest rectangle of that
-// shape that fits, centred, framed by a visible border, with the space
-// around it in the window's colour. One unit is `scale()` pixels across
+// shape that fits, right under the stage's heading and centred across,
+// framed by a visible border, with the space around it in the window's
+// colour. One unit is `scale()` pixels across
 // and up, so distances (and touches) look on screen as they are in the
 // program, and the objects grow and shrink with the stage.
 #pragma once

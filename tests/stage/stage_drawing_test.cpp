@@ -103,7 +103,7 @@ void StageDrawingTest::positions_data() {
   // The world keeps its shape: 400 x 300 pixels in the middle of the canvas.
   QTest::newRow("wide canvas") << QSize(600, 300) << QPointF(120, 90) << QPointF(400, 75);
   QTest::newRow("wide canvas, left edge") << QSize(600, 300) << QPointF(-240, 0) << QPointF(100, 150);
-  QTest::newRow("tall canvas") << QSize(480, 600) << QPointF(0, 180) << QPointF(240, 120);
+  QTest::newRow("tall canvas: right under the heading") << QSize(480, 600) << QPointF(0, 180) << QPointF(240, 0);
   QTest::newRow("twice the size") << QSize(960, 720) << QPointF(120, -90) << QPointF(720, 540);
 }
 
