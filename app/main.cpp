@@ -14,9 +14,11 @@
 #include "ide/kiv_editor.h"
 #include "python/bridge.h"
 #include "ui/dark_theme.h"
+#include "ui/stall_watchdog.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  kiv::ui::watch_stalls_from_environment(&app);
   kiv::ide::use_chinese_dialog_texts(app);
   kiv::ui::use_dark_theme(app);
   kiv::python::install();  // plug-in libraries; Python starts only when a program imports one

@@ -42,6 +42,7 @@ class Toolbar : public QFrame {
  signals:
   void changelogRequested();
   void newRequested();
+  void examplesRequested();
   void openRequested();
   void saveRequested();
   void runRequested();
