@@ -28,6 +28,7 @@
 #include "ide/help/reference_window.h"
 #include "ide/key_bindings.h"
 #include "ide/lessons/course_panel.h"
+#include "ide/lessons/course_width.h"
 #include "ide/output_line_links.h"
 #include "ide/output_panel.h"
 #include "ide/program_document.h"
@@ -83,6 +84,8 @@ KIVEditor::KIVEditor(const QString& program_file, const QString& settings_path)
   doc_ = new ProgramDocument(this);
   setup_ui();
   code_editor_->update_line_numbers();
+  // A child types at once: the keys start in the editor, not in a panel beside it.
+  code_editor_->editor()->setFocus();
   restore_settings();
   std::vector<Orphan> orphans = claim_orphans(recovery_->folder());
   const bool welcome = program_file.isEmpty();
@@ -223,6 +226,7 @@ void KIVEditor::install_bindings() {
   });
   connect(project_frame_, &ProjectPanel::fileActivated, files_, &FileActions::load_ikv);
   connect(course_, &CoursePanel::programRequested, files_, &FileActions::load_ikv);
+  widen_for_course(side_tabs_, course_, columns_);
   connect(course_, &CoursePanel::logged, output_, [this](const QString& line) { output_->log(line, ui::OutputStyle::Error); });
   connect(project_frame_, &ProjectPanel::logged, output_,
           [this](const QString& line) { output_->log(line, ui::OutputStyle::Info); });
