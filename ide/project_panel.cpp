@@ -1,7 +1,6 @@
 #include "ide/project_panel.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QFileSystemWatcher>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -160,12 +159,8 @@ void ProjectPanel::set_project_root(const QString& folder) {
 }
 
 void ProjectPanel::choose_project_dir() {
-  QFileDialog dialog(window(), QStringLiteral("选择项目文件夹"), project_root_);
-  use_chinese_file_dialog(dialog);
-  dialog.setFileMode(QFileDialog::Directory);
-  dialog.setOption(QFileDialog::ShowDirsOnly);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  set_project_root(dialog.selectedFiles().constFirst());
+  const QString folder = ask_folder(window(), QStringLiteral("选择项目文件夹"), project_root_);
+  if (!folder.isEmpty()) set_project_root(folder);
 }
 
 QString ProjectPanel::relative(const QString& path) const { return relative_path(project_root_, path); }
