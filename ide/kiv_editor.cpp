@@ -25,6 +25,7 @@
 #include "ide/editor/paused_line.h"
 #include "ide/file_actions.h"
 #include "ide/find/find_bar.h"
+#include "ide/first_window.h"
 #include "ide/help/reference_window.h"
 #include "ide/key_bindings.h"
 #include "ide/lessons/course_panel.h"
@@ -77,7 +78,7 @@ KIVEditor::KIVEditor(const QString& program_file, const QString& settings_path)
     : root_(new QWidget),
       settings_(std::make_unique<IdeSettings>(settings_path.isEmpty() ? user_settings_path() : settings_path)) {
   root_->setWindowTitle(QStringLiteral("KIV 编辑器 v%1 — Miravel").arg(VERSION));
-  root_->resize(900, 650);
+  place_first_window(root_);
   ui::fill_background(root_, ui::color::window);
   root_->installEventFilter(this);
 

@@ -42,7 +42,7 @@ void LineNumberGutter::set_marks(const LineMarks* marks) {
 }
 
 void LineNumberGutter::set_font_points(int points) {
-  setFont(ui::ui_font(points));
+  setFont(ui::code_font(points));
   const int margin = static_cast<int>(editor_->document()->documentMargin());
   setFixedWidth(MARKER_WIDTH + CHARS * fontMetrics().horizontalAdvance(QLatin1Char('0')) + 2 * margin);
   update();

@@ -1,7 +1,6 @@
 #include "ide/lessons/course_panel.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "ide/file_dialog_look.h"
 #include "ide/lessons/course_state.h"
 #include "ide/lessons/lesson_check_runner.h"
 #include "ide/program_document.h"
@@ -154,7 +154,7 @@ void CoursePanel::set_teacher_folder(const QString& folder) {
 }
 
 void CoursePanel::choose_folder() {
-  const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("选择课程文件夹"), state_->teacher_folder());
+  const QString folder = ask_folder(this, QStringLiteral("选择课程文件夹"), state_->teacher_folder());
   if (!folder.isEmpty()) set_teacher_folder(folder);
 }
 
