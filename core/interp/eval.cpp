@@ -46,6 +46,8 @@ const Value* logic(const Expr& e, const Env& env, bool kivif, EvalSlot& slot) {
 const Value* compare(const Expr& e, const Env& env, bool kivif, EvalSlot& slot) {
   const Value* left = evaluate_ref(*e.left, env, kivif, slot);
   if (!left) return nullptr;
+  // The common right side, a literal or a variable, needs no slot of its own.
+  if (const Value* right = direct_ref(e.right->get(), env)) return flag(smart_eq(*left, *right) != e.negate);
   EvalSlot right_slot;
   const Value* right = evaluate_ref(*e.right, env, kivif, right_slot);
   if (!right) return fail(slot, std::move(*right_slot.message));

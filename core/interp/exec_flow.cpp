@@ -91,7 +91,7 @@ class CallDepth {
   int& depth_;
 };
 
-NodePtr find_function(const Env& env, const std::string& name) {
+NodePtr find_function(const Env& env, Sym name) {
   auto g = env.guard();
   if (!env.func_table) return nullptr;
   const auto it = env.func_table->find(name);
@@ -146,24 +146,24 @@ Message exec_func_def(const NodePtr& n, ExecCtx& ctx) {
   Env& env = *ctx.env;
   auto g = env.guard();
   if (!env.func_table) env.func_table = std::make_shared<FuncTable>();
-  (*env.func_table)[n->name.value_or("")] = n;
+  (*env.func_table)[plan_of(*n).name] = n;
   return std::nullopt;
 }
 
 // Parameters are ordinary variables bound for the duration of the call;
 // whatever else the body assigns stays assigned.
 Message exec_func_call(const Node& n, ExecCtx& ctx) {
-  static const std::string kNoName;
-  const std::string& name = n.name ? *n.name : kNoName;
+  const NodePlan& call = plan_of(n);
+  const std::string& name = *call.name;
   // Held: a definition run meanwhile may replace it in the table.
-  const NodePtr def = find_function(*ctx.env, name);
+  const NodePtr def = find_function(*ctx.env, call.name);
   if (!def) return err(ERR_ENTITY, "找不到自定义函数 '" + name + "'（请先 /def/ 定义它）");
   CallDepth depth(ctx.call_depth);
   static const std::vector<std::string> kNoParams;
   const std::vector<std::string>& params = def->params ? *def->params : kNoParams;
   const std::vector<Sym>& known = plan_of(*def).params;
   Rebinder bound(*ctx.env, ctx.saved_params);
-  for (const ArgPlan& arg : plan_of(n).args) {
+  for (const ArgPlan& arg : call.args) {
     if (std::find(known.begin(), known.end(), arg.name) == known.end()) {
       bound.keep();
       return err(ERR_ARG, "函数 '" + name + "' 没有参数 '" + arg.param + "'（可用参数: " + params_text(params) + "）");

@@ -56,6 +56,14 @@ struct EvalSlot {
 // evaluate_ref for everything but a literal and a defined variable.
 const Value* evaluate_compound(const Expr& e, const Env& env, bool kivif, EvalSlot& slot);
 
+// A literal, or a defined variable of an environment that is not shared:
+// where it is, without a slot. Null for anything else.
+inline const Value* direct_ref(const Expr& e, const Env& env) {
+  if (e.op == Expr::Op::Const) return &e.value;
+  if (e.op == Expr::Op::Var && !env.state_lock) return env.vars().find(e.name);
+  return nullptr;
+}
+
 // Literals and variables, the operands of nearly every condition, are
 // answered here without a call.
 inline const Value* evaluate_ref(const SubExpr& expr, const Env& env, bool kivif, EvalSlot& slot) {

@@ -106,9 +106,11 @@ std::shared_ptr<const NodePlan> build_plan(const Node& node) {
       if (node.concat) p->concat = plan_concat(*node.concat);
       break;
     case Kind::FUNC_CALL:
+      p->name = intern(node.name.value_or(""));
       p->args = plan_args(node);
       break;
     case Kind::FUNC_DEF:
+      p->name = intern(node.name.value_or(""));
       if (node.params)
         for (const std::string& param : *node.params) p->params.push_back(intern(param));
       break;

@@ -129,7 +129,7 @@ struct ArgPlan {
 struct NodePlan {
   SubExprPtr expr;               // IF, FOR_C: condition; FOR_N: count_ref
   AssignPlan assign;             // ASSIGN
-  Sym name = nullptr;            // ASSIGN, INPUT, KEY_READ, BM_RAND: the variable written
+  Sym name = nullptr;            // ASSIGN, INPUT, KEY_READ, BM_RAND: the variable written; FUNC_*: the function
   Sym ref = nullptr;             // PRINT, PRINT_C
   std::vector<PartPlan> concat;  // PRINT, PRINT_C
   std::vector<ArgPlan> args;     // FUNC_CALL

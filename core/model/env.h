@@ -53,71 +53,62 @@ struct HostCallbacks {
   StageEventSink stage;
 };
 
-// Variables by interned name. A loop reads and writes a handful of variables
-// on every round, so a lookup must be a few instructions: names are
-// addresses, hashed by one multiplication into a power-of-two table with
-// linear probing (a general hash map divides by a prime on every lookup).
-// A removed variable leaves its name behind in its entry, so that a
-// function's parameters, bound and removed on every call, find their entries
-// again at no cost; such entries are dropped when the table grows. Adding a
+// Variables by interned name, in an array indexed by the name's number
+// (sym_index): a loop reads and writes a handful of variables on every
+// round, and each is found in one step, without hashing or probing. A
+// removed variable keeps its entry, unbound, so that a function's parameters,
+// bound and removed on every call, cost no more than an assignment. Adding a
 // variable may move the others.
 class VarTable {
  public:
   const Value* find(Sym name) const {
-    const Entry* e = locate(name);
-    return e && e->bound ? &e->value : nullptr;
+    const uint32_t i = sym_index(name);
+    if (i >= size_) return nullptr;
+    const Slot& s = slots_[i];
+    return s.bound ? &s.value : nullptr;
   }
   Value* find(Sym name) { return const_cast<Value*>(static_cast<const VarTable*>(this)->find(name)); }
   void put(Sym name, Value&& v) {
-    Entry* e = const_cast<Entry*>(locate(name));
-    if (!e) return insert(name, std::move(v));
-    e->value = std::move(v);
-    if (!e->bound) bind(*e);
+    Slot& s = slot(name);
+    s.value = std::move(v);
+    if (!s.bound) bind(s, name);
   }
   // The value v replaced, or nothing when name was unbound.
   std::optional<Value> exchange(Sym name, Value&& v);
   bool erase(Sym name);
   template <class F>
   void for_each(F&& f) const {
-    for (const Entry& e : entries_)
-      if (e.bound) f(e.name, e.value);
+    for (const Slot& s : slots_)
+      if (s.bound) f(s.name, s.value);
   }
   size_t size() const { return count_; }
 
  private:
-  struct Entry {
-    Sym name = nullptr;  // null: a free entry
-    bool bound = false;  // false: the name is kept, the variable does not exist
+  struct Slot {
+    Sym name = nullptr;  // set when first bound
+    bool bound = false;  // false: the variable does not exist
     Value value;         // none unless bound
   };
-  size_t home(Sym name) const {
-    return static_cast<size_t>((reinterpret_cast<uintptr_t>(name) * 0x9E3779B97F4A7C15ull) >> shift_);
+  Slot& slot(Sym name) {
+    const uint32_t i = sym_index(name);
+    if (i >= size_) [[unlikely]]
+      grow(i);
+    return slots_[i];
   }
-  // The entry holding name, bound or not.
-  const Entry* locate(Sym name) const {
-    if (used_ == 0) return nullptr;
-    for (size_t i = home(name);; i = (i + 1) & mask_) {
-      const Entry& e = entries_[i];
-      if (!e.name) return nullptr;
-      if (e.name == name) return &e;
-    }
-  }
-  void bind(Entry& e) {
-    e.bound = true;
+  void bind(Slot& s, Sym name) {
+    s.name = name;
+    s.bound = true;
     ++count_;
   }
-  // Precondition: name has no entry.
-  void insert(Sym name, Value&& v);
-  void rebuild(size_t capacity);
+  void grow(uint32_t index);
 
-  std::vector<Entry> entries_;  // empty, or a power of two at most half used
-  size_t mask_ = 0;
-  unsigned shift_ = 64;
-  size_t used_ = 0;   // entries with a name
-  size_t count_ = 0;  // entries bound
+  std::vector<Slot> slots_;
+  size_t size_ = 0;   // slots_.size(), kept to spare a division on every lookup
+  size_t count_ = 0;  // slots bound
 };
 
-using FuncTable = std::unordered_map<std::string, NodePtr>;
+// Function definitions by interned name.
+using FuncTable = std::unordered_map<Sym, NodePtr>;
 using FuncTablePtr = std::shared_ptr<FuncTable>;
 
 class Env {
@@ -127,14 +118,14 @@ class Env {
   bool get(std::string_view name, Value& out) const { return get(intern(name), out); }
   bool has(Sym name) const;
   void set(Sym name, Value v) {
-    if (state_lock || !watched_.empty()) return set_shared(name, std::move(v));
+    if (!plain()) return set_shared(name, std::move(v));
     vars_.put(name, std::move(v));
   }
   void set(std::string_view name, Value v) { set(intern(name), std::move(v)); }
   // set(name, Value(i)); a whole number replacing a whole number is written
   // in place, which is what a counting loop does on every round.
   void set_whole(Sym name, int64_t i) {
-    if (!state_lock && watched_.empty()) {
+    if (plain()) {
       Value* slot = vars_.find(name);
       if (slot && slot->is_int()) {
         *std::get_if<int64_t>(&slot->v) = i;
@@ -143,7 +134,10 @@ class Env {
     }
     set(name, Value(i));
   }
-  bool erase(Sym name);
+  bool erase(Sym name) {
+    if (!plain()) return erase_shared(name);
+    return vars_.erase(name);
+  }
   // A variable without copying it: while the environment is not shared, a
   // pointer to the stored value, valid until a variable next changes. A
   // shared environment copies the value into `copy` under the lock instead,
@@ -153,9 +147,15 @@ class Env {
     if (state_lock) return read_shared(name, copy);
     return vars_.find(name);
   }
+  // The variables themselves, for readers that have checked that the
+  // environment is not shared.
+  const VarTable& vars() const { return vars_; }
   // Stores v and hands back the value it replaced (nothing when the variable
   // was undefined): binding and unbinding a parameter in one lookup.
-  std::optional<Value> exchange(Sym name, Value v);
+  std::optional<Value> exchange(Sym name, Value v) {
+    if (!plain()) return exchange_shared(name, std::move(v));
+    return vars_.exchange(name, std::move(v));
+  }
   // A copy of every variable, for reports.
   std::vector<std::pair<std::string, Value>> variables() const;
 
@@ -184,9 +184,14 @@ class Env {
   }
 
  private:
+  // Neither shared nor watched: a change is made in place and reported to
+  // nobody.
+  bool plain() const { return !state_lock && watched_.empty(); }
   const Value* read_shared(Sym name, std::optional<Value>& copy) const;
-  // Also the path of a watched variable, shared or not.
+  // Also the paths of a watched variable, shared or not.
   void set_shared(Sym name, Value v);
+  bool erase_shared(Sym name);
+  std::optional<Value> exchange_shared(Sym name, Value v);
   // The event for a watched variable's change, built under the lock; none
   // when `name` is not watched.
   std::optional<StageEvent> watched_change(Sym name) const;

@@ -198,7 +198,7 @@ std::string literal_form(const Value& v) {
   return out;
 }
 
-bool truthy(const Value& v) {
+bool truthy_general(const Value& v) {
   return std::visit(
       [](const auto& x) -> bool {
         using T = std::decay_t<decltype(x)>;

@@ -119,7 +119,12 @@ std::string display_decimal(double d);
 std::string quote_text(std::string_view s);
 
 // Truth of a condition: 0, 0.0, "", [], False and none are false.
-bool truthy(const Value& v);
+bool truthy_general(const Value& v);
+// A condition's own result is a flag: answered without a call.
+inline bool truthy(const Value& v) {
+  if (const bool* b = std::get_if<bool>(&v.v)) return *b;
+  return truthy_general(v);
+}
 
 // "Reads as a number": optional sign, digits with at most one point, an
 // optional exponent. Leading and trailing white space is allowed.
