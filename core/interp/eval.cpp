@@ -54,7 +54,8 @@ const Value* compare(const Expr& e, const Env& env, bool kivif, EvalSlot& slot) 
   return flag(smart_eq(*left, *right) != e.negate);
 }
 
-bool ordered(double a, Order op, double b) {
+template <class T>
+bool ordered(T a, Order op, T b) {
   switch (op) {
     case Order::Ge: return a >= b;
     case Order::Le: return a <= b;
@@ -64,6 +65,15 @@ bool ordered(double a, Order op, double b) {
   return false;
 }
 
+bool ordered_whole(int64_t a, Order op, int64_t b) { return ordered<int64_t>(a, op, b); }
+
+// Whole numbers a decimal holds exactly (the counters of loops) compare as
+// they are, without the conversion, and with the same result.
+bool exact_in_decimal(int64_t a) {
+  constexpr int64_t kExact = int64_t{1} << 53;
+  return a > -kExact && a < kExact;
+}
+
 const Value* ordering(const Expr& e, const Env& env, bool kivif, EvalSlot& slot) {
   if (!kivif) return fail(slot, msg::cannot_evaluate(e.text));
   const Value* right = evaluate_ref(*e.right, env, kivif, slot);
@@ -71,6 +81,10 @@ const Value* ordering(const Expr& e, const Env& env, bool kivif, EvalSlot& slot)
   std::optional<Value> copy;
   const Value* left = env.read(e.name, copy);
   if (!left) return fail(slot, msg::undefined_variable(*e.name));
+  if (left->is_int() && right->is_int()) {
+    const int64_t a = left->as_int(), b = right->as_int();
+    if (exact_in_decimal(a) && exact_in_decimal(b)) return flag(ordered_whole(a, e.order, b));
+  }
   const std::optional<double> a = numeric_value(*left), b = numeric_value(*right);
   if (!a || !b)
     return fail(slot, "比较 " + e.text + " 需要数字（当前 " + *e.name + "=" + literal_form(*left) + ", 右=" +
@@ -104,6 +118,35 @@ const Value* evaluate_compound(const Expr& e, const Env& env, bool kivif, EvalSl
       break;
   }
   throw RuntimeFailure("表达式嵌套太深（超过 " + std::to_string(kMaxExprDepth) + " 层）");
+}
+
+int quick_truth(const Expr& e, const Env& env, bool kivif) {
+  if (env.state_lock) return -1;
+  switch (e.op) {
+    case Expr::Op::Const:
+      return truthy(e.value);
+    case Expr::Op::Var: {
+      const Value* v = env.vars().find(e.name);
+      return v ? truthy(*v) : -1;
+    }
+    case Expr::Op::Compare: {
+      const Value* left = direct_ref(e.left->get(), env);
+      const Value* right = left ? direct_ref(e.right->get(), env) : nullptr;
+      if (!right) return -1;
+      return smart_eq(*left, *right) != e.negate;
+    }
+    case Expr::Op::Ordering: {
+      if (!kivif) return -1;
+      const Value* left = env.vars().find(e.name);
+      const Value* right = left ? direct_ref(e.right->get(), env) : nullptr;
+      if (!right || !left->is_int() || !right->is_int()) return -1;
+      const int64_t a = left->as_int(), b = right->as_int();
+      if (!exact_in_decimal(a) || !exact_in_decimal(b)) return -1;
+      return ordered_whole(a, e.order, b);
+    }
+    default:
+      return -1;
+  }
 }
 
 EvalResult evaluate(const SubExpr& e, const Env& env, bool kivif) {

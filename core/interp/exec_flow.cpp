@@ -20,6 +20,20 @@ const Value* evaluate_ref_in(const SubExpr& e, const ExecCtx& ctx, EvalSlot& slo
   return evaluate_ref(e, *ctx.env, kivif_switch(*ctx.env), slot);
 }
 
+// The truth of a condition, or the message of its failure.
+Message condition(const SubExpr& e, const ExecCtx& ctx, bool& truth) {
+  const int quick = quick_truth(e.get(), *ctx.env, kivif_switch(*ctx.env));
+  if (quick >= 0) [[likely]] {
+    truth = quick != 0;
+    return std::nullopt;
+  }
+  EvalSlot slot;
+  const Value* c = evaluate_ref_in(e, ctx, slot);
+  if (!c) return std::move(slot.message);
+  truth = truthy(*c);
+  return std::nullopt;
+}
+
 // The rounds of a counted loop, or the message that refuses it.
 Message loop_count(const Node& n, const ExecCtx& ctx, int64_t& count) {
   count = 0;
@@ -103,10 +117,9 @@ NodePtr find_function(const Env& env, Sym name) {
 // The branch is held while it runs: a library statement in it may remove
 // this node, and with it the branch, from the tree.
 Message exec_if(const Node& n, ExecCtx& ctx) {
-  EvalSlot slot;
-  const Value* c = evaluate_ref_in(*plan_of(n).expr, ctx, slot);
-  if (!c) return std::move(slot.message);
-  const NodeListPtr& branch = truthy(*c) ? n.body : n.else_body;
+  bool truth = false;
+  KIV_TRY(condition(*plan_of(n).expr, ctx, truth));
+  const NodeListPtr& branch = truth ? n.body : n.else_body;
   if (!branch || branch->empty()) return std::nullopt;
   const NodeListPtr held = branch;
   return run_list(*held, ctx);
@@ -126,10 +139,9 @@ Message exec_for_c(const Node& n, ExecCtx& ctx) {
   const SubExpr& cond = *plan_of(n).expr;
   const NodeList& body = children(n.body);
   for (int64_t round = 0;; ++round) {
-    EvalSlot slot;
-    const Value* c = evaluate_ref_in(cond, ctx, slot);
-    if (!c) return std::move(slot.message);
-    if (truthy(*c)) return std::nullopt;
+    bool truth = false;
+    KIV_TRY(condition(cond, ctx, truth));
+    if (truth) return std::nullopt;
     if (round == kMaxRounds) return err(ERR_LOOP, "条件循环超过 10000 次自动停止（条件可能永远不成立）");
     KIV_TRY(run_list(body, ctx));
   }
@@ -167,6 +179,10 @@ Message exec_func_call(const Node& n, ExecCtx& ctx) {
     if (std::find(known.begin(), known.end(), arg.name) == known.end()) {
       bound.keep();
       return err(ERR_ARG, "函数 '" + name + "' 没有参数 '" + arg.param + "'（可用参数: " + params_text(params) + "）");
+    }
+    if (const Value* v = direct_ref(arg.expr->get(), *ctx.env)) {
+      bound.bind(arg.name, *v);
+      continue;
     }
     EvalSlot slot;
     const Value* v = evaluate_ref_in(*arg.expr, ctx, slot);

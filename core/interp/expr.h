@@ -74,6 +74,12 @@ inline const Value* evaluate_ref(const SubExpr& expr, const Env& env, bool kivif
   return evaluate_compound(e, env, kivif, slot);
 }
 
+// The truth of a condition whose operands are all literals or variables of
+// an environment that is not shared (a loop's or a branch's condition, as a
+// rule): 1 or 0, with no slot and no copy. -1 when the condition needs
+// evaluate_ref, which also gives its message.
+int quick_truth(const Expr& e, const Env& env, bool kivif);
+
 // The switch as the environment has it.
 inline bool kivif_switch(const Env& env) {
   if (!env.state_lock) return env.kivif;
