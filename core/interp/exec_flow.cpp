@@ -78,8 +78,8 @@ class Rebinder {
   Rebinder(const Rebinder&) = delete;
   Rebinder& operator=(const Rebinder&) = delete;
   void bind(Sym name, Value v) {
-    stack_.push_back({name, std::nullopt});
-    stack_.back().old = env_.exchange(name, std::move(v));
+    SavedParam& saved = stack_.emplace_back(SavedParam{name, std::nullopt});
+    env_.exchange(name, std::move(v), saved.old);
   }
   // The bindings made so far stay.
   void keep() { stack_.resize(base_); }
@@ -105,11 +105,9 @@ class CallDepth {
   int& depth_;
 };
 
-NodePtr find_function(const Env& env, Sym name) {
+const Node* find_function(const Env& env, Sym name) {
   auto g = env.guard();
-  if (!env.func_table) return nullptr;
-  const auto it = env.func_table->find(name);
-  return it == env.func_table->end() ? nullptr : it->second;
+  return env.func_table ? env.func_table->find(name) : nullptr;
 }
 
 }  // namespace
@@ -158,7 +156,7 @@ Message exec_func_def(const NodePtr& n, ExecCtx& ctx) {
   Env& env = *ctx.env;
   auto g = env.guard();
   if (!env.func_table) env.func_table = std::make_shared<FuncTable>();
-  (*env.func_table)[plan_of(*n).name] = n;
+  env.func_table->define(plan_of(*n).name, n);
   return std::nullopt;
 }
 
@@ -167,8 +165,8 @@ Message exec_func_def(const NodePtr& n, ExecCtx& ctx) {
 Message exec_func_call(const Node& n, ExecCtx& ctx) {
   const NodePlan& call = plan_of(n);
   const std::string& name = *call.name;
-  // Held: a definition run meanwhile may replace it in the table.
-  const NodePtr def = find_function(*ctx.env, call.name);
+  // The table keeps a definition replaced meanwhile.
+  const Node* def = find_function(*ctx.env, call.name);
   if (!def) return err(ERR_ENTITY, "找不到自定义函数 '" + name + "'（请先 /def/ 定义它）");
   CallDepth depth(ctx.call_depth);
   static const std::vector<std::string> kNoParams;

@@ -22,26 +22,12 @@ void VarTable::grow(uint32_t index) {
   size_ = capacity;
 }
 
-std::optional<Value> VarTable::exchange(Sym name, Value&& v) {
-  Slot& s = slot(name);
-  if (!s.bound) {
-    s.value = std::move(v);
-    bind(s, name);
-    return std::nullopt;
-  }
-  std::optional<Value> old(std::move(s.value));
-  s.value = std::move(v);
-  return old;
-}
-
-bool VarTable::erase(Sym name) {
-  if (sym_index(name) >= size_) return false;
-  Slot& s = slot(name);
-  if (!s.bound) return false;
-  s.bound = false;
-  s.value.v.emplace<std::monostate>();
-  --count_;
-  return true;
+void FuncTable::define(Sym name, NodePtr def) {
+  const uint32_t i = sym_index(name);
+  if (i >= defs_.size()) defs_.resize(std::max<size_t>(i + 1, 2 * defs_.size()));
+  NodePtr& slot = defs_[i];
+  if (slot && slot != def) replaced_.push_back(std::move(slot));
+  slot = std::move(def);
 }
 
 bool Env::get(Sym name, Value& out) const {
@@ -103,16 +89,14 @@ const Value* Env::read_shared(Sym name, std::optional<Value>& copy) const {
   return &*copy;
 }
 
-std::optional<Value> Env::exchange_shared(Sym name, Value v) {
+void Env::exchange_shared(Sym name, Value&& v, std::optional<Value>& old) {
   std::optional<StageEvent> change;
-  std::optional<Value> old;
   {
     auto g = guard();
-    old = vars_.exchange(name, std::move(v));
+    vars_.exchange(name, std::move(v), old);
     change = watched_change(name);
   }
   if (change) report_stage(std::move(*change));
-  return old;
 }
 
 std::vector<std::pair<std::string, Value>> Env::variables() const {

@@ -73,9 +73,24 @@ class VarTable {
     s.value = std::move(v);
     if (!s.bound) bind(s, name);
   }
-  // The value v replaced, or nothing when name was unbound.
-  std::optional<Value> exchange(Sym name, Value&& v);
-  bool erase(Sym name);
+  // Stores v; the value it replaced goes to `old` (nothing when name was
+  // unbound).
+  void exchange(Sym name, Value&& v, std::optional<Value>& old) {
+    Slot& s = slot(name);
+    if (s.bound) old.emplace(std::move(s.value));
+    else bind(s, name);
+    s.value = std::move(v);
+  }
+  bool erase(Sym name) {
+    const uint32_t i = sym_index(name);
+    if (i >= size_ || !slots_[i].bound) return false;
+    Slot& s = slots_[i];
+    s.bound = false;
+    --count_;
+    // A number left behind costs nothing; a text or a list is let go.
+    if (!s.value.is_number()) s.value.v.emplace<std::monostate>();
+    return true;
+  }
   template <class F>
   void for_each(F&& f) const {
     for (const Slot& s : slots_)
@@ -87,7 +102,7 @@ class VarTable {
   struct Slot {
     Sym name = nullptr;  // set when first bound
     bool bound = false;  // false: the variable does not exist
-    Value value;         // none unless bound
+    Value value;         // none or a number unless bound
   };
   Slot& slot(Sym name) {
     const uint32_t i = sym_index(name);
@@ -107,8 +122,29 @@ class VarTable {
   size_t count_ = 0;  // slots bound
 };
 
-// Function definitions by interned name.
-using FuncTable = std::unordered_map<Sym, NodePtr>;
+// Function definitions by interned name, indexed by the name's number as
+// the variables are. A definition the program replaces is kept for as long
+// as the table lives, so a call in progress may run its body without holding
+// it.
+class FuncTable {
+ public:
+  // The definition of `name`, or null.
+  const Node* find(Sym name) const {
+    const uint32_t i = sym_index(name);
+    return i < defs_.size() ? defs_[i].get() : nullptr;
+  }
+  void define(Sym name, NodePtr def);
+  // f(name, definition) for every function defined.
+  template <class F>
+  void for_each(F&& f) const {
+    for (const NodePtr& def : defs_)
+      if (def) f(*def->name, def);
+  }
+
+ private:
+  std::vector<NodePtr> defs_;
+  std::vector<NodePtr> replaced_;
+};
 using FuncTablePtr = std::shared_ptr<FuncTable>;
 
 class Env {
@@ -150,11 +186,11 @@ class Env {
   // The variables themselves, for readers that have checked that the
   // environment is not shared.
   const VarTable& vars() const { return vars_; }
-  // Stores v and hands back the value it replaced (nothing when the variable
-  // was undefined): binding and unbinding a parameter in one lookup.
-  std::optional<Value> exchange(Sym name, Value v) {
-    if (!plain()) return exchange_shared(name, std::move(v));
-    return vars_.exchange(name, std::move(v));
+  // Stores v and hands the value it replaced to `old` (nothing when the
+  // variable was undefined): binding a parameter in one lookup.
+  void exchange(Sym name, Value&& v, std::optional<Value>& old) {
+    if (!plain()) return exchange_shared(name, std::move(v), old);
+    vars_.exchange(name, std::move(v), old);
   }
   // A copy of every variable, for reports.
   std::vector<std::pair<std::string, Value>> variables() const;
@@ -191,7 +227,7 @@ class Env {
   // Also the paths of a watched variable, shared or not.
   void set_shared(Sym name, Value v);
   bool erase_shared(Sym name);
-  std::optional<Value> exchange_shared(Sym name, Value v);
+  void exchange_shared(Sym name, Value&& v, std::optional<Value>& old);
   // The event for a watched variable's change, built under the lock; none
   // when `name` is not watched.
   std::optional<StageEvent> watched_change(Sym name) const;
