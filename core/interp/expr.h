@@ -64,6 +64,10 @@ inline const Value* direct_ref(const Expr& e, const Env& env) {
   return nullptr;
 }
 
+// Sums and products (Expr::Op::Arith), into the slot. Dividing by 0 throws
+// RuntimeFailure.
+const Value* evaluate_arith(const Expr& e, const Env& env, bool kivif, EvalSlot& slot);
+
 // Literals and variables, the operands of nearly every condition, are
 // answered here without a call.
 inline const Value* evaluate_ref(const SubExpr& expr, const Env& env, bool kivif, EvalSlot& slot) {

@@ -83,7 +83,7 @@ void MainWindowTest::opensWithTheWelcomeProgramAndItsRun() {
   wait_until_idle(ed);
   const auto lines = output_lines(*ed.output());
   QCOMPARE(lines.size(), 3);
-  QVERIFY(lines[1].text.startsWith("[第 3 行] Library missing."));
+  QVERIFY(lines[1].text.startsWith("[第 3 行] 少了 import："));
   QVERIFY(lines[1].text.contains("move"));
   QCOMPARE(lines[1].style, QStringLiteral("error"));
   QCOMPARE(lines[2].text, QStringLiteral("❌ 运行出错"));
