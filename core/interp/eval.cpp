@@ -136,17 +136,27 @@ int quick_truth(const Expr& e, const Env& env, bool kivif) {
       return v ? truthy(*v) : -1;
     }
     case Expr::Op::Compare: {
-      const Value* left = direct_ref(e.left->get(), env);
-      const Value* right = left ? direct_ref(e.right->get(), env) : nullptr;
-      if (!right) return -1;
-      return smart_eq(*left, *right) != e.negate;
+      const Expr& l = e.left->get();
+      const Expr& r = e.right->get();
+      const Value* left = direct_ref(l, env);
+      const Value* right = left ? direct_ref(r, env) : nullptr;
+      if (right) return smart_eq(*left, *right) != e.negate;
+      // Sums of whole numbers on either side.
+      int64_t a, b;
+      if (!whole_value(l, env, a) || !whole_value(r, env, b)) return -1;
+      return (a == b) != e.negate;
     }
     case Expr::Op::Ordering: {
-      if (!kivif || !e.name) return -1;
-      const Value* left = env.vars().find(e.name);
-      const Value* right = left ? direct_ref(e.right->get(), env) : nullptr;
-      if (!right || !left->is_int() || !right->is_int()) return -1;
-      const int64_t a = left->as_int(), b = right->as_int();
+      if (!kivif) return -1;
+      int64_t a, b;
+      if (e.name) {
+        const Value* left = env.vars().find(e.name);
+        if (!left || !left->is_int()) return -1;
+        a = left->as_int();
+      } else if (!whole_value(e.left->get(), env, a)) {
+        return -1;
+      }
+      if (!whole_value(e.right->get(), env, b)) return -1;
       if (!exact_in_decimal(a) || !exact_in_decimal(b)) return -1;
       return ordered_whole(a, e.order, b);
     }

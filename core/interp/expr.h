@@ -68,6 +68,14 @@ inline const Value* direct_ref(const Expr& e, const Env& env) {
 // RuntimeFailure.
 const Value* evaluate_arith(const Expr& e, const Env& env, bool kivif, EvalSlot& slot);
 
+// The value of a sum or product whose operands are all whole numbers,
+// literals or variables of an environment that is not shared, when every
+// step stays whole: the counters and sums of loops, computed without a slot
+// or a copy. False when the general path must decide (evaluate_arith).
+bool whole_arith(const Expr& e, const Env& env, int64_t& out);
+// The same for a literal, a variable or a sum: its whole value.
+bool whole_value(const Expr& e, const Env& env, int64_t& out);
+
 // Literals and variables, the operands of nearly every condition, are
 // answered here without a call.
 inline const Value* evaluate_ref(const SubExpr& expr, const Env& env, bool kivif, EvalSlot& slot) {
