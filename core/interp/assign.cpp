@@ -38,9 +38,12 @@ Message list_value(const AssignPlan& a, const std::string& target, const Env& en
 // + - * / on numbers only. Comparisons and coordinate reads are not
 // arithmetic here, so the switch of kiv-if plays no part.
 Message assign_arith(const AssignPlan& a, Sym target, Env& env) {
-  if (int64_t whole; whole_arith(*a.arith, env, whole)) [[likely]] {
-    env.set_whole(target, whole);
-    return std::nullopt;
+  if (!env.state_lock) [[likely]] {
+    int64_t whole;
+    if ((a.quick.op && quick_whole(a.quick, env, whole)) || whole_arith(*a.arith, env, whole)) [[likely]] {
+      env.set_whole(target, whole);
+      return std::nullopt;
+    }
   }
   EvalSlot slot;
   const Value* v = evaluate_compound(*a.arith, env, false, slot);

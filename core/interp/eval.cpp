@@ -1,5 +1,6 @@
 // Evaluating a compiled expression against the environment.
 #include "core/interp/expr.h"
+#include "core/interp/quick.h"
 #include "core/model/messages.h"
 #include "core/model/records.h"
 #include "core/model/text.h"
@@ -55,8 +56,7 @@ const Value* compare(const Expr& e, const Env& env, bool kivif, EvalSlot& slot) 
   return flag(smart_eq(*left, *right) != e.negate);
 }
 
-template <class T>
-bool ordered(T a, Order op, T b) {
+bool ordered(double a, Order op, double b) {
   switch (op) {
     case Order::Ge: return a >= b;
     case Order::Le: return a <= b;
@@ -66,14 +66,6 @@ bool ordered(T a, Order op, T b) {
   return false;
 }
 
-bool ordered_whole(int64_t a, Order op, int64_t b) { return ordered<int64_t>(a, op, b); }
-
-// Whole numbers a decimal holds exactly (the counters of loops) compare as
-// they are, without the conversion, and with the same result.
-bool exact_in_decimal(int64_t a) {
-  constexpr int64_t kExact = int64_t{1} << 53;
-  return a > -kExact && a < kExact;
-}
 
 const Value* ordering(const Expr& e, const Env& env, bool kivif, EvalSlot& slot) {
   if (!kivif) return fail(slot, msg::cannot_evaluate(e.text));
@@ -126,8 +118,7 @@ const Value* evaluate_compound(const Expr& e, const Env& env, bool kivif, EvalSl
   throw RuntimeFailure("表达式嵌套太深（超过 " + std::to_string(kMaxExprDepth) + " 层）");
 }
 
-int quick_truth(const Expr& e, const Env& env, bool kivif) {
-  if (env.state_lock) return -1;
+int direct_truth(const Expr& e, const Env& env, bool kivif) {
   switch (e.op) {
     case Expr::Op::Const:
       return truthy(e.value);

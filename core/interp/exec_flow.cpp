@@ -20,15 +20,20 @@ const Value* evaluate_ref_in(const SubExpr& e, const ExecCtx& ctx, EvalSlot& slo
   return evaluate_ref(e, *ctx.env, kivif_switch(*ctx.env), slot);
 }
 
-// The truth of a condition, or the message of its failure.
-Message condition(const SubExpr& e, const ExecCtx& ctx, bool& truth) {
-  const int quick = quick_truth(e.get(), *ctx.env, kivif_switch(*ctx.env));
-  if (quick >= 0) [[likely]] {
-    truth = quick != 0;
-    return std::nullopt;
+// The truth of a node's condition, or the message of its failure.
+Message condition(const NodePlan& plan, const ExecCtx& ctx, bool& truth) {
+  const Env& env = *ctx.env;
+  if (!env.state_lock) [[likely]] {
+    int quick = -1;
+    if (plan.quick.shape != QuickCond::Shape::None) quick = quick_truth(plan.quick, env, env.kivif);
+    if (quick < 0) quick = direct_truth(plan.expr->get(), env, env.kivif);
+    if (quick >= 0) [[likely]] {
+      truth = quick != 0;
+      return std::nullopt;
+    }
   }
   EvalSlot slot;
-  const Value* c = evaluate_ref_in(e, ctx, slot);
+  const Value* c = evaluate_ref_in(*plan.expr, ctx, slot);
   if (!c) return std::move(slot.message);
   truth = truthy(*c);
   return std::nullopt;
@@ -116,7 +121,7 @@ const Node* find_function(const Env& env, Sym name) {
 // this node, and with it the branch, from the tree.
 Message exec_if(const Node& n, ExecCtx& ctx) {
   bool truth = false;
-  KIV_TRY(condition(*plan_of(n).expr, ctx, truth));
+  KIV_TRY(condition(plan_of(n), ctx, truth));
   const NodeListPtr& branch = truth ? n.body : n.else_body;
   if (!branch || branch->empty()) return std::nullopt;
   const NodeListPtr held = branch;
@@ -134,7 +139,7 @@ Message exec_for_n(const Node& n, ExecCtx& ctx) {
 // Repeats the body until the condition holds: at most 10000 rounds, with the
 // condition checked once more after the last.
 Message exec_for_c(const Node& n, ExecCtx& ctx) {
-  const SubExpr& cond = *plan_of(n).expr;
+  const NodePlan& cond = plan_of(n);
   const NodeList& body = children(n.body);
   for (int64_t round = 0;; ++round) {
     bool truth = false;

@@ -74,6 +74,7 @@ const Value* evaluate_arith(const Expr& e, const Env& env, bool kivif, EvalSlot&
 // or a copy. False when the general path must decide (evaluate_arith).
 bool whole_arith(const Expr& e, const Env& env, int64_t& out);
 // The same for a literal, a variable or a sum: its whole value.
+// Precondition: the environment is not shared.
 bool whole_value(const Expr& e, const Env& env, int64_t& out);
 
 // Literals and variables, the operands of nearly every condition, are
@@ -86,11 +87,11 @@ inline const Value* evaluate_ref(const SubExpr& expr, const Env& env, bool kivif
   return evaluate_compound(e, env, kivif, slot);
 }
 
-// The truth of a condition whose operands are all literals or variables of
-// an environment that is not shared (a loop's or a branch's condition, as a
-// rule): 1 or 0, with no slot and no copy. -1 when the condition needs
-// evaluate_ref, which also gives its message.
-int quick_truth(const Expr& e, const Env& env, bool kivif);
+// The truth of a condition whose operands are all literals, variables or
+// whole sums of them: 1 or 0, with no slot and no copy. -1 when the
+// condition needs evaluate_ref, which also gives its message. Precondition:
+// the environment is not shared.
+int direct_truth(const Expr& e, const Env& env, bool kivif);
 
 // The switch as the environment has it.
 inline bool kivif_switch(const Env& env) {
