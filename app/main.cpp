@@ -12,12 +12,12 @@
 #include "app/startup_probe.h"
 #include "ide/dialog_language.h"
 #include "ide/kiv_editor.h"
-#include "python/bridge.h"
+#include "python/lazy_bridge.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   kiv::ide::use_chinese_dialog_texts(app);
-  kiv::python::install();  // plug-in libraries; Python starts only when a program imports one
+  kiv::python::install_on_demand();  // plug-in libraries; Python is loaded only when a program imports one
   // Never destroyed: the process ends right after the event loop.
   // One optional argument: a program file to open (from a file manager).
   const QStringList args = QApplication::arguments();

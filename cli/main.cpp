@@ -8,7 +8,7 @@
 #include "cli/json_host.h"
 #include "cli/options.h"
 #include "cli/source_file.h"
-#include "python/bridge.h"
+#include "python/lazy_bridge.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     return kExitUnreadable;
   }
 
-  kiv::python::install();  // plug-in libraries; the interpreter starts only when one is imported
+  kiv::python::install_on_demand();  // plug-in libraries; Python is loaded only when one is imported
   return options->json ? run_json(*source.text, options->clicks, options->trace)
                        : run_console(*source.text, options->trace);
 }

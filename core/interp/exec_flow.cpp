@@ -82,10 +82,12 @@ class Rebinder {
   }
   Rebinder(const Rebinder&) = delete;
   Rebinder& operator=(const Rebinder&) = delete;
-  void bind(Sym name, Value v) {
+  void bind(Sym name, Value&& v) {
     SavedParam& saved = stack_.emplace_back(SavedParam{name, std::nullopt});
     env_.exchange(name, std::move(v), saved.old);
   }
+  // A whole number, the usual argument, is copied without the general copy.
+  void bind_copy(Sym name, const Value& v) { bind(name, v.is_int() ? Value(v.as_int()) : Value(v)); }
   // The bindings made so far stay.
   void keep() { stack_.resize(base_); }
 
@@ -184,7 +186,7 @@ Message exec_func_call(const Node& n, ExecCtx& ctx) {
       return err(ERR_ARG, "函数 '" + name + "' 没有参数 '" + arg.param + "'（可用参数: " + params_text(params) + "）");
     }
     if (const Value* v = direct_ref(arg.expr->get(), *ctx.env)) {
-      bound.bind(arg.name, *v);
+      bound.bind_copy(arg.name, *v);
       continue;
     }
     EvalSlot slot;
