@@ -64,7 +64,7 @@ Message exec_assign(const Node& node, Env& env) {
     case AssignPlan::Form::Concat: {
       std::string text;
       if (auto missing = join_concat(a.parts, env, text)) return msg::undefined_variable(*missing);
-      env.set(plan.name, Value(std::move(text)));
+      env.set_text(plan.name, std::move(text));
       return std::nullopt;
     }
     case AssignPlan::Form::List: {

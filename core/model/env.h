@@ -170,6 +170,18 @@ class Env {
     }
     set(name, Value(i));
   }
+  // set(name, Value(text)); a text replacing a text takes its place
+  // directly, which is what a loop building a line does on every round.
+  void set_text(Sym name, std::string&& text) {
+    if (plain()) {
+      Value* slot = vars_.find(name);
+      if (slot && slot->is_text()) {
+        std::get_if<std::string>(&slot->v)->swap(text);
+        return;
+      }
+    }
+    set(name, Value(std::move(text)));
+  }
   bool erase(Sym name) {
     if (!plain()) return erase_shared(name);
     return vars_.erase(name);

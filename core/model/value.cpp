@@ -185,6 +185,8 @@ void append_display(std::string& out, const Value& v, bool literal, int depth) {
 
 }  // namespace
 
+void append_display_form(std::string& out, const Value& v) { append_display(out, v, false, 0); }
+
 std::string display_form(const Value& v) {
   if (v.is_text()) return v.text();
   std::string out;

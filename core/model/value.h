@@ -113,6 +113,8 @@ Value make_list(List items = {});
 
 // Display form: how a value is printed, concatenated or shown on a button.
 std::string display_form(const Value& v);
+// The display form, appended to `out` (a concatenation builds no other text).
+void append_display_form(std::string& out, const Value& v);
 // Literal form: the display form, with texts quoted (list elements, messages).
 std::string literal_form(const Value& v);
 std::string display_decimal(double d);
