@@ -66,7 +66,6 @@ bool ordered(double a, Order op, double b) {
   return false;
 }
 
-
 const Value* ordering(const Expr& e, const Env& env, bool kivif, EvalSlot& slot) {
   if (!kivif) return fail(slot, msg::cannot_evaluate(e.text));
   const Value* right = evaluate_ref(*e.right, env, kivif, slot);
