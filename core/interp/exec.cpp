@@ -40,10 +40,7 @@ bool wait_consumed(const Node& wait) {
   return wait.consumed.value_or(false);
 }
 
-const NodeList& children(const NodeListPtr& list) {
-  static const NodeList empty;
-  return list ? *list : empty;
-}
+constinit const NodeList kNoStatements;
 
 namespace {
 

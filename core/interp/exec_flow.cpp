@@ -56,7 +56,9 @@ Message loop_count(const Node& n, const ExecCtx& ctx, int64_t& count) {
   return std::nullopt;
 }
 
-std::string params_text(const std::vector<std::string>& params) {
+std::string params_text(const std::optional<std::vector<std::string>>& given) {
+  static const std::vector<std::string> kNoParams;
+  const std::vector<std::string>& params = given ? *given : kNoParams;
   if (params.empty()) return "无";
   std::string out = "[";
   for (size_t i = 0; i < params.size(); ++i) {
@@ -73,21 +75,26 @@ class Rebinder {
  public:
   Rebinder(Env& env, std::vector<SavedParam>& stack) : env_(env), stack_(stack), base_(stack.size()) {}
   ~Rebinder() {
-    while (stack_.size() > base_) {
-      SavedParam& saved = stack_.back();
-      if (saved.old) env_.set(saved.name, std::move(*saved.old));
-      else env_.erase(saved.name);
-      stack_.pop_back();
+    const auto base = stack_.begin() + static_cast<std::ptrdiff_t>(base_);
+    for (auto saved = stack_.end(); saved != base;) {
+      --saved;
+      if (saved->old) env_.set(saved->name, std::move(*saved->old));
+      else env_.erase(saved->name);
     }
+    stack_.erase(base, stack_.end());
   }
   Rebinder(const Rebinder&) = delete;
   Rebinder& operator=(const Rebinder&) = delete;
   void bind(Sym name, Value&& v) {
-    SavedParam& saved = stack_.emplace_back(SavedParam{name, std::nullopt});
+    SavedParam& saved = stack_.emplace_back();
+    saved.name = name;
     env_.exchange(name, std::move(v), saved.old);
   }
-  // A whole number, the usual argument, is copied without the general copy.
-  void bind_copy(Sym name, const Value& v) { bind(name, v.is_int() ? Value(v.as_int()) : Value(v)); }
+  void bind_copy(Sym name, const Value& v) {
+    SavedParam& saved = stack_.emplace_back();
+    saved.name = name;
+    env_.exchange_copy(name, v, saved.old);
+  }
   // The bindings made so far stay.
   void keep() { stack_.resize(base_); }
 
@@ -176,14 +183,12 @@ Message exec_func_call(const Node& n, ExecCtx& ctx) {
   const Node* def = find_function(*ctx.env, call.name);
   if (!def) return err(ERR_ENTITY, "找不到自定义函数 '" + name + "'（请先 /def/ 定义它）");
   CallDepth depth(ctx.call_depth);
-  static const std::vector<std::string> kNoParams;
-  const std::vector<std::string>& params = def->params ? *def->params : kNoParams;
   const std::vector<Sym>& known = plan_of(*def).params;
   Rebinder bound(*ctx.env, ctx.saved_params);
   for (const ArgPlan& arg : call.args) {
     if (std::find(known.begin(), known.end(), arg.name) == known.end()) {
       bound.keep();
-      return err(ERR_ARG, "函数 '" + name + "' 没有参数 '" + arg.param + "'（可用参数: " + params_text(params) + "）");
+      return err(ERR_ARG, "函数 '" + name + "' 没有参数 '" + arg.param + "'（可用参数: " + params_text(def->params) + "）");
     }
     if (const Value* v = direct_ref(arg.expr->get(), *ctx.env)) {
       bound.bind_copy(arg.name, *v);

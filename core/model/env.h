@@ -81,6 +81,13 @@ class VarTable {
     else bind(s, name);
     s.value = std::move(v);
   }
+  void exchange_whole(Sym name, int64_t v, std::optional<Value>& old) {
+    Slot& s = slot(name);
+    if (s.bound) old.emplace(std::move(s.value));
+    else bind(s, name);
+    if (int64_t* whole = std::get_if<int64_t>(&s.value.v)) *whole = v;
+    else s.value = Value(v);
+  }
   bool erase(Sym name) {
     const uint32_t i = sym_index(name);
     if (i >= size_ || !slots_[i].bound) return false;
@@ -203,6 +210,12 @@ class Env {
   void exchange(Sym name, Value&& v, std::optional<Value>& old) {
     if (!plain()) return exchange_shared(name, std::move(v), old);
     vars_.exchange(name, std::move(v), old);
+  }
+  // The same with a copy of v: a whole number, the usual argument, is
+  // written in place.
+  void exchange_copy(Sym name, const Value& v, std::optional<Value>& old) {
+    if (plain() && v.is_int()) return vars_.exchange_whole(name, v.as_int(), old);
+    exchange(name, Value(v), old);
   }
   // A copy of every variable, for reports.
   std::vector<std::pair<std::string, Value>> variables() const;
