@@ -10,7 +10,7 @@ MONKEY_SECONDS ?= 600
 # Our own code builds without warnings: they are errors here.
 CMAKE_FLAGS := -G Ninja -DPython3_EXECUTABLE=$(PYTHON3) -DKIV_WERROR=ON
 
-.PHONY: check-layers setup build build-asan build-tsan build-fuzz test test-asan test-tsan fuzz fuzz-smoke monkey monkey-smoke run bench bench-python package clean
+.PHONY: check-layers setup build build-asan build-tsan build-fuzz test test-asan test-tsan fuzz fuzz-smoke monkey monkey-smoke run bench bench-python bench-lua package clean
 
 setup:
 	scripts/setup
@@ -96,7 +96,15 @@ bench: build
 
 # kiv-run against the Debian system Python on pairs of equivalent programs.
 bench-python: build
-	bench/compare_python/run --kiv-run $(BUILD)/kiv-run --python $(PYTHON3)
+	bench/compare/run --kiv-run $(BUILD)/kiv-run --python $(PYTHON3) --pairs bench/compare_python/programs
+
+# kiv-run against CPython and Lua 5.4: time within 0.35 of CPython's and no
+# more than Lua's, peak memory within 1.5 times Lua's.
+PERF_PAIRS ?= ../shared/perf
+LUA ?= lua5.4
+bench-lua: build
+	bench/compare/run --kiv-run $(BUILD)/kiv-run --python $(PYTHON3) --lua $(LUA) \
+	  --pairs $(PERF_PAIRS) --pairs bench/compare --max-python 0.35
 
 package: build
 	cd $(BUILD) && cpack -G DEB

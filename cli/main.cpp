@@ -12,7 +12,7 @@
 #include "cli/options.h"
 #include "cli/say.h"
 #include "cli/source_file.h"
-#include "python/bridge.h"
+#include "python/lazy_bridge.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  kiv::python::install();  // plug-in libraries; the interpreter starts only when one is imported
+  kiv::python::install_on_demand();  // plug-in libraries; Python is loaded only when one is imported
   const std::vector<std::string> programs = program_paths(options->paths);
   if (options->lesson) return check_class(*options, programs);
   // The worst status wins: unreadable (2) over diagnostics (1) over clean.

@@ -105,6 +105,8 @@ std::optional<LibEntry> load_plugin(const std::string& name, const std::string& 
 
 }  // namespace
 
+PluginLoader plugin_loader() { return load_plugin; }
+
 void install() { set_plugin_loader(load_plugin); }
 
 }  // namespace kiv::python

@@ -13,8 +13,12 @@
 // fields are attributes.
 #pragma once
 
+#include "core/libs/registry.h"
+
 namespace kiv::python {
 
 void install();
+// The loader install() installs.
+PluginLoader plugin_loader();
 
 }  // namespace kiv::python

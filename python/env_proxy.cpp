@@ -121,7 +121,9 @@ struct EnvTraits {
       if (k == "_func_table") {
         if (!e.func_table) return py::object();
         py::dict d;
-        for (const auto& [name, node] : *e.func_table) d[py::str(name)] = py::cast(NodeProxy{node});
+        e.func_table->for_each([&d](const std::string& name, const NodePtr& node) {
+          d[py::str(name)] = py::cast(NodeProxy{node});
+        });
         return d;
       }
       if (k == "_xym") return e.xym ? py::object(py::bool_(true)) : py::object();

@@ -77,9 +77,55 @@ std::optional<Num> operand(const Expr& e, char op, const Env& env, bool kivif, M
   return n;
 }
 
+// One step on whole numbers, unless it leaves them (an overflow, an
+// inexact quotient, a division by 0: the general path decides those).
+bool apply_whole(char op, int64_t& acc, int64_t v) {
+  switch (op) {
+    case '-': return !__builtin_sub_overflow(acc, v, &acc);
+    case '*': return !__builtin_mul_overflow(acc, v, &acc);
+    case '/':
+      if (v == 0 || (acc == INT64_MIN && v == -1) || acc % v != 0) return false;
+      acc /= v;
+      return true;
+    default: return !__builtin_add_overflow(acc, v, &acc);
+  }
+}
+
 }  // namespace
 
+bool whole_value(const Expr& e, const Env& env, int64_t& out) {
+  const Value* v = nullptr;
+  switch (e.op) {
+    case Expr::Op::Const: v = &e.value; break;
+    case Expr::Op::Var: v = env.vars().find(e.name); break;
+    case Expr::Op::Arith: return whole_arith(e, env, out);
+    default: return false;
+  }
+  if (!v || !v->is_int()) return false;
+  out = v->as_int();
+  return true;
+}
+
+bool whole_arith(const Expr& e, const Env& env, int64_t& out) {
+  if (env.state_lock) return false;
+  // A leading sign starts from 0, as in the general path.
+  int64_t acc = 0;
+  for (size_t i = 0; i < e.terms.size(); ++i) {
+    const Expr::Term& t = e.terms[i];
+    int64_t v;
+    if (!whole_value(*t.operand, env, v)) return false;
+    if (i == 0 && t.op == 0) acc = v;
+    else if (!apply_whole(t.op, acc, v)) return false;
+  }
+  out = acc;
+  return true;
+}
+
 const Value* evaluate_arith(const Expr& e, const Env& env, bool kivif, EvalSlot& slot) {
+  if (int64_t whole; whole_arith(e, env, whole)) {
+    slot.owned = Value(whole);
+    return &*slot.owned;
+  }
   // A leading sign starts from 0; a chain starts from its first term.
   const bool signed_start = e.terms.front().op != 0;
   const char first_op = signed_start ? e.terms.front().op : e.terms.size() > 1 ? e.terms[1].op : '+';

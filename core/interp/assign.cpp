@@ -38,6 +38,13 @@ Message list_value(const AssignPlan& a, const std::string& target, const Env& en
 // + - * / on numbers only. Comparisons and coordinate reads are not
 // arithmetic here, so the switch of kiv-if plays no part.
 Message assign_arith(const AssignPlan& a, Sym target, Env& env) {
+  if (!env.state_lock) [[likely]] {
+    int64_t whole;
+    if ((a.quick.op && quick_whole(a.quick, env, whole)) || whole_arith(*a.arith, env, whole)) [[likely]] {
+      env.set_whole(target, whole);
+      return std::nullopt;
+    }
+  }
   EvalSlot slot;
   const Value* v = evaluate_compound(*a.arith, env, false, slot);
   if (!v) return std::move(slot.message);
@@ -57,7 +64,7 @@ Message exec_assign(const Node& node, Env& env) {
     case AssignPlan::Form::Concat: {
       std::string text;
       if (auto missing = join_concat(a.parts, env, text)) return msg::undefined_variable(*missing);
-      env.set(plan.name, Value(std::move(text)));
+      env.set_text(plan.name, std::move(text));
       return std::nullopt;
     }
     case AssignPlan::Form::List: {

@@ -1,5 +1,6 @@
 // Evaluating a compiled expression against the environment.
 #include "core/interp/expr.h"
+#include "core/interp/quick.h"
 #include "core/model/messages.h"
 #include "core/model/records.h"
 #include "core/model/text.h"
@@ -47,6 +48,8 @@ const Value* logic(const Expr& e, const Env& env, bool kivif, EvalSlot& slot) {
 const Value* compare(const Expr& e, const Env& env, bool kivif, EvalSlot& slot) {
   const Value* left = evaluate_ref(*e.left, env, kivif, slot);
   if (!left) return nullptr;
+  // The common right side, a literal or a variable, needs no slot of its own.
+  if (const Value* right = direct_ref(e.right->get(), env)) return flag(smart_eq(*left, *right) != e.negate);
   EvalSlot right_slot;
   const Value* right = evaluate_ref(*e.right, env, kivif, right_slot);
   if (!right) return fail(slot, std::move(*right_slot.message));
@@ -71,6 +74,10 @@ const Value* ordering(const Expr& e, const Env& env, bool kivif, EvalSlot& slot)
   EvalSlot left_slot;
   const Value* left = e.name ? env.read(e.name, copy) : evaluate_ref(*e.left, env, kivif, left_slot);
   if (!left) return fail(slot, e.name ? msg::undefined_variable(*e.name) : std::move(*left_slot.message));
+  if (left->is_int() && right->is_int()) {
+    const int64_t a = left->as_int(), b = right->as_int();
+    if (exact_in_decimal(a) && exact_in_decimal(b)) return flag(ordered_whole(a, e.order, b));
+  }
   const std::optional<double> a = numeric_value(*left), b = numeric_value(*right);
   const std::string left_name = e.name ? *e.name : std::string(text::trim(e.left->text()));
   if (!a || !b)
@@ -108,6 +115,44 @@ const Value* evaluate_compound(const Expr& e, const Env& env, bool kivif, EvalSl
       break;
   }
   throw RuntimeFailure("表达式嵌套太深（超过 " + std::to_string(kMaxExprDepth) + " 层）");
+}
+
+int direct_truth(const Expr& e, const Env& env, bool kivif) {
+  switch (e.op) {
+    case Expr::Op::Const:
+      return truthy(e.value);
+    case Expr::Op::Var: {
+      const Value* v = env.vars().find(e.name);
+      return v ? truthy(*v) : -1;
+    }
+    case Expr::Op::Compare: {
+      const Expr& l = e.left->get();
+      const Expr& r = e.right->get();
+      const Value* left = direct_ref(l, env);
+      const Value* right = left ? direct_ref(r, env) : nullptr;
+      if (right) return smart_eq(*left, *right) != e.negate;
+      // Sums of whole numbers on either side.
+      int64_t a, b;
+      if (!whole_value(l, env, a) || !whole_value(r, env, b)) return -1;
+      return (a == b) != e.negate;
+    }
+    case Expr::Op::Ordering: {
+      if (!kivif) return -1;
+      int64_t a, b;
+      if (e.name) {
+        const Value* left = env.vars().find(e.name);
+        if (!left || !left->is_int()) return -1;
+        a = left->as_int();
+      } else if (!whole_value(e.left->get(), env, a)) {
+        return -1;
+      }
+      if (!whole_value(e.right->get(), env, b)) return -1;
+      if (!exact_in_decimal(a) || !exact_in_decimal(b)) return -1;
+      return ordered_whole(a, e.order, b);
+    }
+    default:
+      return -1;
+  }
 }
 
 EvalResult evaluate(const SubExpr& e, const Env& env, bool kivif) {

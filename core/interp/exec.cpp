@@ -40,10 +40,7 @@ bool wait_consumed(const Node& wait) {
   return wait.consumed.value_or(false);
 }
 
-const NodeList& children(const NodeListPtr& list) {
-  static const NodeList empty;
-  return list ? *list : empty;
-}
+constinit const NodeList kNoStatements;
 
 namespace {
 
@@ -68,6 +65,10 @@ Message run_holding(const NodePtr node, ExecCtx& ctx) {
   const Node& n = *node;
   if (ctx.control->needs_attention()) [[unlikely]]
     ctx.control->attend(n.line, *ctx.env);
+  // The commonest statement, ahead of the table: a branch the processor
+  // predicts where a table's jump from the same spot to ever other kinds
+  // would not be.
+  if (n.kind == Kind::ASSIGN) return exec_assign(n, *ctx.env);
   switch (n.kind) {
     case Kind::ASSIGN: return exec_assign(n, *ctx.env);
     case Kind::PRINT:

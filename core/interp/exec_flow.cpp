@@ -20,6 +20,25 @@ const Value* evaluate_ref_in(const SubExpr& e, const ExecCtx& ctx, EvalSlot& slo
   return evaluate_ref(e, *ctx.env, kivif_switch(*ctx.env), slot);
 }
 
+// The truth of a node's condition, or the message of its failure.
+Message condition(const NodePlan& plan, const ExecCtx& ctx, bool& truth) {
+  const Env& env = *ctx.env;
+  if (!env.state_lock) [[likely]] {
+    int quick = -1;
+    if (plan.quick.shape != QuickCond::Shape::None) quick = quick_truth(plan.quick, env, env.kivif);
+    if (quick < 0) quick = direct_truth(plan.expr->get(), env, env.kivif);
+    if (quick >= 0) [[likely]] {
+      truth = quick != 0;
+      return std::nullopt;
+    }
+  }
+  EvalSlot slot;
+  const Value* c = evaluate_ref_in(*plan.expr, ctx, slot);
+  if (!c) return std::move(slot.message);
+  truth = truthy(*c);
+  return std::nullopt;
+}
+
 // The rounds of a counted loop, or the message that refuses it.
 Message loop_count(const Node& n, const ExecCtx& ctx, int64_t& count) {
   count = 0;
@@ -37,7 +56,9 @@ Message loop_count(const Node& n, const ExecCtx& ctx, int64_t& count) {
   return std::nullopt;
 }
 
-std::string params_text(const std::vector<std::string>& params) {
+std::string params_text(const std::optional<std::vector<std::string>>& given) {
+  static const std::vector<std::string> kNoParams;
+  const std::vector<std::string>& params = given ? *given : kNoParams;
   if (params.empty()) return "无";
   std::string out = "[";
   for (size_t i = 0; i < params.size(); ++i) {
@@ -54,18 +75,25 @@ class Rebinder {
  public:
   Rebinder(Env& env, std::vector<SavedParam>& stack) : env_(env), stack_(stack), base_(stack.size()) {}
   ~Rebinder() {
-    while (stack_.size() > base_) {
-      SavedParam& saved = stack_.back();
-      if (saved.old) env_.set(saved.name, std::move(*saved.old));
-      else env_.erase(saved.name);
-      stack_.pop_back();
+    const auto base = stack_.begin() + static_cast<std::ptrdiff_t>(base_);
+    for (auto saved = stack_.end(); saved != base;) {
+      --saved;
+      if (saved->old) env_.set(saved->name, std::move(*saved->old));
+      else env_.erase(saved->name);
     }
+    stack_.erase(base, stack_.end());
   }
   Rebinder(const Rebinder&) = delete;
   Rebinder& operator=(const Rebinder&) = delete;
-  void bind(Sym name, Value v) {
-    stack_.push_back({name, std::nullopt});
-    stack_.back().old = env_.exchange(name, std::move(v));
+  void bind(Sym name, Value&& v) {
+    SavedParam& saved = stack_.emplace_back();
+    saved.name = name;
+    env_.exchange(name, std::move(v), saved.old);
+  }
+  void bind_copy(Sym name, const Value& v) {
+    SavedParam& saved = stack_.emplace_back();
+    saved.name = name;
+    env_.exchange_copy(name, v, saved.old);
   }
   // The bindings made so far stay.
   void keep() { stack_.resize(base_); }
@@ -91,11 +119,9 @@ class CallDepth {
   int& depth_;
 };
 
-NodePtr find_function(const Env& env, const std::string& name) {
+const Node* find_function(const Env& env, Sym name) {
   auto g = env.guard();
-  if (!env.func_table) return nullptr;
-  const auto it = env.func_table->find(name);
-  return it == env.func_table->end() ? nullptr : it->second;
+  return env.func_table ? env.func_table->find(name) : nullptr;
 }
 
 }  // namespace
@@ -103,10 +129,9 @@ NodePtr find_function(const Env& env, const std::string& name) {
 // The branch is held while it runs: a library statement in it may remove
 // this node, and with it the branch, from the tree.
 Message exec_if(const Node& n, ExecCtx& ctx) {
-  EvalSlot slot;
-  const Value* c = evaluate_ref_in(*plan_of(n).expr, ctx, slot);
-  if (!c) return std::move(slot.message);
-  const NodeListPtr& branch = truthy(*c) ? n.body : n.else_body;
+  bool truth = false;
+  KIV_TRY(condition(plan_of(n), ctx, truth));
+  const NodeListPtr& branch = truth ? n.body : n.else_body;
   if (!branch || branch->empty()) return std::nullopt;
   const NodeListPtr held = branch;
   return run_list(*held, ctx);
@@ -123,13 +148,12 @@ Message exec_for_n(const Node& n, ExecCtx& ctx) {
 // Repeats the body until the condition holds: at most 10000 rounds, with the
 // condition checked once more after the last.
 Message exec_for_c(const Node& n, ExecCtx& ctx) {
-  const SubExpr& cond = *plan_of(n).expr;
+  const NodePlan& cond = plan_of(n);
   const NodeList& body = children(n.body);
   for (int64_t round = 0;; ++round) {
-    EvalSlot slot;
-    const Value* c = evaluate_ref_in(cond, ctx, slot);
-    if (!c) return std::move(slot.message);
-    if (truthy(*c)) return std::nullopt;
+    bool truth = false;
+    KIV_TRY(condition(cond, ctx, truth));
+    if (truth) return std::nullopt;
     if (round == kMaxRounds) return err(ERR_LOOP, "条件循环超过 10000 次自动停止（条件可能永远不成立）");
     KIV_TRY(run_list(body, ctx));
   }
@@ -146,27 +170,29 @@ Message exec_func_def(const NodePtr& n, ExecCtx& ctx) {
   Env& env = *ctx.env;
   auto g = env.guard();
   if (!env.func_table) env.func_table = std::make_shared<FuncTable>();
-  (*env.func_table)[n->name.value_or("")] = n;
+  env.func_table->define(plan_of(*n).name, n);
   return std::nullopt;
 }
 
 // Parameters are ordinary variables bound for the duration of the call;
 // whatever else the body assigns stays assigned.
 Message exec_func_call(const Node& n, ExecCtx& ctx) {
-  static const std::string kNoName;
-  const std::string& name = n.name ? *n.name : kNoName;
-  // Held: a definition run meanwhile may replace it in the table.
-  const NodePtr def = find_function(*ctx.env, name);
+  const NodePlan& call = plan_of(n);
+  const std::string& name = *call.name;
+  // The table keeps a definition replaced meanwhile.
+  const Node* def = find_function(*ctx.env, call.name);
   if (!def) return err(ERR_ENTITY, "找不到自定义函数 '" + name + "'（请先 /def/ 定义它）");
   CallDepth depth(ctx.call_depth);
-  static const std::vector<std::string> kNoParams;
-  const std::vector<std::string>& params = def->params ? *def->params : kNoParams;
   const std::vector<Sym>& known = plan_of(*def).params;
   Rebinder bound(*ctx.env, ctx.saved_params);
-  for (const ArgPlan& arg : plan_of(n).args) {
+  for (const ArgPlan& arg : call.args) {
     if (std::find(known.begin(), known.end(), arg.name) == known.end()) {
       bound.keep();
-      return err(ERR_ARG, "函数 '" + name + "' 没有参数 '" + arg.param + "'（可用参数: " + params_text(params) + "）");
+      return err(ERR_ARG, "函数 '" + name + "' 没有参数 '" + arg.param + "'（可用参数: " + params_text(def->params) + "）");
+    }
+    if (const Value* v = direct_ref(arg.expr->get(), *ctx.env)) {
+      bound.bind_copy(arg.name, *v);
+      continue;
     }
     EvalSlot slot;
     const Value* v = evaluate_ref_in(*arg.expr, ctx, slot);

@@ -50,7 +50,8 @@ Message run_list(const NodeList& nodes, ExecCtx& ctx);
 // One statement.
 Message run_one(const NodePtr& node, ExecCtx& ctx);
 // A child list that may be null.
-const NodeList& children(const NodeListPtr& list);
+extern const NodeList kNoStatements;
+inline const NodeList& children(const NodeListPtr& list) { return list ? *list : kNoStatements; }
 
 // The marks the executor writes into nodes; nodes are shared between
 // handler threads, so these go through one lock.

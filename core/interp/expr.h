@@ -56,9 +56,26 @@ struct EvalSlot {
 // evaluate_ref for everything but a literal and a defined variable.
 const Value* evaluate_compound(const Expr& e, const Env& env, bool kivif, EvalSlot& slot);
 
+// A literal, or a defined variable of an environment that is not shared:
+// where it is, without a slot. Null for anything else.
+inline const Value* direct_ref(const Expr& e, const Env& env) {
+  if (e.op == Expr::Op::Const) return &e.value;
+  if (e.op == Expr::Op::Var && !env.state_lock) return env.vars().find(e.name);
+  return nullptr;
+}
+
 // Sums and products (Expr::Op::Arith), into the slot. Dividing by 0 throws
 // RuntimeFailure.
 const Value* evaluate_arith(const Expr& e, const Env& env, bool kivif, EvalSlot& slot);
+
+// The value of a sum or product whose operands are all whole numbers,
+// literals or variables of an environment that is not shared, when every
+// step stays whole: the counters and sums of loops, computed without a slot
+// or a copy. False when the general path must decide (evaluate_arith).
+bool whole_arith(const Expr& e, const Env& env, int64_t& out);
+// The same for a literal, a variable or a sum: its whole value.
+// Precondition: the environment is not shared.
+bool whole_value(const Expr& e, const Env& env, int64_t& out);
 
 // Literals and variables, the operands of nearly every condition, are
 // answered here without a call.
@@ -69,6 +86,12 @@ inline const Value* evaluate_ref(const SubExpr& expr, const Env& env, bool kivif
     if (const Value* v = env.read(e.name, slot.owned)) return v;
   return evaluate_compound(e, env, kivif, slot);
 }
+
+// The truth of a condition whose operands are all literals, variables or
+// whole sums of them: 1 or 0, with no slot and no copy. -1 when the
+// condition needs evaluate_ref, which also gives its message. Precondition:
+// the environment is not shared.
+int direct_truth(const Expr& e, const Env& env, bool kivif);
 
 // The switch as the environment has it.
 inline bool kivif_switch(const Env& env) {

@@ -59,6 +59,7 @@ AssignPlan plan_assign(const Node& node) {
   if (ArithParse arith = parse_arith(v, 0, ArithAtoms::Assignment); arith.computed) {
     p.form = AssignPlan::Form::Arith;
     p.arith = std::move(arith.expr);
+    p.quick = quick_sum(*p.arith);
     return p;
   }
   p.form = AssignPlan::Form::Entry;
@@ -81,6 +82,8 @@ std::shared_ptr<const NodePlan> build_plan(const Node& node) {
     case Kind::IF:
     case Kind::FOR_C:
       p->expr = std::make_unique<SubExpr>(node.condition.value_or(""), 0);
+      // The condition is evaluated as soon as its statement runs.
+      p->quick = quick_cond(p->expr->get());
       break;
     case Kind::FOR_N:
       if (node.count_ref) p->expr = std::make_unique<SubExpr>(*node.count_ref, 0);
@@ -95,9 +98,11 @@ std::shared_ptr<const NodePlan> build_plan(const Node& node) {
       if (node.concat) p->concat = plan_concat(*node.concat);
       break;
     case Kind::FUNC_CALL:
+      p->name = intern(node.name.value_or(""));
       p->args = plan_args(node);
       break;
     case Kind::FUNC_DEF:
+      p->name = intern(node.name.value_or(""));
       if (node.params)
         for (const std::string& param : *node.params) p->params.push_back(intern(param));
       break;

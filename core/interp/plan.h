@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "core/interp/quick.h"
 #include "core/model/node.h"
 #include "core/model/symbol.h"
 #include "core/model/value.h"
@@ -58,8 +59,6 @@ using SubExprPtr = std::unique_ptr<SubExpr>;
 
 // Nesting of sub-expressions beyond which evaluation ends the run.
 inline constexpr int kMaxExprDepth = 400;
-
-enum class Order { Ge, Le, Gt, Lt };
 
 struct Expr {
   enum class Op {
@@ -129,6 +128,7 @@ struct AssignPlan {
   std::vector<ItemPlan> items;  // List
   Value literal;                // Literal
   std::unique_ptr<const Expr> arith;  // Arith
+  QuickSum quick;                     // Arith: its quick shape, if it has one
   Sym entry = nullptr;          // Entry: the whole right-hand side as a name
 };
 
@@ -140,8 +140,9 @@ struct ArgPlan {
 
 struct NodePlan {
   SubExprPtr expr;               // IF, FOR_C: condition; FOR_N: count_ref
+  QuickCond quick;               // IF, FOR_C: the condition's quick shape, if it has one
   AssignPlan assign;             // ASSIGN
-  Sym name = nullptr;            // ASSIGN, INPUT, KEY_READ, BM_RAND: the variable written
+  Sym name = nullptr;            // ASSIGN, INPUT, KEY_READ, BM_RAND: the variable written; FUNC_*: the function
   Sym ref = nullptr;             // PRINT, PRINT_C
   std::vector<PartPlan> concat;  // PRINT, PRINT_C
   std::vector<ArgPlan> args;     // FUNC_CALL

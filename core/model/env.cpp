@@ -15,56 +15,19 @@ Value portable(const Value& v) {
 
 }  // namespace
 
-void VarTable::insert(Sym name, Value&& v) {
-  if ((used_ + 1) * 2 > entries_.size()) {
-    // Room for twice the bound variables; names kept unbound are dropped.
-    size_t capacity = 16;
-    while (capacity < 4 * (count_ + 1)) capacity *= 2;
-    rebuild(capacity);
-  }
-  size_t i = home(name);
-  while (entries_[i].name) i = (i + 1) & mask_;
-  Entry& e = entries_[i];
-  e.name = name;
-  e.value = std::move(v);
-  ++used_;
-  bind(e);
+void VarTable::grow(uint32_t index) {
+  size_t capacity = std::max<size_t>(16, slots_.size());
+  while (capacity <= index) capacity *= 2;
+  slots_.resize(capacity);
+  size_ = capacity;
 }
 
-void VarTable::rebuild(size_t capacity) {
-  std::vector<Entry> old(capacity);
-  old.swap(entries_);
-  mask_ = capacity - 1;
-  shift_ = 64 - static_cast<unsigned>(__builtin_ctzll(capacity));
-  used_ = 0;
-  count_ = 0;
-  for (Entry& e : old)
-    if (e.bound) insert(e.name, std::move(e.value));
-}
-
-std::optional<Value> VarTable::exchange(Sym name, Value&& v) {
-  Entry* e = const_cast<Entry*>(locate(name));
-  if (!e) {
-    insert(name, std::move(v));
-    return std::nullopt;
-  }
-  if (!e->bound) {
-    e->value = std::move(v);
-    bind(*e);
-    return std::nullopt;
-  }
-  std::optional<Value> old(std::move(e->value));
-  e->value = std::move(v);
-  return old;
-}
-
-bool VarTable::erase(Sym name) {
-  Entry* e = const_cast<Entry*>(locate(name));
-  if (!e || !e->bound) return false;
-  e->bound = false;
-  e->value.v.emplace<std::monostate>();
-  --count_;
-  return true;
+void FuncTable::define(Sym name, NodePtr def) {
+  const uint32_t i = sym_index(name);
+  if (i >= defs_.size()) defs_.resize(std::max<size_t>(i + 1, 2 * defs_.size()));
+  NodePtr& slot = defs_[i];
+  if (slot && slot != def) replaced_.push_back(std::move(slot));
+  slot = std::move(def);
 }
 
 bool Env::get(Sym name, Value& out) const {
@@ -90,7 +53,7 @@ void Env::set_shared(Sym name, Value v) {
   if (change) report_stage(std::move(*change));
 }
 
-bool Env::erase(Sym name) {
+bool Env::erase_shared(Sym name) {
   std::optional<StageEvent> change;
   bool erased = false;
   {
@@ -126,16 +89,14 @@ const Value* Env::read_shared(Sym name, std::optional<Value>& copy) const {
   return &*copy;
 }
 
-std::optional<Value> Env::exchange(Sym name, Value v) {
+void Env::exchange_shared(Sym name, Value&& v, std::optional<Value>& old) {
   std::optional<StageEvent> change;
-  std::optional<Value> old;
   {
     auto g = guard();
-    old = vars_.exchange(name, std::move(v));
+    vars_.exchange(name, std::move(v), old);
     change = watched_change(name);
   }
   if (change) report_stage(std::move(*change));
-  return old;
 }
 
 std::vector<std::pair<std::string, Value>> Env::variables() const {

@@ -53,71 +53,105 @@ struct HostCallbacks {
   StageEventSink stage;
 };
 
-// Variables by interned name. A loop reads and writes a handful of variables
-// on every round, so a lookup must be a few instructions: names are
-// addresses, hashed by one multiplication into a power-of-two table with
-// linear probing (a general hash map divides by a prime on every lookup).
-// A removed variable leaves its name behind in its entry, so that a
-// function's parameters, bound and removed on every call, find their entries
-// again at no cost; such entries are dropped when the table grows. Adding a
+// Variables by interned name, in an array indexed by the name's number
+// (sym_index): a loop reads and writes a handful of variables on every
+// round, and each is found in one step, without hashing or probing. A
+// removed variable keeps its entry, unbound, so that a function's parameters,
+// bound and removed on every call, cost no more than an assignment. Adding a
 // variable may move the others.
 class VarTable {
  public:
   const Value* find(Sym name) const {
-    const Entry* e = locate(name);
-    return e && e->bound ? &e->value : nullptr;
+    const uint32_t i = sym_index(name);
+    if (i >= size_) return nullptr;
+    const Slot& s = slots_[i];
+    return s.bound ? &s.value : nullptr;
   }
   Value* find(Sym name) { return const_cast<Value*>(static_cast<const VarTable*>(this)->find(name)); }
   void put(Sym name, Value&& v) {
-    Entry* e = const_cast<Entry*>(locate(name));
-    if (!e) return insert(name, std::move(v));
-    e->value = std::move(v);
-    if (!e->bound) bind(*e);
+    Slot& s = slot(name);
+    s.value = std::move(v);
+    if (!s.bound) bind(s, name);
   }
-  // The value v replaced, or nothing when name was unbound.
-  std::optional<Value> exchange(Sym name, Value&& v);
-  bool erase(Sym name);
+  // Stores v; the value it replaced goes to `old` (nothing when name was
+  // unbound).
+  void exchange(Sym name, Value&& v, std::optional<Value>& old) {
+    Slot& s = slot(name);
+    if (s.bound) old.emplace(std::move(s.value));
+    else bind(s, name);
+    s.value = std::move(v);
+  }
+  void exchange_whole(Sym name, int64_t v, std::optional<Value>& old) {
+    Slot& s = slot(name);
+    if (s.bound) old.emplace(std::move(s.value));
+    else bind(s, name);
+    if (int64_t* whole = std::get_if<int64_t>(&s.value.v)) *whole = v;
+    else s.value = Value(v);
+  }
+  bool erase(Sym name) {
+    const uint32_t i = sym_index(name);
+    if (i >= size_ || !slots_[i].bound) return false;
+    Slot& s = slots_[i];
+    s.bound = false;
+    --count_;
+    // A number left behind costs nothing; a text or a list is let go.
+    if (!s.value.is_number()) s.value.v.emplace<std::monostate>();
+    return true;
+  }
   template <class F>
   void for_each(F&& f) const {
-    for (const Entry& e : entries_)
-      if (e.bound) f(e.name, e.value);
+    for (const Slot& s : slots_)
+      if (s.bound) f(s.name, s.value);
   }
   size_t size() const { return count_; }
 
  private:
-  struct Entry {
-    Sym name = nullptr;  // null: a free entry
-    bool bound = false;  // false: the name is kept, the variable does not exist
-    Value value;         // none unless bound
+  struct Slot {
+    Sym name = nullptr;  // set when first bound
+    bool bound = false;  // false: the variable does not exist
+    Value value;         // none or a number unless bound
   };
-  size_t home(Sym name) const {
-    return static_cast<size_t>((reinterpret_cast<uintptr_t>(name) * 0x9E3779B97F4A7C15ull) >> shift_);
+  Slot& slot(Sym name) {
+    const uint32_t i = sym_index(name);
+    if (i >= size_) [[unlikely]]
+      grow(i);
+    return slots_[i];
   }
-  // The entry holding name, bound or not.
-  const Entry* locate(Sym name) const {
-    if (used_ == 0) return nullptr;
-    for (size_t i = home(name);; i = (i + 1) & mask_) {
-      const Entry& e = entries_[i];
-      if (!e.name) return nullptr;
-      if (e.name == name) return &e;
-    }
-  }
-  void bind(Entry& e) {
-    e.bound = true;
+  void bind(Slot& s, Sym name) {
+    s.name = name;
+    s.bound = true;
     ++count_;
   }
-  // Precondition: name has no entry.
-  void insert(Sym name, Value&& v);
-  void rebuild(size_t capacity);
+  void grow(uint32_t index);
 
-  std::vector<Entry> entries_;  // empty, or a power of two at most half used
-  size_t mask_ = 0;
-  unsigned shift_ = 64;
-  size_t used_ = 0;   // entries with a name
-  size_t count_ = 0;  // entries bound
+  std::vector<Slot> slots_;
+  size_t size_ = 0;   // slots_.size(), kept to spare a division on every lookup
+  size_t count_ = 0;  // slots bound
 };
 
-using FuncTable = std::unordered_map<std::string, NodePtr>;
+// Function definitions by interned name, indexed by the name's number as
+// the variables are. A definition the program replaces is kept for as long
+// as the table lives, so a call in progress may run its body without holding
+// it.
+class FuncTable {
+ public:
+  // The definition of `name`, or null.
+  const Node* find(Sym name) const {
+    const uint32_t i = sym_index(name);
+    return i < defs_.size() ? defs_[i].get() : nullptr;
+  }
+  void define(Sym name, NodePtr def);
+  // f(name, definition) for every function defined.
+  template <class F>
+  void for_each(F&& f) const {
+    for (const NodePtr& def : defs_)
+      if (def) f(*def->name, def);
+  }
+
+ private:
+  std::vector<NodePtr> defs_;
+  std::vector<NodePtr> replaced_;
+};
 using FuncTablePtr = std::shared_ptr<FuncTable>;
 
 class Env {
@@ -127,14 +161,14 @@ class Env {
   bool get(std::string_view name, Value& out) const { return get(intern(name), out); }
   bool has(Sym name) const;
   void set(Sym name, Value v) {
-    if (state_lock || !watched_.empty()) return set_shared(name, std::move(v));
+    if (!plain()) return set_shared(name, std::move(v));
     vars_.put(name, std::move(v));
   }
   void set(std::string_view name, Value v) { set(intern(name), std::move(v)); }
   // set(name, Value(i)); a whole number replacing a whole number is written
   // in place, which is what a counting loop does on every round.
   void set_whole(Sym name, int64_t i) {
-    if (!state_lock && watched_.empty()) {
+    if (plain()) {
       Value* slot = vars_.find(name);
       if (slot && slot->is_int()) {
         *std::get_if<int64_t>(&slot->v) = i;
@@ -143,7 +177,22 @@ class Env {
     }
     set(name, Value(i));
   }
-  bool erase(Sym name);
+  // set(name, Value(text)); a text replacing a text takes its place
+  // directly, which is what a loop building a line does on every round.
+  void set_text(Sym name, std::string&& text) {
+    if (plain()) {
+      Value* slot = vars_.find(name);
+      if (slot && slot->is_text()) {
+        std::get_if<std::string>(&slot->v)->swap(text);
+        return;
+      }
+    }
+    set(name, Value(std::move(text)));
+  }
+  bool erase(Sym name) {
+    if (!plain()) return erase_shared(name);
+    return vars_.erase(name);
+  }
   // A variable without copying it: while the environment is not shared, a
   // pointer to the stored value, valid until a variable next changes. A
   // shared environment copies the value into `copy` under the lock instead,
@@ -153,9 +202,21 @@ class Env {
     if (state_lock) return read_shared(name, copy);
     return vars_.find(name);
   }
-  // Stores v and hands back the value it replaced (nothing when the variable
-  // was undefined): binding and unbinding a parameter in one lookup.
-  std::optional<Value> exchange(Sym name, Value v);
+  // The variables themselves, for readers that have checked that the
+  // environment is not shared.
+  const VarTable& vars() const { return vars_; }
+  // Stores v and hands the value it replaced to `old` (nothing when the
+  // variable was undefined): binding a parameter in one lookup.
+  void exchange(Sym name, Value&& v, std::optional<Value>& old) {
+    if (!plain()) return exchange_shared(name, std::move(v), old);
+    vars_.exchange(name, std::move(v), old);
+  }
+  // The same with a copy of v: a whole number, the usual argument, is
+  // written in place.
+  void exchange_copy(Sym name, const Value& v, std::optional<Value>& old) {
+    if (plain() && v.is_int()) return vars_.exchange_whole(name, v.as_int(), old);
+    exchange(name, Value(v), old);
+  }
   // A copy of every variable, for reports.
   std::vector<std::pair<std::string, Value>> variables() const;
 
@@ -184,9 +245,14 @@ class Env {
   }
 
  private:
+  // Neither shared nor watched: a change is made in place and reported to
+  // nobody.
+  bool plain() const { return !state_lock && watched_.empty(); }
   const Value* read_shared(Sym name, std::optional<Value>& copy) const;
-  // Also the path of a watched variable, shared or not.
+  // Also the paths of a watched variable, shared or not.
   void set_shared(Sym name, Value v);
+  bool erase_shared(Sym name);
+  void exchange_shared(Sym name, Value&& v, std::optional<Value>& old);
   // The event for a watched variable's change, built under the lock; none
   // when `name` is not watched.
   std::optional<StageEvent> watched_change(Sym name) const;

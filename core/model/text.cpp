@@ -1,20 +1,52 @@
 #include "core/model/text.h"
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
-
 #include <limits>
+
+#include "core/model/unicode_props.h"
 
 namespace kiv::text {
 
+namespace {
+
+bool is_trail(unsigned char b) { return b >= 0x80 && b <= 0xBF; }
+
+// The length of the well-formed UTF-8 sequence at s[i], or, when it is
+// malformed, minus the length of its longest start that could still have
+// begun one (the part replaced by one U+FFFD, as Unicode recommends).
+int sequence_length(std::string_view s, size_t i) {
+  const auto b0 = static_cast<unsigned char>(s[i]);
+  if (b0 < 0x80) return 1;
+  int need = 0;
+  unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    need = 1;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    need = 2;
+    if (b0 == 0xE0) lo = 0xA0;
+    if (b0 == 0xED) hi = 0x9F;  // no surrogates
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    need = 3;
+    if (b0 == 0xF0) lo = 0x90;
+    if (b0 == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
+  } else {
+    return -1;
+  }
+  int len = 1;
+  for (int k = 0; k < need; ++k, ++len) {
+    if (i + len >= s.size()) return -len;
+    const auto b = static_cast<unsigned char>(s[i + len]);
+    if (k == 0 ? (b < lo || b > hi) : !is_trail(b)) return -len;
+  }
+  return len;
+}
+
+}  // namespace
+
 bool is_valid_utf8(std::string_view s) {
-  int32_t i = 0;
-  const int32_t n = static_cast<int32_t>(s.size());
-  if (s.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) return false;
-  while (i < n) {
-    UChar32 c;
-    U8_NEXT(reinterpret_cast<const uint8_t*>(s.data()), i, n, c);
-    if (c < 0) return false;
+  for (size_t i = 0; i < s.size();) {
+    const int len = sequence_length(s, i);
+    if (len < 0) return false;
+    i += static_cast<size_t>(len);
   }
   return true;
 }
@@ -22,24 +54,15 @@ bool is_valid_utf8(std::string_view s) {
 std::string sanitize_utf8(std::string_view s) {
   std::string out;
   out.reserve(s.size());
-  size_t pos = 0;
-  while (pos < s.size()) {
-    // ICU's index type is 32-bit: walk big inputs in slices on sequence borders.
-    const size_t chunk = std::min<size_t>(s.size() - pos, 1u << 30);
-    const auto* p = reinterpret_cast<const uint8_t*>(s.data() + pos);
-    int32_t i = 0;
-    const int32_t n = static_cast<int32_t>(chunk);
-    while (i < n) {
-      const int32_t start = i;
-      UChar32 c;
-      U8_NEXT(p, i, n, c);
-      if (c < 0) {
-        out += "\xEF\xBF\xBD";
-      } else {
-        out.append(reinterpret_cast<const char*>(p + start), static_cast<size_t>(i - start));
-      }
+  for (size_t i = 0; i < s.size();) {
+    const int len = sequence_length(s, i);
+    if (len < 0) {
+      out += "\xEF\xBF\xBD";
+      i += static_cast<size_t>(-len);
+    } else {
+      out.append(s.substr(i, static_cast<size_t>(len)));
+      i += static_cast<size_t>(len);
     }
-    pos += chunk;
   }
   return out;
 }
@@ -78,7 +101,7 @@ void append_cp(std::string& out, char32_t c) {
 
 bool is_space(char32_t c) {
   if (c < 0x80) return c == ' ' || (c >= 0x09 && c <= 0x0D);
-  return u_isUWhiteSpace(static_cast<UChar32>(c));
+  return unicode::is_white_space(c);
 }
 
 bool is_chinese(char32_t c) { return c >= 0x4E00 && c <= 0x9FA5; }
@@ -86,8 +109,7 @@ bool is_chinese(char32_t c) { return c >= 0x4E00 && c <= 0x9FA5; }
 int digit_value(char32_t c) {
   if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
   if (c < 0x80) return -1;
-  if (u_charType(static_cast<UChar32>(c)) != U_DECIMAL_DIGIT_NUMBER) return -1;
-  return u_charDigitValue(static_cast<UChar32>(c));
+  return unicode::decimal_digit_value(c);
 }
 
 size_t leading_space_count(std::string_view s) {
@@ -163,10 +185,9 @@ bool is_identifier(std::string_view s) {
   size_t i = 0;
   bool first = true;
   while (i < s.size()) {
-    const auto c = static_cast<UChar32>(next_cp(s, i));
+    const char32_t c = next_cp(s, i);
     // Python's identifier rule: XID_Start (or "_"), then XID_Continue.
-    const bool ok = first ? (c == '_' || u_hasBinaryProperty(c, UCHAR_XID_START))
-                          : u_hasBinaryProperty(c, UCHAR_XID_CONTINUE);
+    const bool ok = first ? (c == '_' || unicode::is_xid_start(c)) : unicode::is_xid_continue(c);
     if (!ok) return false;
     first = false;
   }

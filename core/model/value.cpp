@@ -185,6 +185,8 @@ void append_display(std::string& out, const Value& v, bool literal, int depth) {
 
 }  // namespace
 
+void append_display_form(std::string& out, const Value& v) { append_display(out, v, false, 0); }
+
 std::string display_form(const Value& v) {
   if (v.is_text()) return v.text();
   std::string out;
@@ -211,7 +213,7 @@ std::string literal_form(const Value& v) {
   return out;
 }
 
-bool truthy(const Value& v) {
+bool truthy_general(const Value& v) {
   return std::visit(
       [](const auto& x) -> bool {
         using T = std::decay_t<decltype(x)>;

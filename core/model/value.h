@@ -116,13 +116,20 @@ std::string display_form(const Value& v);
 // What print(str NAME) shows: a list's elements in their display form,
 // joined by commas ("1,2"); any other value in its display form.
 std::string str_form(const Value& v);
+// The display form, appended to `out` (a concatenation builds no other text).
+void append_display_form(std::string& out, const Value& v);
 // Literal form: the display form, with texts quoted (list elements, messages).
 std::string literal_form(const Value& v);
 std::string display_decimal(double d);
 std::string quote_text(std::string_view s);
 
 // Truth of a condition: 0, 0.0, "", [], False and none are false.
-bool truthy(const Value& v);
+bool truthy_general(const Value& v);
+// A condition's own result is a flag: answered without a call.
+inline bool truthy(const Value& v) {
+  if (const bool* b = std::get_if<bool>(&v.v)) return *b;
+  return truthy_general(v);
+}
 
 // "Reads as a number": optional sign, digits with at most one point, an
 // optional exponent. Leading and trailing white space is allowed.

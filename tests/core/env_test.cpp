@@ -71,11 +71,14 @@ TEST(EnvRead, InPlaceUnlessShared) {
   }
 }
 
-TEST(EnvExchange, ReturnsWhatItReplaced) {
+TEST(EnvExchange, HandsBackWhatItReplaced) {
   Env env;
   const Sym p = intern("p");
-  EXPECT_FALSE(env.exchange(p, Value(1)).has_value());
-  const std::optional<Value> old = env.exchange(p, Value(2));
+  std::optional<Value> first;
+  env.exchange(p, Value(1), first);
+  EXPECT_FALSE(first.has_value());
+  std::optional<Value> old;
+  env.exchange(p, Value(2), old);
   ASSERT_TRUE(old.has_value());
   EXPECT_EQ(old->as_int(), 1);
   Value now;

@@ -109,6 +109,37 @@ def execute(node, env, registry, moves, output):
   EXPECT_EQ(r["output"], json::parse(R"([["direct", null]])"));
 }
 
+// Names the program has never mentioned before the plug-in adds them get
+// their entries then; the statements after it read and change them, in
+// conditions, sums, loops and calls, and a later handler sees them too.
+TEST_F(Plugins, VariablesAPluginAddsAreReadLikeAnyOther) {
+  lib("seed", R"(
+def parse_line(content, line, sm_imported):
+    return ({"type": "SEED"}, None) if content == "seed" else (None, None)
+
+def execute(node, env, registry, moves, output):
+    env["plugin_made_n"] = 3
+    env["plugin_made_text"] = "5"
+)");
+  json r = run("/being/\nimport seed\nimport kiv-if\nseed\n"
+               "plugin_made_n = plugin_made_n + 1\n"
+               "for plugin_made_n >= 6:\n"
+               "    plugin_made_n = plugin_made_n + 1\n"
+               "if plugin_made_text = 5:\n"
+               "    print(str plugin_made_n)\n"
+               "/def/(f)/v/plugin_made_text#print(str plugin_made_text)\n"
+               "def f /plugin_made_text=plugin_made_n * 2\n"
+               "/bot/b/txt/\"B\"/x=0/y=0\n"
+               "    plugin_made_n = plugin_made_n - 1\n"
+               "    print(str plugin_made_n)\n",
+               {"b"});
+  ASSERT_EQ(r["errors"], json::array());
+  EXPECT_EQ(r["output"], json::parse(R"([["6", null], ["12", null]])"));
+  EXPECT_EQ(r["clicks"][0]["output"], json::parse(R"([["5", null]])"));
+  EXPECT_EQ(r["env"]["plugin_made_n"], "5");
+  EXPECT_EQ(r["env"]["plugin_made_text"], "'5'");
+}
+
 TEST_F(Plugins, FailuresInPluginCode) {
   // A failing parse_line is passed over: the line is then simply unknown.
   lib("badparse", "def parse_line(c, l, s):\n    raise ValueError('boom')\n");
