@@ -11,6 +11,7 @@
 #include "cli/run_program.h"
 #include "cli/trace.h"
 #include "core/interp/color.h"
+#include "core/hints/hints.h"
 #include "core/model/diagnostic_format.h"
 
 namespace kiv::cli {
@@ -24,6 +25,11 @@ void write_line(const std::string& text, std::optional<int> color, bool terminal
   // Each line leaves the moment it is printed, also into a pipe: a wait or a
   // long loop may follow, and whoever reads the output sees it live.
   std::fflush(stdout);
+}
+
+void write_error_line(const std::string& text) {
+  const std::string line = text + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 }  // namespace
@@ -48,10 +54,9 @@ int run_console(std::string_view source, bool trace) {
   RunResult result = run_program(session, source);
 
   std::fflush(stdout);
-  for (const Diagnostic& d : located_errors(result)) {
-    const std::string line = format_diagnostic(d) + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
-  }
+  const std::vector<Diagnostic> located = located_errors(result);
+  for (const Diagnostic& d : located) write_error_line(format_diagnostic(d));
+  for (const Hint& h : find_hints(source, located)) write_error_line(format_hint(h));
   return result.errors.empty() ? 0 : 1;
 }
 

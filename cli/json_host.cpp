@@ -8,10 +8,11 @@
 #include "cli/json_report.h"
 #include "cli/run_program.h"
 #include "cli/trace.h"
+#include "core/hints/hints.h"
 
 namespace kiv::cli {
 
-int run_json(std::string_view source, const std::vector<std::string>& clicks, bool trace) {
+int run_json(std::string_view source, const std::vector<std::string>& clicks, bool trace, const std::string* file) {
   RunExtras extras;
   extras.callbacks.input = [](const std::string& prompt) { return read_input_line(stderr, prompt); };
 
@@ -26,8 +27,9 @@ int run_json(std::string_view source, const std::vector<std::string>& clicks, bo
 
   // Texts typed at an input prompt may hold malformed UTF-8; they are shown
   // with U+FFFD rather than failing the whole report.
-  nlohmann::json report = report_json(result, outcomes);
+  nlohmann::json report = report_json(result, outcomes, find_hints(source, located_errors(result)));
   if (trace) report["trace"] = lines;
+  if (file) report["file"] = *file;
   const std::string text = report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fputc('\n', stdout);

@@ -109,11 +109,18 @@ json clicks_json(const std::vector<ClickOutcome>& clicks) {
   return a;
 }
 
-json report_json(const RunResult& run, const std::vector<ClickOutcome>& clicks) {
+json hints_json(const std::vector<Hint>& hints) {
+  json a = json::array();
+  for (const Hint& h : hints) a.push_back({h.line, h.text});
+  return a;
+}
+
+json report_json(const RunResult& run, const std::vector<ClickOutcome>& clicks, const std::vector<Hint>& hints) {
   json errors = json::array();
   for (const Diagnostic& d : run.errors) errors.push_back({d.line, d.message});
   return {{"output", run.output ? output_json(*run.output) : json::array()},
           {"errors", std::move(errors)},
+          {"hints", hints_json(hints)},
           {"error_line", optional_line(run.failure_line)},
           {"buttons", run.buttons ? buttons_json(*run.buttons) : json::array()},
           {"moves", run.moves ? moves_json(*run.moves) : json::array()},

@@ -23,6 +23,9 @@ nlohmann::json popups_json(const PopupList& popups);
 nlohmann::json env_json(const Env& env);
 nlohmann::json clicks_json(const std::vector<ClickOutcome>& clicks);
 
-nlohmann::json report_json(const RunResult& run, const std::vector<ClickOutcome>& clicks);
+// [line, text] for each hint.
+nlohmann::json hints_json(const std::vector<Hint>& hints);
+
+nlohmann::json report_json(const RunResult& run, const std::vector<ClickOutcome>& clicks, const std::vector<Hint>& hints);
 
 }  // namespace kiv::cli

@@ -11,6 +11,7 @@
 #include "ide/completion/completion.h"
 #include "ide/editor/diagnostic_underlines.h"
 #include "ide/editor/highlighter.h"
+#include "ide/editor/indent_hints.h"
 #include "ide/editor/line_indent.h"
 #include "ide/editor/line_marks.h"
 #include "ide/editor/line_number_gutter.h"
@@ -120,6 +121,8 @@ bool CodeEditor::on_key_press(QKeyEvent* e) {
     case Qt::Key_Backtab:
       unindent_lines(*editor_);
       return true;
+    case Qt::Key_Backspace:
+      return e->modifiers() == Qt::NoModifier && backspace_in_indentation(*editor_);
     case Qt::Key_Up:
       return completion_->on_arrow_up();
     case Qt::Key_Down:
@@ -163,6 +166,7 @@ bool CodeEditor::on_mousewheel(QWheelEvent* e) {
 // indented whole.
 bool CodeEditor::insert_tab() {
   if (completion_->is_shown()) return completion_->accept_suggest();
+  if (completion_->next_placeholder()) return true;
   if (selected_lines(editor_->textCursor()).several()) {
     indent_lines(*editor_);
     return true;
@@ -199,6 +203,7 @@ void CodeEditor::highlight_code() {
   const std::vector<Diagnostic> diagnostics = check_program(text);
   highlight_document(doc_->text_document(), text, diagnostics);
   marks_->set_check_diagnostics(diagnostics);
+  marks_->set_hints(indentation_hints(text));
   // Lines edited since the last pass may have moved their underline.
   underlines_->refresh();
 }
@@ -221,7 +226,9 @@ bool CodeEditor::show_line_tooltip(QHelpEvent* e) {
   const QRectF r = editor_->block_rect(block);
   const bool on_line = block.isValid() && e->pos().y() >= r.top() && e->pos().y() < r.bottom();
   const QString tip =
-      on_line ? marks_tooltip(marks_->messages_on(block.blockNumber() + 1), help_for_line(block.text())) : QString();
+      on_line ? marks_tooltip(marks_->messages_on(block.blockNumber() + 1), help_for_line(block.text()),
+                              marks_->hint_on(block.blockNumber() + 1))
+              : QString();
   if (tip.isEmpty())
     QToolTip::hideText();
   else

@@ -32,8 +32,12 @@ bool FileActions::may_discard() {
   return false;
 }
 
+QString FileActions::ask_path(PathPurpose purpose) {
+  return questions_.file_path(purpose, dialog_folder_ ? dialog_folder_() : QString());
+}
+
 void FileActions::open_file() {
-  const QString path = questions_.file_path(PathPurpose::Open);
+  const QString path = ask_path(PathPurpose::Open);
   if (!path.isEmpty()) load_ikv(path);
 }
 
@@ -79,6 +83,7 @@ void FileActions::put_into_editor(const QString& path, const ProgramText& read) 
     doc_->forget_saved_text();
   else
     doc_->mark_saved();
+  emit programReplaced();
 }
 
 bool FileActions::save_file() {
@@ -87,7 +92,7 @@ bool FileActions::save_file() {
 }
 
 bool FileActions::save_file_as() {
-  const QString path = questions_.file_path(PathPurpose::Save);
+  const QString path = ask_path(PathPurpose::Save);
   return !path.isEmpty() && write_to(path);
 }
 
@@ -108,6 +113,7 @@ void FileActions::new_program() {
   doc_->clear_current_file();
   doc_->set_byte_order_mark(ByteOrderMark::Absent);
   doc_->mark_saved();
+  emit programReplaced();
 }
 
 // With its file readable, the file's text goes in first, so undoing the

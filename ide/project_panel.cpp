@@ -10,9 +10,11 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "ide/file_dialog_look.h"
 #include "ide/program_document.h"
 #include "ide/project/expanded_folders.h"
 #include "ide/project/new_file_name.h"
@@ -98,6 +100,7 @@ ProjectPanel::ProjectPanel(const QString& app_dir, ProgramDocument* doc, QWidget
   layout->addLayout(bottom);
 
   connect(project_tree_, &QTreeView::doubleClicked, this, &ProjectPanel::on_project_dblclick);
+  install_tree_keys();
   connect(project_tree_, &QTreeView::customContextMenuRequested, this, &ProjectPanel::on_project_rightclick);
 
   rescan_.setSingleShot(true);
@@ -157,7 +160,8 @@ void ProjectPanel::set_project_root(const QString& folder) {
 }
 
 void ProjectPanel::choose_project_dir() {
-  QFileDialog dialog(window(), QStringLiteral("选择项目文件夹"));
+  QFileDialog dialog(window(), QStringLiteral("选择项目文件夹"), project_root_);
+  use_chinese_file_dialog(dialog);
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
@@ -165,6 +169,36 @@ void ProjectPanel::choose_project_dir() {
 }
 
 QString ProjectPanel::relative(const QString& path) const { return relative_path(project_root_, path); }
+
+// The keys of a file manager, on the tree while it has the focus: Return
+// opens the file (or opens and closes a folder), F2 renames, Delete asks
+// before moving the file to the trash.
+void ProjectPanel::install_tree_keys() {
+  const auto bind = [this](const QKeySequence& key, void (ProjectPanel::*command)()) {
+    auto* shortcut = new QShortcut(key, project_tree_);
+    shortcut->setContext(Qt::WidgetShortcut);
+    shortcut->setAutoRepeat(false);
+    connect(shortcut, &QShortcut::activated, this, [this, command] {
+      const QModelIndex index = project_tree_->currentIndex();
+      const QString path = index.data(ProjectModel::PATH_ROLE).toString();
+      if (path.isEmpty()) {
+        if (command == &ProjectPanel::open_current && model_->hasChildren(index))
+          project_tree_->setExpanded(index, !project_tree_->isExpanded(index));
+        return;
+      }
+      ctx_path_ = path;
+      (this->*command)();
+    });
+  };
+  bind(QKeySequence(Qt::Key_Return), &ProjectPanel::open_current);
+  bind(QKeySequence(Qt::Key_Enter), &ProjectPanel::open_current);
+  bind(QKeySequence(Qt::Key_F2), &ProjectPanel::rename_file);
+  bind(QKeySequence(QKeySequence::Delete), &ProjectPanel::delete_file);
+}
+
+void ProjectPanel::open_current() {
+  if (ctx_path_) emit fileActivated(*ctx_path_);
+}
 
 void ProjectPanel::on_project_dblclick(const QModelIndex& index) {
   const QString path = index.data(ProjectModel::PATH_ROLE).toString();

@@ -1,14 +1,32 @@
 #include "stage/run_report.h"
 
+#include "core/hints/hints.h"
 #include "core/model/diagnostic_format.h"
-#include "stage/punctuation_hints.h"
 
 namespace kiv::stage {
 
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
 void report_run(RunOutput& output, const QString& source, const std::vector<Diagnostic>& errors) {
   using ui::OutputStyle;
-  for (const Diagnostic& d : errors) output.log(QString::fromStdString(format_diagnostic(d)), OutputStyle::Error);
-  for (const QString& hint : punctuation_hints(source, errors)) output.log(hint, OutputStyle::Info);
+  std::vector<Hint> hints = find_hints(source.toStdString(), errors);
+  // Each hint stands under the first diagnostic of its line; a hint of a
+  // line without one (code that runs but surely was meant otherwise) after
+  // them all.
+  for (const Diagnostic& d : errors) {
+    output.log(qs(format_diagnostic(d)), OutputStyle::Error);
+    for (auto h = hints.begin(); h != hints.end(); ++h)
+      if (h->line == d.line) {
+        output.log(qs(format_hint(*h)), OutputStyle::Info);
+        hints.erase(h);
+        break;
+      }
+  }
+  for (const Hint& h : hints) output.log(qs(format_hint(h)), OutputStyle::Info);
   if (!errors.empty()) {
     output.log(QStringLiteral("❌ 运行出错"), OutputStyle::Error);
     return;

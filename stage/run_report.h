@@ -1,7 +1,8 @@
 // How a finished run reads in the output panel: each diagnostic as
-// "[第 N 行] message" (no prefix without a line), the hints for full-width
-// punctuation, then "❌ 运行出错"; or, without diagnostics, an empty line,
-// "✓ 程序运行完毕" and "✅ 运行成功".
+// "[第 N 行] message" (no prefix without a line), Chinese first, with the
+// hint of its line under it ("💡 [第 N 行] ..."), then "❌ 运行出错"; or,
+// without diagnostics, any hints, an empty line, "✓ 程序运行完毕" and
+// "✅ 运行成功". The diagnostics are the located ones.
 #pragma once
 
 #include <vector>

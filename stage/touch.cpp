@@ -1,6 +1,7 @@
 // Touch handlers: one worker per touch the live stage saw. They do not set
 // the running flag, so several may run at once, beside the program.
 #include "core/interp/session.h"
+#include "core/model/diagnostic_format.h"
 #include "stage/stage_interaction.h"
 #include "stage/worker.h"
 
@@ -15,7 +16,7 @@ void StageInteraction::run_touch(const ButtonPtr& target) {
     const HandlerOutcome touch = session->touch(target);
     channel->post([self, generation, stopped = touch.stopped, error = touch.stopped ? std::nullopt : touch.error,
                    line = touch.failure_line] {
-      if (error) self->report_failure("触碰事件错误: " + *error, line);
+      if (error) self->report_failure("触碰事件错误: " + chinese_first(*error), line);
       if (!stopped && generation == self->generation_) emit self->handlerEnded();
       self->touch_finished(generation);
     });

@@ -1,5 +1,6 @@
 // Assignment: the right-hand side's form was decided when the node was
 // planned; here the variables it names are read and the result stored.
+#include "core/interp/expr.h"
 #include "core/interp/plan.h"
 #include "core/interp/statements.h"
 #include "core/model/messages.h"
@@ -34,30 +35,14 @@ Message list_value(const AssignPlan& a, const std::string& target, const Env& en
   return std::nullopt;
 }
 
-const Value* operand_value(const Operand& op, const Env& env, std::optional<Value>& copy) {
-  return op.is_var ? env.read(op.name, copy) : &op.value;
-}
-
-// The sum or difference of two whole numbers, unless it leaves the 64-bit
-// range.
-bool whole_result(const Value& left, const Value& right, bool minus, int64_t& out) {
-  if (!left.is_int() || !right.is_int()) return false;
-  return minus ? !__builtin_sub_overflow(left.as_int(), right.as_int(), &out)
-               : !__builtin_add_overflow(left.as_int(), right.as_int(), &out);
-}
-
-// One + or -, on numbers only; whole numbers stay whole unless the result
-// leaves the 64-bit range.
+// + - * / on numbers only. Comparisons and coordinate reads are not
+// arithmetic here, so the switch of kiv-if plays no part.
 Message assign_arith(const AssignPlan& a, Sym target, Env& env) {
-  std::optional<Value> left_copy, right_copy;
-  const Value* left = operand_value(a.left, env, left_copy);
-  if (!left) return undefined(a.left.name);
-  const Value* right = operand_value(a.right, env, right_copy);
-  if (!right) return undefined(a.right.name);
-  if (!left->is_number() || !right->is_number()) return "加减运算仅支持数字类型";
-  int64_t whole;
-  if (whole_result(*left, *right, a.minus, whole)) env.set_whole(target, whole);
-  else env.set(target, a.minus ? sub_numbers(*left, *right) : add_numbers(*left, *right));
+  EvalSlot slot;
+  const Value* v = evaluate_compound(*a.arith, env, false, slot);
+  if (!v) return std::move(slot.message);
+  if (v->is_int()) env.set_whole(target, v->as_int());
+  else env.set(target, slot.take(v));
   return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 #include "core/interp/expr.h"
 #include "core/model/messages.h"
 #include "core/model/records.h"
+#include "core/model/text.h"
 
 namespace kiv {
 
@@ -67,11 +68,13 @@ const Value* ordering(const Expr& e, const Env& env, bool kivif, EvalSlot& slot)
   const Value* right = evaluate_ref(*e.right, env, kivif, slot);
   if (!right) return nullptr;
   std::optional<Value> copy;
-  const Value* left = env.read(e.name, copy);
-  if (!left) return fail(slot, msg::undefined_variable(*e.name));
+  EvalSlot left_slot;
+  const Value* left = e.name ? env.read(e.name, copy) : evaluate_ref(*e.left, env, kivif, left_slot);
+  if (!left) return fail(slot, e.name ? msg::undefined_variable(*e.name) : std::move(*left_slot.message));
   const std::optional<double> a = numeric_value(*left), b = numeric_value(*right);
+  const std::string left_name = e.name ? *e.name : std::string(text::trim(e.left->text()));
   if (!a || !b)
-    return fail(slot, "比较 " + e.text + " 需要数字（当前 " + *e.name + "=" + literal_form(*left) + ", 右=" +
+    return fail(slot, "比较 " + e.text + " 需要数字（当前 " + left_name + "=" + literal_form(*left) + ", 右=" +
                           literal_form(*right) + "）");
   return flag(ordered(*a, e.order, *b));
 }
@@ -98,6 +101,9 @@ const Value* evaluate_compound(const Expr& e, const Env& env, bool kivif, EvalSl
     case Expr::Op::Ordering:
       check_stack();
       return ordering(e, env, kivif, slot);
+    case Expr::Op::Arith:
+      check_stack();
+      return evaluate_arith(e, env, kivif, slot);
     case Expr::Op::TooDeep:
       break;
   }

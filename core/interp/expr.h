@@ -56,6 +56,10 @@ struct EvalSlot {
 // evaluate_ref for everything but a literal and a defined variable.
 const Value* evaluate_compound(const Expr& e, const Env& env, bool kivif, EvalSlot& slot);
 
+// Sums and products (Expr::Op::Arith), into the slot. Dividing by 0 throws
+// RuntimeFailure.
+const Value* evaluate_arith(const Expr& e, const Env& env, bool kivif, EvalSlot& slot);
+
 // Literals and variables, the operands of nearly every condition, are
 // answered here without a call.
 inline const Value* evaluate_ref(const SubExpr& expr, const Env& env, bool kivif, EvalSlot& slot) {

@@ -3,7 +3,6 @@
 
 #include "core/interp/quotes.h"
 #include "core/model/text.h"
-#include "core/parser/regex.h"
 
 namespace kiv {
 
@@ -20,12 +19,6 @@ std::vector<PartPlan> plan_concat(const Concat& parts) {
 std::optional<Value> literal_value(std::string_view s) {
   if (auto q = quoted_literal(s)) return Value(*q);
   return number_literal(s);
-}
-
-Operand operand(std::string_view raw) {
-  const std::string_view s = text::trim(raw);
-  if (auto v = literal_value(s)) return Operand{false, std::move(*v), nullptr};
-  return Operand{true, Value(), intern(s)};
 }
 
 std::vector<ItemPlan> plan_list_items(std::string_view v) {
@@ -63,13 +56,9 @@ AssignPlan plan_assign(const Node& node) {
     p.literal = std::move(*lit);
     return p;
   }
-  static const Regex arith(R"(^(.+?)\s*([+-])\s*(.+)$)");
-  Match m;
-  if (arith.match(v, &m)) {
+  if (ArithParse arith = parse_arith(v, 0, ArithAtoms::Assignment); arith.computed) {
     p.form = AssignPlan::Form::Arith;
-    p.left = operand(m.group(1));
-    p.minus = m.group(2) == "-";
-    p.right = operand(m.group(3));
+    p.arith = std::move(arith.expr);
     return p;
   }
   p.form = AssignPlan::Form::Entry;

@@ -69,8 +69,16 @@ struct Expr {
     Fail,     // a fixed message: `text`
     Logic,    // `is_or`, `left`, `right`; `off` when the switch is off
     Compare,  // = or != (`negate`): `left`, `right`
-    Ordering, // NAME >= ... : `name`, `order`, `right`; `text` is the expression as passed in
+    Ordering, // NAME >= ... : `name` (or a computed `left`), `order`, `right`; `text` is the expression as passed in
     TooDeep,  // nested beyond kMaxExprDepth
+    Arith,    // `terms` folded left to right; `text` is the trimmed expression
+  };
+  // One step of a sum or product: `op` ('+', '-', '*' or '/') applied to the
+  // result so far and `operand`. The first term's op is 0 (it is the start),
+  // or '-' / '+' for a unary sign, which starts from 0.
+  struct Term {
+    char op = 0;
+    std::unique_ptr<const Expr> operand;
   };
   Op op = Op::Fail;
   Value value;
@@ -82,17 +90,22 @@ struct Expr {
   bool negate = false;
   Order order = Order::Gt;
   SubExprPtr left, right, off;
+  std::vector<Term> terms;  // Arith
 };
 
 // Compiles one level of an expression text.
 std::unique_ptr<const Expr> compile_expr(std::string_view raw, int depth, SubExpr::Mode mode);
 
-// An operand of assignment arithmetic: a literal's value, or a variable.
-struct Operand {
-  bool is_var = false;
-  Value value;
-  Sym name = nullptr;  // the trimmed operand text when is_var
+// Arithmetic: + - * / with the usual precedence, parentheses and signs.
+// In a condition an operand is a literal, a name or a coordinate read; on the
+// right of an assignment any other word is a variable name (which then is
+// undefined), as for a single operator before.
+enum class ArithAtoms { Condition, Assignment };
+struct ArithParse {
+  std::unique_ptr<Expr> expr;  // null when the text is no arithmetic
+  bool computed = false;       // it holds an operator or parentheses
 };
+ArithParse parse_arith(std::string_view s, int depth, ArithAtoms atoms);
 
 // A concatenation part: a literal text, or a variable (name set).
 struct PartPlan {
@@ -115,8 +128,7 @@ struct AssignPlan {
   std::vector<PartPlan> parts;  // Concat
   std::vector<ItemPlan> items;  // List
   Value literal;                // Literal
-  Operand left, right;          // Arith
-  bool minus = false;           // Arith
+  std::unique_ptr<const Expr> arith;  // Arith
   Sym entry = nullptr;          // Entry: the whole right-hand side as a name
 };
 

@@ -66,14 +66,25 @@ ExprBox compare(const Match& m, bool negate, int depth) {
   return e;
 }
 
+Order order_of(std::string_view op) {
+  return op == ">=" ? Order::Ge : op == "<=" ? Order::Le : op == ">" ? Order::Gt : Order::Lt;
+}
+
+// The left side is a variable name, or a computation such as a * 2 (a lone
+// number on the left stays no ordering).
 ExprBox ordering(std::string_view raw, std::string_view s, int depth) {
   static const Regex re(R"(^([A-Za-z_][A-Za-z0-9_]*)\s*(>=|<=|>|<)\s*(.+)$)");
+  static const Regex computed(R"(^([^<>]+?)\s*(>=|<=|>|<)\s*(.+)$)");
   Match m;
-  if (!re.match(s, &m)) return nullptr;
   auto e = make(Expr::Op::Ordering);
-  e->name = intern(m.group(1));
-  const std::string_view op = m.group(2);
-  e->order = op == ">=" ? Order::Ge : op == "<=" ? Order::Le : op == ">" ? Order::Gt : Order::Lt;
+  if (re.match(s, &m)) {
+    e->name = intern(m.group(1));
+  } else if (computed.match(s, &m) && parse_arith(m.group(1), depth + 1, ArithAtoms::Condition).computed) {
+    e->left = sub(m.group(1), depth + 1);
+  } else {
+    return nullptr;
+  }
+  e->order = order_of(m.group(2));
   e->right = sub(m.group(3), depth + 1);
   e->text = std::string(raw);
   return e;
@@ -103,6 +114,7 @@ ExprBox operand_or_comparison(std::string_view raw, std::string_view s, int dept
   const bool has_order_eq = s.find(">=") != std::string_view::npos || s.find("<=") != std::string_view::npos;
   if (!has_order_eq && eq.match(s, &m)) return compare(m, false, depth);
   if (auto e = ordering(raw, s, depth)) return e;
+  if (ArithParse arith = parse_arith(s, depth, ArithAtoms::Condition); arith.computed) return std::move(arith.expr);
   auto e = make(Expr::Op::Fail);
   e->text = msg::cannot_evaluate(raw);
   return e;

@@ -19,7 +19,11 @@ std::string not_found(std::string_view name, std::string_view thing, std::string
 
 }  // namespace
 
-std::string runtime_error(std::string_view what) { return "运行时错误: " + std::string(what); }
+std::string runtime_error(std::string_view what) { return RUNTIME_ERROR_PREFIX + std::string(what); }
+
+std::string division_by_zero(std::string_view expression) {
+  return "不能除以 0（" + std::string(expression) + " 里的除数是 0）";
+}
 
 std::string undefined_variable(std::string_view name) { return "变量 " + quoted(name) + " 未定义"; }
 

@@ -14,12 +14,17 @@ inline constexpr char INTERRUPTED[] = "用户中断 (Ctrl+C)";
 inline constexpr char UNKNOWN_ERROR[] = "未知错误";
 // A fault the run cannot word more precisely: "运行时错误: {what}".
 std::string runtime_error(std::string_view what);
+inline constexpr char RUNTIME_ERROR_PREFIX[] = "运行时错误: ";
+// How such a fault is named where the Chinese comes first.
+inline constexpr char RUNTIME_ERROR_LABEL[] = "运行出错";
 
 // ---- Values ----
 std::string undefined_variable(std::string_view name);
 // An expression that has no meaning (without kiv-if, most comparisons).
 std::string cannot_evaluate(std::string_view expression);
 std::string color_out_of_range(int64_t code);
+// The division of an arithmetic text whose divisor is 0.
+std::string division_by_zero(std::string_view expression);
 std::string button_color_out_of_range(int64_t code);
 
 // ---- Imports ----

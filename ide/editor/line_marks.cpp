@@ -21,6 +21,17 @@ void LineMarks::set_check_diagnostics(const std::vector<Diagnostic>& diagnostics
   emit changed();
 }
 
+void LineMarks::set_hints(std::map<int, QString> hints) {
+  if (hints == hints_) return;
+  hints_ = std::move(hints);
+  emit changed();
+}
+
+QString LineMarks::hint_on(int line) const {
+  const auto it = hints_.find(line);
+  return it == hints_.end() ? QString() : it->second;
+}
+
 void LineMarks::add_run_failure(int line, const QString& message) {
   const QTextBlock block = doc_->findBlockByNumber(line - 1);
   if (line < 1 || !block.isValid()) return;

@@ -14,6 +14,11 @@
 // them: they go only with the line itself, when an edit removes all of it
 // and a line break beside it. They are not diagnostics, so the underlines,
 // tooltips and count leave them out.
+//
+// Hints are advice the language does not require (an indentation off the
+// four-blank levels): replaced by every check like the check marks, shown
+// in the gutter and the tooltip, and left out of lines(), count() and the
+// underlines, as they are no problems.
 #pragma once
 
 #include <map>
@@ -59,6 +64,11 @@ class LineMarks : public QObject {
   // How many diagnostics the marks hold, all lines together.
   int count() const;
 
+  // Replaces the hints by those of a new check, by line (1-based).
+  void set_hints(std::map<int, QString> hints);
+  // The hint on `line`, or "".
+  QString hint_on(int line) const;
+
   // Sets a breakpoint on `line` (1-based), or removes the one there; a line
   // beyond the text gets none.
   void toggle_breakpoint(int line);
@@ -90,6 +100,7 @@ class LineMarks : public QObject {
 
   QTextDocument* doc_;
   std::map<int, QStringList> check_;
+  std::map<int, QString> hints_;
   std::vector<RunMark> run_;
   std::vector<Breakpoint> breakpoints_;
   std::set<int> breakpoint_lines_;  // as last announced

@@ -13,9 +13,10 @@ QString paragraph(const QString& text, const QString& style = QString()) {
 
 }  // namespace
 
-QString marks_tooltip(const QStringList& messages, const StatementHelp* help) {
+QString marks_tooltip(const QStringList& messages, const StatementHelp* help, const QString& hint) {
   QString html;
   for (const QString& m : messages) html += paragraph(QStringLiteral("⚠ ") + m, QStringLiteral("color:#f44747"));
+  if (!hint.isEmpty()) html += paragraph(QStringLiteral("💡 ") + hint, QStringLiteral("color:#4fa3e0"));
   if (help) {
     html += QStringLiteral("<p><b>") + help->title.toHtmlEscaped() + QStringLiteral("</b></p>");
     html += paragraph(help->explanation);

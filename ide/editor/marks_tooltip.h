@@ -10,7 +10,8 @@ namespace kiv::ide {
 
 struct StatementHelp;
 
-// Empty when there is nothing to say.
-QString marks_tooltip(const QStringList& messages, const StatementHelp* help = nullptr);
+// Empty when there is nothing to say. A `hint` (advice, not an error)
+// follows the messages.
+QString marks_tooltip(const QStringList& messages, const StatementHelp* help = nullptr, const QString& hint = {});
 
 }  // namespace kiv::ide

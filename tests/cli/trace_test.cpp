@@ -23,10 +23,9 @@ TEST(CliTrace, ConsoleWritesEachLineBeforeItsStatement) {
        "/being/\n/def/(f)\n    print(\"in\")\nfor(2):\n    def f\nprint(\"x\") # print(\"y\")\n", "in\nin\nx\ny\n",
        "→ 2\n→ 4\n→ 5\n→ 3\n→ 5\n→ 3\n→ 6\n→ 6\n→ 6\n"},
       {"a runtime error follows the trace of the statement that failed", "/being/\nprint(\"a\")\nprint(c)\n", "a\n",
-       "→ 2\n→ 3\n[第 3 行] Entity missing. 实体缺失（找不到这东西）。 变量 'c' 未定义\n"},
+       "→ 2\n→ 3\n[第 3 行] 找不到这东西：变量 'c' 未定义 (Entity missing)\n"},
       {"a program that does not parse runs nothing", "/being/\nfor 3:\n", "",
-       "[第 2 行] Syntax noise detected. 检测到语法噪音（多余的符号）。 for 3:（计次循环要写括号，正确写法: "
-       "for(3):）\n"},
+       "[第 2 行] 有多余的符号：for 3:（计次循环要写括号，正确写法: for(3):） (Syntax noise detected)\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -27,6 +27,7 @@ const LineCase kRunCases[] = {
     {"the failing call's body, through a caller's body",
      "/def/(inner)\n    print(c)\n/def/(outer)\n    n = 1\n    def inner\ndef outer\n", 3},
     {"a failure thrown out of the executor: the call that nests too deep", "/def/(r)\n    def r\ndef r\n", 3},
+    {"a division by zero", "a = 2\nb = 1 + a / (a - 2)\n", 3},
     {"a successful run has none", "print(\"a\")\n", std::nullopt},
     {"parse diagnostics have none", "for 3:\n", std::nullopt},
 };

@@ -82,7 +82,18 @@ INSTANTIATE_TEST_SUITE_P(
         ExprCase{"x(ball) = 100", false, true, "True"}, ExprCase{"Y( ball )", false, true, "-20"},
         ExprCase{"n < x(ball)", true, true, "True"}, ExprCase{"100 < x(ball)", true, true, "!无法求值: 100 < x(ball)"},
         ExprCase{"x(ghost)", false, true, "!找不到按钮 'ghost'"},
-        ExprCase{"x(ball)", false, false, "!读坐标 x(按钮)/y(按钮) 需要先 import xym（在上一行加 import xym）"}));
+        ExprCase{"x(ball)", false, false, "!读坐标 x(按钮)/y(按钮) 需要先 import xym（在上一行加 import xym）"},
+        // Arithmetic in conditions: the operands of =, and the left side of
+        // an ordering when it computes something.
+        ExprCase{"n * 2 + 1", false, false, "7"}, ExprCase{"n * 2 = 6", false, false, "True"},
+        ExprCase{"(n + 1) * 2 = 8", false, false, "True"}, ExprCase{"n = 9 / 3", false, false, "True"},
+        ExprCase{"n * 2 > 5", true, false, "True"}, ExprCase{"n * 2 > 5", false, false, "!无法求值: n * 2 > 5"},
+        ExprCase{"n > d * 2", true, false, "False"}, ExprCase{"(n) >= 3", true, false, "True"},
+        ExprCase{"x(ball) + 10", false, true, "110"}, ExprCase{"n - y(ball) = 23", false, true, "True"},
+        ExprCase{"zz + 1", false, false, "!变量 'zz' 未定义"}, ExprCase{"fv * 2", false, false, "!乘除运算仅支持数字类型"},
+        ExprCase{"n * 2 > fv", true, false, "!比较 n * 2 > fv 需要数字（当前 n * 2=6, 右='five'）"},
+        ExprCase{"1e3 + 1", false, false, "!无法求值: 1e3 + 1"}, ExprCase{"bm/1/10", false, false, "!无法求值: bm/1/10"},
+        ExprCase{"(n + 1", false, false, "!无法求值: (n + 1"}));
 
 TEST(EvalExpr, SwitchGivenByCallerOverridesEnvironment) {
   EnvPtr env = sample_env(false, false);
@@ -110,6 +121,25 @@ TEST(EvalExpr, NestingBeyondTheLimitEndsTheRunOnlyWhenReached) {
   EXPECT_THROW((void)eval_expr(deep, *env), RuntimeFailure);
   // The or short-circuits before the deep right side is needed.
   EXPECT_EQ(outcome(eval_expr("n or " + deep, *env)), "True");
+}
+
+TEST(EvalExpr, DivisionByZeroEndsTheRun) {
+  EnvPtr env = sample_env(false, false);
+  for (const char* e : {"n / 0", "n / (n - 3) = 1", "d / 0.0"}) {
+    SCOPED_TRACE(e);
+    EXPECT_THROW((void)eval_expr(e, *env), RuntimeFailure);
+  }
+}
+
+TEST(EvalExpr, LongSumsAndDeepParentheses) {
+  EnvPtr env = sample_env(false, false);
+  std::string sum = "1";
+  for (int i = 0; i < 50000; ++i) sum += " + 1";
+  EXPECT_EQ(outcome(eval_expr(sum, *env)), "50001");
+  const std::string deep = std::string(kMaxExprDepth + 10, '(') + "1" + std::string(kMaxExprDepth + 10, ')') + " + 1";
+  EXPECT_THROW((void)eval_expr(deep, *env), RuntimeFailure);
+  const std::string signs = std::string(kMaxExprDepth + 10, '-') + "1 + 1";
+  EXPECT_THROW((void)eval_expr(signs, *env), RuntimeFailure);
 }
 
 struct EqCase {

@@ -55,7 +55,30 @@ TEST(Assign, RightHandSides) {
       {"b - 0.5", "1.5"},
       {"t + t", "2"},
       {"big + 1", "9.223372036854776e+18"},
-      {"b + c + d", "!变量 'c + d' 未定义"},
+      {"b + c + d", "!变量 'c' 未定义"},
+      {"2 * (3 + 4)", "14"},
+      {"1 + 2 + 3", "6"},
+      {"10 - 2 - 3", "5"},
+      {"12 / 2 / 3", "2"},
+      {"b + num * 2", "8"},
+      {"(b + num) * 2", "10"},
+      {"8 / 2", "4"},
+      {"7 / 2", "3.5"},
+      {"1.5 * 2", "3.0"},
+      {"-b", "-2"},
+      {"-(b + 1) * 2", "-6"},
+      {"2 * -3", "-6"},
+      {"t * 3", "3"},
+      {"dec / 2", "1.5"},
+      {"2.5e-1 * 4", "1.0"},
+      {"big * 2", "1.8446744073709552e+19"},
+      {"\"x\" * 2", "!乘除运算仅支持数字类型"},
+      {"-s", "!加减运算仅支持数字类型"},
+      {"s + 'b'", "!加减运算仅支持数字类型"},
+      {"(b + 1", "!变量 '(b + 1' 未定义"},
+      {"b c + 1", "!变量 'b c + 1' 未定义"},
+      {"bm/1/10", "!变量 'bm/1/10' 未定义"},
+      {"x(ball) + 1", "!变量 'x(ball) + 1' 未定义"},
       {"zz + 1", "!变量 'zz' 未定义"},
       {"zz + yy", "!变量 'zz' 未定义"},
       {"1 + zz", "!变量 'zz' 未定义"},
@@ -79,6 +102,14 @@ TEST(Assign, RightHandSides) {
   for (const auto& c : cases) {
     EnvPtr env = sample_env();
     EXPECT_EQ(assigned(*assign(c.value), *env), c.want) << c.value;
+  }
+}
+
+TEST(Assign, DivisionByZeroEndsTheRun) {
+  for (const char* rhs : {"b / 0", "b / (num - 3)", "dec / 0.0", "1 + 4 / (b - 2) * 3"}) {
+    SCOPED_TRACE(rhs);
+    EnvPtr env = sample_env();
+    EXPECT_THROW((void)exec_assign(*assign(rhs), *env), RuntimeFailure);
   }
 }
 

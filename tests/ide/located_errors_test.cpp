@@ -149,7 +149,7 @@ void LocatedErrorsTest::runtimeFailureIsShownAtItsLineUntilEditedOrRunAgain() {
   ed.run_host()->run_code();
   wait_until_idle(ed);
   const QStringList out = output_texts(*ed.output());
-  QVERIFY2(output_line_starting(*ed.output(), QStringLiteral("[第 4 行] Entity missing.")) >= 0,
+  QVERIFY2(output_line_starting(*ed.output(), QStringLiteral("[第 4 行] 找不到这东西：")) >= 0,
            qPrintable(out.join('\n')));
   ide::CodeEditor* code = ed.code_editor();
   QCOMPARE(code->marks()->lines(), QList<int>{4});

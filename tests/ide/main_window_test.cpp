@@ -83,7 +83,7 @@ void MainWindowTest::opensWithTheWelcomeProgramAndItsRun() {
   wait_until_idle(ed);
   const auto lines = output_lines(*ed.output());
   QCOMPARE(lines.size(), 3);
-  QVERIFY(lines[1].text.startsWith("[第 3 行] Library missing."));
+  QVERIFY(lines[1].text.startsWith("[第 3 行] 少了 import："));
   QVERIFY(lines[1].text.contains("move"));
   QCOMPARE(lines[1].style, QStringLiteral("error"));
   QCOMPARE(lines[2].text, QStringLiteral("❌ 运行出错"));
@@ -198,7 +198,7 @@ void MainWindowTest::toolbarReadsLeftToRight() {
   std::sort(buttons.begin(), buttons.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
   QStringList texts;
   for (QPushButton* b : buttons) texts << b->text();
-  QCOMPARE(texts, (QStringList{"🎬 一键运行", "▶ 运行", "⏹ 停止", "🐞 调试", "💾 保存", "📂 打开", "📜 更新日志"}));
+  QCOMPARE(texts, (QStringList{"🎬 一键运行", "▶ 运行", "⏹ 停止", "🐞 调试", "💾 保存", "📄 新建", "📂 打开", "📖 示例", "📜 更新日志"}));
   QCOMPARE(buttons.last()->geometry().right(), 900 - 1 - 2);
   QCOMPARE(ed.toolbar()->height(), 36);
 }

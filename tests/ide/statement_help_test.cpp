@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "editor_support.h"
+#include "settings_apart.h"
 #include "ide/completion/completion.h"
 #include "ide/completion/completion_popup.h"
 #include "ide/editor/program_check.h"
@@ -78,6 +79,9 @@ void StatementHelpTest::completionShowsTheSelectedEntrysHelp() {
   QTRY_VERIFY(completion->is_shown());
   QLabel* help = completion->popup()->help();
   QCOMPARE(completion->items().front().insert, QStringLiteral("/being/"));
+  // No row is chosen yet, so no help either.
+  QVERIFY(!help->isVisible());
+  QTest::keyClick(shown.editor(), Qt::Key_Down);
   QVERIFY(help->isVisible());
   QVERIFY(help->text().startsWith(QStringLiteral("程序入口 /being/")));
   QTest::keyClick(shown.editor(), Qt::Key_Down);

@@ -222,7 +222,7 @@ void RunHostTest::realParserDiagnosticsReachThePanel() {
   f.run_to_end(5000);
   const QStringList texts = output_texts(*f.out);
   QCOMPARE(texts.size(), 3);
-  QVERIFY(texts[1].startsWith("[第 1 行] Genesis not found."));
+  QVERIFY(texts[1].startsWith("[第 1 行] 找不到程序入口："));
   QCOMPARE(texts[2], QStringLiteral("❌ 运行出错"));
   QVERIFY(!f.stage->drawn_count());
 }

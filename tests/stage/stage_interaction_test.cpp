@@ -79,7 +79,7 @@ void StageInteractionTest::failingClickHandler() {
   QCOMPARE(failures[0][0].toInt(), 5);
   const auto lines = test::output_lines(*f.out);
   QCOMPARE(lines[lines.size() - 2].text, QStringLiteral("before"));
-  QVERIFY(lines.last().text.startsWith("[第 5 行] Entity missing."));
+  QVERIFY(lines.last().text.startsWith("[第 5 行] 找不到这东西："));
   QCOMPARE(lines.last().style, QStringLiteral("error"));
   QVERIFY(f.stage->is_drawn("b"));
 }
@@ -163,7 +163,7 @@ void StageInteractionTest::touchHandlerKeepsStageFree() {
   f.click("go");
   QTRY_VERIFY(!f.host.running());
   QTRY_COMPARE(f.shown("rock"), std::make_pair(200.0, 100.0));
-  QTRY_VERIFY_WITH_TIMEOUT(f.lines().last().startsWith("[第 7 行] 触碰事件错误: Entity missing."), 3000);
+  QTRY_VERIFY_WITH_TIMEOUT(f.lines().last().startsWith("[第 7 行] 触碰事件错误: 找不到这东西："), 3000);
   QCOMPARE(test::output_lines(*f.out).last().style, QStringLiteral("error"));
 }
 

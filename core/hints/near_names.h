@@ -1,0 +1,20 @@
+// Names close to a misspelt one, by edit distance.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kiv::hints {
+
+// Edits (insert, delete, replace, swap of two neighbours) from a to b,
+// letter case ignored; counts bytes, so it is meant for ASCII names.
+int edit_distance(std::string_view a, std::string_view b);
+
+// The candidate nearest to `written` when it is close: one edit for a name of
+// up to four letters, two for a longer one. Ties go to the first candidate;
+// `written` itself is never returned.
+std::optional<std::string> nearest_name(std::string_view written, const std::vector<std::string>& candidates);
+
+}  // namespace kiv::hints

@@ -1,0 +1,68 @@
+#include "core/hints/program_facts.h"
+
+#include <algorithm>
+
+#include "core/interp/plan.h"
+#include "core/model/text.h"
+#include "core/parser/parse.h"
+#include "core/parser/regex.h"
+
+namespace kiv::hints {
+
+namespace {
+
+void add(std::vector<std::string>& names, std::string_view name) {
+  if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
+}
+
+std::vector<std::string> split_lines(std::string_view source) {
+  std::vector<std::string> lines;
+  size_t pos = 0;
+  while (true) {
+    const size_t end = source.find('\n', pos);
+    std::string line(source.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    if (end == std::string_view::npos) return lines;
+    pos = end + 1;
+  }
+}
+
+// A right-hand side that is a number, a computation or a random number.
+bool is_numeric(std::string_view rhs) {
+  static const Regex random(R"(^bm\s*/)");
+  if (number_literal(rhs) || random.match(rhs)) return true;
+  const ArithParse arith = parse_arith(rhs, 0, ArithAtoms::Condition);
+  return arith.computed;
+}
+
+void read_line(std::string_view s, ProgramFacts& f) {
+  static const Regex assign(R"(^([A-Za-z_][A-Za-z0-9_]*)\s*=\s*(.*)$)");
+  static const Regex def(R"(^/def/\s*\(\s*([A-Za-z_][A-Za-z0-9_]*)\s*\)(.*)$)");
+  static const Regex param(R"(/v/([A-Za-z_][A-Za-z0-9_]*))");
+  static const Regex kivif(R"(^import\s+kiv-if\s*$)", Regex::Caseless);
+  Match m;
+  if (assign.match(s, &m)) {
+    add(f.variables, m.group(1));
+    if (is_numeric(text::trim(m.group(2)))) add(f.numbers, m.group(1));
+  } else if (def.match(s, &m)) {
+    add(f.functions, m.group(1));
+    Match p;
+    for (size_t at = 0; param.search(s, &p, at); at = p.end(0)) add(f.variables, p.group(1));
+  } else if (kivif.match(s)) {
+    f.kivif = true;
+  }
+}
+
+}  // namespace
+
+std::string statement_text(std::string_view raw) { return std::string(text::trim(strip_inline_comments(raw))); }
+
+ProgramFacts read_facts(std::string_view source) {
+  ProgramFacts f;
+  f.lines = split_lines(source);
+  for (const std::string& raw : f.lines) read_line(statement_text(raw), f);
+  return f;
+}
+
+}  // namespace kiv::hints

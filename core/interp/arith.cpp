@@ -1,0 +1,102 @@
+// Evaluating arithmetic: whole numbers stay whole while the result is whole
+// and fits 64 bits; anything else is a decimal.
+#include <cmath>
+
+#include "core/interp/expr.h"
+#include "core/model/messages.h"
+
+namespace kiv {
+
+namespace {
+
+struct Num {
+  bool whole = true;
+  int64_t i = 0;
+  double d = 0;
+  double real() const { return whole ? static_cast<double>(i) : d; }
+  long double wide() const { return whole ? static_cast<long double>(i) : static_cast<long double>(d); }
+  static Num of_whole(int64_t v) { return {true, v, 0}; }
+  static Num of_real(long double v) { return {false, 0, static_cast<double>(v)}; }
+};
+
+std::optional<Num> as_num(const Value& v) {
+  if (v.is_whole()) return Num::of_whole(v.to_whole());
+  if (v.is_decimal()) return Num{false, 0, v.as_decimal()};
+  return std::nullopt;
+}
+
+Num add(const Num& a, const Num& b, bool minus) {
+  int64_t r;
+  if (a.whole && b.whole && !(minus ? __builtin_sub_overflow(a.i, b.i, &r) : __builtin_add_overflow(a.i, b.i, &r)))
+    return Num::of_whole(r);
+  if (!a.whole || !b.whole) return {false, 0, minus ? a.real() - b.real() : a.real() + b.real()};
+  return Num::of_real(minus ? a.wide() - b.wide() : a.wide() + b.wide());
+}
+
+Num multiply(const Num& a, const Num& b) {
+  int64_t r;
+  if (a.whole && b.whole && !__builtin_mul_overflow(a.i, b.i, &r)) return Num::of_whole(r);
+  if (!a.whole || !b.whole) return {false, 0, a.real() * b.real()};
+  return Num::of_real(a.wide() * b.wide());
+}
+
+// A whole quotient stays whole: 8 / 2 is 4, 7 / 2 is 3.5.
+Num divide(const Num& a, const Num& b, const Expr& e) {
+  if (b.real() == 0) throw RuntimeFailure(msg::division_by_zero(e.text));
+  if (a.whole && b.whole && !(a.i == INT64_MIN && b.i == -1) && a.i % b.i == 0) return Num::of_whole(a.i / b.i);
+  if (a.whole && b.whole) return Num::of_real(a.wide() / b.wide());
+  return {false, 0, a.real() / b.real()};
+}
+
+Num apply(char op, const Num& a, const Num& b, const Expr& e) {
+  switch (op) {
+    case '-': return add(a, b, true);
+    case '*': return multiply(a, b);
+    case '/': return divide(a, b, e);
+    default: return add(a, b, false);
+  }
+}
+
+const char* type_message(char op) {
+  return op == '*' || op == '/' ? "乘除运算仅支持数字类型" : "加减运算仅支持数字类型";
+}
+
+// An operand's number; the operator it meets words the message of a text.
+std::optional<Num> operand(const Expr& e, char op, const Env& env, bool kivif, Message& message) {
+  EvalSlot slot;
+  const Value* v = e.op == Expr::Op::Const ? &e.value : evaluate_compound(e, env, kivif, slot);
+  if (!v) {
+    message = std::move(slot.message);
+    return std::nullopt;
+  }
+  std::optional<Num> n = as_num(*v);
+  if (!n) message = type_message(op);
+  return n;
+}
+
+}  // namespace
+
+const Value* evaluate_arith(const Expr& e, const Env& env, bool kivif, EvalSlot& slot) {
+  // A leading sign starts from 0; a chain starts from its first term.
+  const bool signed_start = e.terms.front().op != 0;
+  const char first_op = signed_start ? e.terms.front().op : e.terms.size() > 1 ? e.terms[1].op : '+';
+  Num acc;
+  size_t i = 0;
+  if (!signed_start) {
+    std::optional<Num> n = operand(*e.terms[0].operand, first_op, env, kivif, slot.message);
+    if (!n) return nullptr;
+    acc = *n;
+    i = 1;
+  }
+  for (; i < e.terms.size(); ++i) {
+    const Expr::Term& t = e.terms[i];
+    std::optional<Num> n = operand(*t.operand, t.op, env, kivif, slot.message);
+    if (!n) return nullptr;
+    acc = apply(t.op, acc, *n, e);
+  }
+  if (acc.whole) slot.owned = Value(acc.i);
+  else slot.owned = Value(acc.d);
+  return &*slot.owned;
+}
+
+}  // namespace kiv

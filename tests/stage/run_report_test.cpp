@@ -1,0 +1,44 @@
+// Where the diagnostics and hints of a finished run stand in its report:
+// Chinese first, each hint under its line's diagnostic.
+#include <QTest>
+
+#include "stage_support.h"
+
+using namespace kiv;
+
+class RunReportTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void hintsFollowTheirDiagnostics();
+  void aHintOnASoundRunComesBeforeItsSuccess();
+};
+
+void RunReportTest::hintsFollowTheirDiagnostics() {
+  test::StageFixture f;
+  f.run("/being/\nprint（\"hi\"）\nprint(\"ok\")\nif 1 = 1：\n    print(\"a\")");
+  const QList<test::OutputLine> lines = test::output_lines(*f.out);
+  QStringList texts, styles;
+  for (const test::OutputLine& l : lines) {
+    texts << l.text;
+    styles << l.style;
+  }
+  QCOMPARE(texts, (QStringList{"⏳ 运行中...", "[第 2 行] 看不懂这一行：print（\"hi\"） (Signal unknown)",
+                               "💡 [第 2 行] 这一行有中文标点 （ ），代码里要用英文标点 ( )，改成：print(\"hi\")",
+                               "[第 4 行] 看不懂这一行：if 1 = 1： (Signal unknown)",
+                               "💡 [第 4 行] 这一行有中文标点 ：，代码里要用英文标点 :，改成：if 1 = 1:",
+                               "❌ 运行出错"}));
+  QCOMPARE(styles, (QStringList{"info", "error", "info", "error", "info", "error"}));
+}
+
+void RunReportTest::aHintOnASoundRunComesBeforeItsSuccess() {
+  test::StageFixture f;
+  f.run("/being/\nn = 1\nfor n:\n    n = 0\n");
+  QStringList texts;
+  for (const test::OutputLine& l : test::output_lines(*f.out)) texts << l.text;
+  QCOMPARE(texts.size(), 5);
+  QVERIFY(texts[1].startsWith("💡 [第 3 行] for n:"));
+  QCOMPARE(texts.last(), QStringLiteral("✅ 运行成功"));
+}
+
+QTEST_MAIN(RunReportTest)
+#include "run_report_test.moc"
