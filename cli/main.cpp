@@ -7,6 +7,7 @@
 
 #include "cli/class_check.h"
 #include "cli/console_host.h"
+#include "cli/interrupt.h"
 #include "cli/json_host.h"
 #include "cli/options.h"
 #include "cli/say.h"
@@ -50,6 +51,9 @@ int main(int argc, char** argv) {
   if (options->lesson) return check_class(*options, programs);
   // The worst status wins: unreadable (2) over diagnostics (1) over clean.
   int status = 0;
-  for (const std::string& p : programs) status = std::max(status, run_one(*options, p, programs.size() > 1));
+  for (const std::string& p : programs) {
+    if (interrupted_before()) break;
+    status = std::max(status, run_one(*options, p, programs.size() > 1));
+  }
   return status;
 }

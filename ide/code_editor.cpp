@@ -5,9 +5,11 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include "core/hints/hints.h"
 #include "ide/completion/completion.h"
 #include "ide/editor/diagnostic_underlines.h"
 #include "ide/editor/highlighter.h"
@@ -17,6 +19,7 @@
 #include "ide/editor/line_number_gutter.h"
 #include "ide/editor/paused_line.h"
 #include "ide/editor/marks_tooltip.h"
+#include "ide/editor/next_problem.h"
 #include "ide/editor/program_check.h"
 #include "ide/editor/selected_lines.h"
 #include "ide/help/statement_help.h"
@@ -81,6 +84,13 @@ CodeEditor::CodeEditor(ProgramDocument* doc, QWidget* parent) : QWidget(parent),
 
   connect(editor_, &EditorView::runRequested, this, &CodeEditor::runRequested);
   connect(editor_, &EditorView::keyReleased, this, &CodeEditor::on_key);
+  // However the text changed (typing, replace all, undo, drag and drop, a
+  // menu's delete, line commands), its marks are checked again once the
+  // changes pause.
+  connect(doc->text_document(), &QTextDocument::contentsChanged, this, [this] {
+    update_line_numbers();
+    hl_after_.start();
+  });
   connect(completion_, &Completion::accepted, this, [this] {
     update_line_numbers();
     highlight_code();
@@ -140,8 +150,6 @@ bool CodeEditor::on_key_press(QKeyEvent* e) {
 }
 
 void CodeEditor::on_key(QKeyEvent* e) {
-  update_line_numbers();
-  hl_after_.start();
   if (starts_completion_check(e) && !editor_->isReadOnly()) {
     cp_after_.start();
     return;
@@ -202,7 +210,8 @@ void CodeEditor::highlight_code() {
   const QString text = doc_->text();
   const std::vector<Diagnostic> diagnostics = check_program(text);
   highlight_document(doc_->text_document(), text, diagnostics);
-  marks_->set_check_diagnostics(diagnostics);
+  marks_->set_check_diagnostics(diagnostics,
+                                is_blank(text) ? std::vector<Hint>{} : find_hints(text.toStdString(), diagnostics));
   marks_->set_hints(indentation_hints(text));
   // Lines edited since the last pass may have moved their underline.
   underlines_->refresh();
@@ -218,6 +227,11 @@ void CodeEditor::go_to_line(int line) {
   editor_->setTextCursor(cur);
   editor_->ensureCursorVisible();
   editor_->setFocus(Qt::OtherFocusReason);
+}
+
+void CodeEditor::go_to_next_problem() {
+  const int line = next_problem_line(marks_->lines(), editor_->textCursor().blockNumber() + 1);
+  if (line > 0) go_to_line(line);
 }
 
 QString CodeEditor::line_tip(const QTextBlock& block) const {

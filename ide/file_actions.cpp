@@ -107,9 +107,12 @@ bool FileActions::write_to(const QString& path) {
   return true;
 }
 
-void FileActions::new_program() {
+void FileActions::new_program() { new_program_holding(NEW_PROGRAM_TEXT); }
+
+// Unchanged, it is nothing to save: only an edit makes it unsaved work.
+void FileActions::new_program_holding(const QString& text) {
   if (!may_discard()) return;
-  doc_->replace_text(NEW_PROGRAM_TEXT);
+  doc_->replace_text(text);
   doc_->clear_current_file();
   doc_->set_byte_order_mark(ByteOrderMark::Absent);
   doc_->mark_saved();

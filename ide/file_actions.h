@@ -64,6 +64,9 @@ class FileActions : public QObject {
   bool save_file_as();
   // Starts a new unnamed program.
   void new_program();
+  // Starts a new unnamed program holding `text` (an example, say), saved
+  // nowhere.
+  void new_program_holding(const QString& text);
 
  signals:
   // The user chose to throw the unsaved changes away.

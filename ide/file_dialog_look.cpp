@@ -54,3 +54,16 @@ void use_chinese_file_dialog(QFileDialog& dialog) {
 }
 
 }  // namespace kiv::ide
+
+namespace kiv::ide {
+
+QString ask_folder(QWidget* owner, const QString& title, const QString& start) {
+  QFileDialog dialog(owner, title, start);
+  use_chinese_file_dialog(dialog);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace kiv::ide

@@ -4,11 +4,18 @@
 // the Chinese way, short enough that nothing is cut off.
 #pragma once
 
+#include <QString>
+
 class QFileDialog;
+class QWidget;
 
 namespace kiv::ide {
 
 // Call before the dialog is shown.
 void use_chinese_file_dialog(QFileDialog& dialog);
+
+// A folder chosen in such a dialog titled `title`, starting in `start`;
+// empty when the user cancelled.
+QString ask_folder(QWidget* owner, const QString& title, const QString& start);
 
 }  // namespace kiv::ide

@@ -15,6 +15,7 @@
 #include "core/libs/app_folder.h"
 #include "core/model/records.h"
 #include "ide/changelog.h"
+#include "ide/click_action.h"
 #include "ide/code_editor.h"
 #include "ide/column_layout.h"
 #include "ide/completion/completion.h"
@@ -24,9 +25,11 @@
 #include "ide/editor/paused_line.h"
 #include "ide/file_actions.h"
 #include "ide/find/find_bar.h"
+#include "ide/first_window.h"
 #include "ide/help/reference_window.h"
 #include "ide/key_bindings.h"
 #include "ide/lessons/course_panel.h"
+#include "ide/lessons/course_width.h"
 #include "ide/output_line_links.h"
 #include "ide/output_panel.h"
 #include "ide/program_document.h"
@@ -75,13 +78,15 @@ KIVEditor::KIVEditor(const QString& program_file, const QString& settings_path)
     : root_(new QWidget),
       settings_(std::make_unique<IdeSettings>(settings_path.isEmpty() ? user_settings_path() : settings_path)) {
   root_->setWindowTitle(QStringLiteral("KIV 编辑器 v%1 — Miravel").arg(VERSION));
-  root_->resize(900, 650);
+  place_first_window(root_);
   ui::fill_background(root_, ui::color::window);
   root_->installEventFilter(this);
 
   doc_ = new ProgramDocument(this);
   setup_ui();
   code_editor_->update_line_numbers();
+  // A child types at once: the keys start in the editor, not in a panel beside it.
+  code_editor_->editor()->setFocus();
   restore_settings();
   std::vector<Orphan> orphans = claim_orphans(recovery_->folder());
   const bool welcome = program_file.isEmpty();
@@ -143,6 +148,9 @@ void KIVEditor::setup_ui() {
   console_strip_ = new ConsoleStrip(output_, right_frame_);
   recovery_ = new RecoveryKeeper(doc_, recovery_folder(), this);
   install_bindings();
+  // The window opens ready for typing into the program, not into the panel
+  // that happens to come first.
+  code_editor_->editor()->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* KIVEditor::build_main_area() {
@@ -222,6 +230,7 @@ void KIVEditor::install_bindings() {
   });
   connect(project_frame_, &ProjectPanel::fileActivated, files_, &FileActions::load_ikv);
   connect(course_, &CoursePanel::programRequested, files_, &FileActions::load_ikv);
+  widen_for_course(side_tabs_, course_, columns_);
   connect(course_, &CoursePanel::logged, output_, [this](const QString& line) { output_->log(line, ui::OutputStyle::Error); });
   connect(project_frame_, &ProjectPanel::logged, output_,
           [this](const QString& line) { output_->log(line, ui::OutputStyle::Info); });
@@ -238,6 +247,7 @@ void KIVEditor::install_bindings() {
 // output goes there.
 void KIVEditor::connect_located_errors() {
   connect(code_editor_, &CodeEditor::problemCountChanged, this, &KIVEditor::set_problem_count);
+  on_click(problems_label_, [this] { code_editor_->go_to_next_problem(); });
   LineMarks* marks = code_editor_->marks();
   connect(run_host_, &stage::RunHost::runStarted, marks, &LineMarks::clear_run_failures);
   connect(run_host_, &stage::RunHost::runtimeFailure, marks, &LineMarks::add_run_failure);
@@ -275,7 +285,15 @@ void KIVEditor::set_problem_count(int problems) {
 }
 
 void KIVEditor::show_reference() {
-  if (!reference_) reference_ = new ReferenceWindow(root_);
+  if (!reference_) {
+    reference_ = new ReferenceWindow(root_);
+    connect(reference_, &ReferenceWindow::exampleChosen, files_, [this](const QString& program) {
+      // The window steps aside so the example is seen in the editor.
+      reference_->close();
+      files_->new_program_holding(program);
+      root_->activateWindow();
+    });
+  }
   reference_->present();
 }
 
@@ -361,7 +379,8 @@ void KIVEditor::show_changelog() { ide::show_changelog(root_); }
 
 void KIVEditor::show_examples() {
   ExampleGallery gallery(QDir(application_folder()).filePath(QStringLiteral("examples")), root_);
-  if (gallery.exec() == QDialog::Accepted && gallery.chosen()) open_example_copy(*files_, *doc_, *gallery.chosen());
+  // The example's text as a new, unnamed program: saving it asks where.
+  if (gallery.exec() == QDialog::Accepted && gallery.chosen()) files_->new_program_holding(gallery.chosen()->source);
 }
 
 // Closing the main window ends the application, even while popups or the

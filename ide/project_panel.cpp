@@ -1,7 +1,6 @@
 #include "ide/project_panel.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QFileSystemWatcher>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -10,7 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -160,40 +159,48 @@ void ProjectPanel::set_project_root(const QString& folder) {
 }
 
 void ProjectPanel::choose_project_dir() {
-  QFileDialog dialog(window(), QStringLiteral("选择项目文件夹"), project_root_);
-  use_chinese_file_dialog(dialog);
-  dialog.setFileMode(QFileDialog::Directory);
-  dialog.setOption(QFileDialog::ShowDirsOnly);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  set_project_root(dialog.selectedFiles().constFirst());
+  const QString folder = ask_folder(window(), QStringLiteral("选择项目文件夹"), project_root_);
+  if (!folder.isEmpty()) set_project_root(folder);
 }
 
 QString ProjectPanel::relative(const QString& path) const { return relative_path(project_root_, path); }
 
 // The keys of a file manager, on the tree while it has the focus: Return
 // opens the file (or opens and closes a folder), F2 renames, Delete asks
-// before moving the file to the trash.
-void ProjectPanel::install_tree_keys() {
-  const auto bind = [this](const QKeySequence& key, void (ProjectPanel::*command)()) {
-    auto* shortcut = new QShortcut(key, project_tree_);
-    shortcut->setContext(Qt::WidgetShortcut);
-    shortcut->setAutoRepeat(false);
-    connect(shortcut, &QShortcut::activated, this, [this, command] {
-      const QModelIndex index = project_tree_->currentIndex();
-      const QString path = index.data(ProjectModel::PATH_ROLE).toString();
-      if (path.isEmpty()) {
-        if (command == &ProjectPanel::open_current && model_->hasChildren(index))
-          project_tree_->setExpanded(index, !project_tree_->isExpanded(index));
-        return;
-      }
-      ctx_path_ = path;
-      (this->*command)();
-    });
-  };
-  bind(QKeySequence(Qt::Key_Return), &ProjectPanel::open_current);
-  bind(QKeySequence(Qt::Key_Enter), &ProjectPanel::open_current);
-  bind(QKeySequence(Qt::Key_F2), &ProjectPanel::rename_file);
-  bind(QKeySequence(QKeySequence::Delete), &ProjectPanel::delete_file);
+// before moving the file to the trash. Read as the tree's own keys rather
+// than as shortcuts, which would take them before a running program that
+// reads the keys sees them.
+void ProjectPanel::install_tree_keys() { project_tree_->installEventFilter(this); }
+
+bool ProjectPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != project_tree_ || event->type() != QEvent::KeyPress) return QFrame::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->modifiers() & ~Qt::KeypadModifier) return false;
+  void (ProjectPanel::*command)() = nullptr;
+  switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      command = &ProjectPanel::open_current;
+      break;
+    case Qt::Key_F2:
+      command = &ProjectPanel::rename_file;
+      break;
+    case Qt::Key_Delete:
+      command = &ProjectPanel::delete_file;
+      break;
+    default:
+      return false;
+  }
+  const QModelIndex index = project_tree_->currentIndex();
+  const QString path = index.data(ProjectModel::PATH_ROLE).toString();
+  if (path.isEmpty()) {
+    if (command == &ProjectPanel::open_current && model_->hasChildren(index))
+      project_tree_->setExpanded(index, !project_tree_->isExpanded(index));
+    return true;
+  }
+  ctx_path_ = path;
+  (this->*command)();
+  return true;
 }
 
 void ProjectPanel::open_current() {

@@ -77,6 +77,8 @@ class ProjectPanel : public QFrame {
   void logged(const QString& line);
 
  private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
   // What became of a file the user chose to delete.
   struct Removal {
     enum class Outcome { Removed, Kept, Failed } outcome;

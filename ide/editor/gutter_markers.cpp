@@ -31,14 +31,14 @@ void draw_problem(QPainter& p, QPointF centre, qreal size) {
   p.restore();
 }
 
+// The hint's 💡, the sign the output panel and the console give it too.
 void draw_hint(QPainter& p, QPointF centre, qreal size) {
-  const qreal r = size * 0.3;
-  const QPolygonF diamond{{centre.x(), centre.y() - r}, {centre.x() + r, centre.y()}, {centre.x(), centre.y() + r},
-                          {centre.x() - r, centre.y()}};
+  QFont f = p.font();
+  f.setPixelSize(std::max(6, static_cast<int>(size)));
   p.save();
-  p.setPen(Qt::NoPen);
-  p.setBrush(HINT_COLOR);
-  p.drawPolygon(diamond);
+  p.setFont(f);
+  p.setPen(HINT_COLOR);
+  p.drawText(QRectF(centre.x() - size / 2.0, centre.y() - size / 2.0, size, size), Qt::AlignCenter, QStringLiteral("💡"));
   p.restore();
 }
 

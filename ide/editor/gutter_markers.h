@@ -1,6 +1,6 @@
 // The shapes in the gutter's marker column, told apart by form as well as
 // colour: a breakpoint is a filled red circle, a problem an orange warning
-// triangle, a hint (advice, not an error) a small blue diamond.
+// triangle, a hint (what to change, or advice) a 💡.
 #pragma once
 
 #include <QColor>

@@ -29,8 +29,9 @@ QString hint_text(int blanks, int level) {
 }  // namespace
 
 int nearest_level(int blanks, int header_blanks) {
+  // Halfway between two levels, the shallower one: a body needs no more.
   const int below = blanks / INDENT_WIDTH * INDENT_WIDTH;
-  const int nearest = blanks - below < INDENT_WIDTH - (blanks - below) ? below : below + INDENT_WIDTH;
+  const int nearest = blanks - below <= INDENT_WIDTH / 2 ? below : below + INDENT_WIDTH;
   const int shallowest = (header_blanks / INDENT_WIDTH + 1) * INDENT_WIDTH;
   return std::max(nearest, shallowest);
 }

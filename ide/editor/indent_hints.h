@@ -13,8 +13,8 @@ namespace kiv::ide {
 // The hint text for each such line, by line number (1-based).
 std::map<int, QString> indentation_hints(const QString& text);
 
-// The nearest multiple of four to `blanks` that is deeper than the block's
-// own line, indented by `header_blanks`.
+// The nearest multiple of four to `blanks` (halfway, the shallower) that is
+// deeper than the block's own line, indented by `header_blanks`.
 int nearest_level(int blanks, int header_blanks);
 
 }  // namespace kiv::ide

@@ -42,7 +42,7 @@ void LineNumberGutter::set_marks(const LineMarks* marks) {
 }
 
 void LineNumberGutter::set_font_points(int points) {
-  setFont(ui::ui_font(points));
+  setFont(ui::code_font(points));
   const int margin = static_cast<int>(editor_->document()->documentMargin());
   setFixedWidth(MARKER_WIDTH + CHARS * fontMetrics().horizontalAdvance(QLatin1Char('0')) + 2 * margin);
   update();
@@ -92,12 +92,13 @@ void LineNumberGutter::paintEvent(QPaintEvent*) {
     p.drawText(QPointF(MARKER_WIDTH + margin, n.baseline), QString::number(n.number));
     const QPointF centre(MARKER_WIDTH / 2.0 + 1, n.baseline - digit_middle);
     if (n.breakpoint) draw_breakpoint(p, centre, MARKER_WIDTH);
-    // Smaller on a breakpoint, so the dot still shows around it.
+    // Smaller on a breakpoint, so the dot still shows around it. A hint's 💡
+    // stands for a problem's sign too: the line's underline tells the problem.
     const qreal sign = n.breakpoint ? MARKER_WIDTH * 0.7 : MARKER_WIDTH - 2;
-    if (n.marked)
-      draw_problem(p, centre, sign);
-    else if (n.hinted)
+    if (n.hinted)
       draw_hint(p, centre, sign);
+    else if (n.marked)
+      draw_problem(p, centre, sign);
   }
 }
 

@@ -1,5 +1,6 @@
-// The tooltip of a line: its diagnostics, one per paragraph, and below them
-// the help on the statement written there, when there is any. Messages may
+// The tooltip of a line: its diagnostics, one per paragraph and Chinese
+// first, its hint, and below them the help on the statement written there,
+// when there is any. Messages may
 // hold "<" and "&" (popup tags), so everything is escaped into rich text.
 #pragma once
 

@@ -6,8 +6,6 @@
 #include <QVBoxLayout>
 
 #include "ide/examples/stage_sketch.h"
-#include "ide/file_actions.h"
-#include "ide/program_document.h"
 #include "ui/theme.h"
 
 namespace kiv::ide {
@@ -65,14 +63,6 @@ ExampleGallery::ExampleGallery(const QString& examples_folder, QWidget* parent)
 const ExampleInfo* ExampleGallery::chosen() const {
   const int row = list_->currentRow();
   return row >= 0 && row < static_cast<int>(examples_.size()) ? &examples_[row] : nullptr;
-}
-
-void open_example_copy(FileActions& files, ProgramDocument& doc, const ExampleInfo& example) {
-  if (!files.may_discard()) return;
-  doc.replace_text(example.source);
-  doc.clear_current_file();
-  doc.set_byte_order_mark(ByteOrderMark::Absent);
-  doc.mark_saved();
 }
 
 }  // namespace kiv::ide

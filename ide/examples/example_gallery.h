@@ -16,9 +16,6 @@ class QPushButton;
 
 namespace kiv::ide {
 
-class FileActions;
-class ProgramDocument;
-
 class ExampleGallery : public QDialog {
   Q_OBJECT
  public:
@@ -35,9 +32,5 @@ class ExampleGallery : public QDialog {
   QListWidget* list_;
   QPushButton* open_;
 };
-
-// The example's text as a new, unnamed program (when the editor's unsaved
-// changes may go): saving it asks where.
-void open_example_copy(FileActions& files, ProgramDocument& doc, const ExampleInfo& example);
 
 }  // namespace kiv::ide

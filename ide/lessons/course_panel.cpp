@@ -1,7 +1,6 @@
 #include "ide/lessons/course_panel.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,10 +9,12 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "ide/file_dialog_look.h"
 #include "ide/lessons/course_state.h"
 #include "ide/lessons/lesson_check_runner.h"
 #include "ide/program_document.h"
 #include "ide/program_file.h"
+#include "ide/project/user_folder.h"
 #include "ui/theme.h"
 
 namespace kiv::ide {
@@ -44,7 +45,7 @@ QString escaped(const std::string& s) { return QString::fromStdString(s).toHtmlE
 
 CourseFolders user_course_folders(const QString& application_folder) {
   return {QDir(application_folder).filePath(QStringLiteral("lessons")),
-          QDir::home().filePath(QStringLiteral("KIV/课程")), user_course_state_path()};
+          QDir(user_programs_folder()).filePath(QStringLiteral("课程")), user_course_state_path()};
 }
 
 CoursePanel::CoursePanel(const CourseFolders& folders, ProgramDocument* doc, QWidget* parent)
@@ -70,6 +71,8 @@ CoursePanel::CoursePanel(const CourseFolders& folders, ProgramDocument* doc, QWi
   results_->setFont(ui::ui_font(9));
   results_->setStyleSheet(QStringLiteral("color: #dddddd; padding: 2px;"));
   next_->hide();
+  start_->setEnabled(false);
+  check_->setEnabled(false);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(start_);
@@ -151,7 +154,7 @@ void CoursePanel::set_teacher_folder(const QString& folder) {
 }
 
 void CoursePanel::choose_folder() {
-  const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("选择课程文件夹"), state_->teacher_folder());
+  const QString folder = ask_folder(this, QStringLiteral("选择课程文件夹"), state_->teacher_folder());
   if (!folder.isEmpty()) set_teacher_folder(folder);
 }
 

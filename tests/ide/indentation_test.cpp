@@ -190,6 +190,7 @@ void IndentationTest::hintsForIndentationOffTheLevels_data() {
                                           << QList<int>{4} << 8;
   QTest::newRow("two under the top: four, not out of the block")
       << "/being/\nfor(3):\n  print(\"a\")\n" << QList<int>{3} << 4;
+  QTest::newRow("six under the top block: four") << "/being/\nfor(3):\n      print(\"a\")\n" << QList<int>{3} << 4;
   QTest::newRow("five: four") << "/being/\nfor(3):\n     print(\"a\")\n" << QList<int>{3} << 4;
   QTest::newRow("seven: eight") << "/being/\nfor(3):\n       print(\"a\")\n" << QList<int>{3} << 8;
   QTest::newRow("under a button") << "/being/\n/bot/b/txt/\"b\"/x=0/y=0\n   print(\"a\")\n" << QList<int>{3} << 4;
