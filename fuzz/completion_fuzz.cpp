@@ -1,10 +1,12 @@
 // Completion on arbitrary text with the cursor anywhere in it: the check
 // the editor makes once a letter is typed, then moving in the list and
-// accepting an entry, as Down and Tab do.
+// accepting an entry, as Down and Tab do, then Tab through the accepted
+// template's placeholders.
 //
 // Input: two bytes, the cursor's distance from the end of the text; one
-// byte, how many times Down is pressed (its low bits) and whether the entry
-// is then accepted (its high bit); then the text.
+// byte: how many times Down is pressed (its low three bits), how many
+// times Tab then goes to the next placeholder (the next two), and whether
+// the entry is accepted (its high bit); then the text.
 #include <cstddef>
 #include <cstdint>
 
@@ -47,6 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   e.view.setTextCursor(cur);
   e.completion.maybe_suggest();
   for (int i = 0; i < (keys & 0x7); ++i) e.completion.on_arrow_down();
-  if (keys & 0x80) e.completion.accept_suggest();
+  if (!(keys & 0x80)) return 0;
+  e.completion.accept_suggest();
+  for (int i = 0; i < ((keys >> 3) & 0x3); ++i) e.completion.next_placeholder();
   return 0;
 }

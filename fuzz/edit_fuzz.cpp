@@ -1,6 +1,6 @@
 // The editor's line commands on arbitrary text and selections: Return
 // with its indentation, Ctrl+/ (comments in and out), Tab and Shift+Tab on
-// selected lines. Each is one undoable edit, so undo must give back the
+// selected lines, Backspace in a line's indentation. Each is one undoable edit, so undo must give back the
 // text exactly; and commenting any line must give a comment that
 // uncomments to the line again.
 //
@@ -27,7 +27,7 @@ kiv::ide::EditorView& view() {
 }
 
 void run_command(uint8_t command, kiv::ide::EditorView& v) {
-  switch (command % 4) {
+  switch (command % 5) {
     case 0:
       kiv::ide::insert_indented_line_break(v);
       break;
@@ -37,8 +37,11 @@ void run_command(uint8_t command, kiv::ide::EditorView& v) {
     case 2:
       kiv::ide::indent_lines(v);
       break;
-    default:
+    case 3:
       kiv::ide::unindent_lines(v);
+      break;
+    default:
+      (void)kiv::ide::backspace_in_indentation(v);
       break;
   }
 }

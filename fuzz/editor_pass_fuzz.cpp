@@ -10,9 +10,6 @@
 #include <QTextDocument>
 
 #include "ide/code_editor.h"
-#include "ide/editor/line_marks.h"
-#include "ide/editor/marks_tooltip.h"
-#include "ide/help/statement_help.h"
 #include "ide/program_document.h"
 #include "qt_fuzz_app.h"
 
@@ -43,8 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   e.doc.text_document()->setPlainText(input.rest_as_text());
   e.view.update_line_numbers();
   e.view.highlight_code();
-  for (QTextBlock b = e.doc.text_document()->begin(); b.isValid(); b = b.next())
-    (void)kiv::ide::marks_tooltip(e.view.marks()->messages_on(b.blockNumber() + 1),
-                                  kiv::ide::help_for_line(b.text()));
+  for (QTextBlock b = e.doc.text_document()->begin(); b.isValid(); b = b.next()) (void)e.view.line_tip(b);
   return 0;
 }

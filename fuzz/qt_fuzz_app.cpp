@@ -1,11 +1,24 @@
 #include "qt_fuzz_app.h"
 
+#include <cstdio>
+
 #include <QApplication>
 #include <QByteArray>
 
 namespace kiv::fuzz {
 
+namespace {
+
+// The offscreen platform warns on every popup it cannot raise; at thousands
+// of inputs a second that buries libFuzzer's own report. Only errors pass.
+void keep_errors_only(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+}  // namespace
+
 void start_offscreen_app(int* argc, char*** argv) {
+  qInstallMessageHandler(keep_errors_only);
   qputenv("QT_QPA_PLATFORM", "offscreen");
   // Widgets the targets create live as long as the process; so does this.
   static QApplication* const app = new QApplication(*argc, *argv);

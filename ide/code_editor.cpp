@@ -234,14 +234,17 @@ void CodeEditor::go_to_next_problem() {
   if (line > 0) go_to_line(line);
 }
 
+QString CodeEditor::line_tip(const QTextBlock& block) const {
+  const int line = block.blockNumber() + 1;
+  return marks_tooltip(marks_->messages_on(line), help_for_line(block.text()), marks_->hint_on(line));
+}
+
 // The line under the pointer: its messages, then the help on its statement.
 bool CodeEditor::show_line_tooltip(QHelpEvent* e) {
   const QTextBlock block = editor_->cursorForPosition(e->pos()).block();
   const QRectF r = editor_->block_rect(block);
   const bool on_line = block.isValid() && e->pos().y() >= r.top() && e->pos().y() < r.bottom();
-  const int line = block.blockNumber() + 1;
-  const QString tip =
-      on_line ? marks_tooltip(marks_->messages_on(line), help_for_line(block.text()), marks_->hint_on(line)) : QString();
+  const QString tip = on_line ? line_tip(block) : QString();
   if (tip.isEmpty())
     QToolTip::hideText();
   else

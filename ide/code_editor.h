@@ -24,6 +24,7 @@
 
 class QHelpEvent;
 class QScrollBar;
+class QTextBlock;
 class QWheelEvent;
 
 namespace kiv::ide {
@@ -50,6 +51,9 @@ class CodeEditor : public QWidget {
   DiagnosticUnderlines* underlines() const { return underlines_; }
   // The line a debug run is paused before.
   PausedLine* paused_line() const { return paused_line_; }
+  // What resting the pointer on `block` shows: its messages, the help on
+  // its statement and its hint; "" for none.
+  QString line_tip(const QTextBlock& block) const;
 
  public slots:
   // Renumbers the gutter and reports the line count.
