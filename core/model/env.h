@@ -177,6 +177,10 @@ class Env {
     }
     set(name, Value(i));
   }
+  // The variable itself, for a change in place that nobody needs to hear
+  // of: null when the environment is shared or watched, or the variable is
+  // undefined.
+  Value* plain_slot(Sym name) { return plain() ? vars_.find(name) : nullptr; }
   // set(name, Value(text)); a text replacing a text takes its place
   // directly, which is what a loop building a line does on every round.
   void set_text(Sym name, std::string&& text) {
