@@ -49,6 +49,13 @@ struct ExecCtx {
 Message run_list(const NodeList& nodes, ExecCtx& ctx);
 // One statement.
 Message run_one(const NodePtr& node, ExecCtx& ctx);
+// run_list, with a list of one statement (most loop and function bodies)
+// run without the statement loop.
+inline Message run_body(const NodeList& nodes, ExecCtx& ctx) {
+  if (nodes.size() != 1 || !nodes[0]) return run_list(nodes, ctx);
+  check_stack();
+  return run_one(nodes[0], ctx);
+}
 // A child list that may be null.
 extern const NodeList kNoStatements;
 inline const NodeList& children(const NodeListPtr& list) { return list ? *list : kNoStatements; }
