@@ -6,10 +6,11 @@ ASAN    := build-asan
 TSAN    := build-tsan
 FUZZ    := build-fuzz
 FUZZ_SECONDS ?= 60
+MONKEY_SECONDS ?= 600
 # Our own code builds without warnings: they are errors here.
 CMAKE_FLAGS := -G Ninja -DPython3_EXECUTABLE=$(PYTHON3) -DKIV_WERROR=ON
 
-.PHONY: check-layers setup build build-asan build-tsan build-fuzz test test-asan test-tsan fuzz fuzz-smoke run bench bench-python bench-lua package clean
+.PHONY: check-layers setup build build-asan build-tsan build-fuzz test test-asan test-tsan fuzz fuzz-smoke monkey monkey-smoke run bench bench-python bench-lua package clean
 
 setup:
 	scripts/setup
@@ -18,8 +19,11 @@ build: setup
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD)
 
+# The whole tree with AddressSanitizer and UndefinedBehaviorSanitizer on our
+# own code (Qt, Python and the system libraries are not instrumented): the
+# tests of the core and of the interface, and the IDE the monkey drives.
 build-asan: setup
-	cmake -S . -B $(ASAN) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DKIV_CORE_ONLY=ON -DKIV_SANITIZE=ON
+	cmake -S . -B $(ASAN) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DKIV_SANITIZE=ON
 	cmake --build $(ASAN)
 
 # Every include points from a layer to one below it (docs/architecture.md).
@@ -31,16 +35,19 @@ test: check-layers build build-asan
 	$(MAKE) test-asan
 	$(MAKE) test-tsan
 	$(MAKE) fuzz-smoke
+	$(MAKE) monkey-smoke
 
+# Every test of the sanitizer build, the Qt ones on the offscreen platform.
+# Leaks inside the uninstrumented libraries are suppressed in tests/lsan.supp.
 test-asan:
-	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j2 -L core
+	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j2
 
 # The tests where threads share a run's state: the run host and key capture,
 # touch handlers beside the program and clicks, the live stage fed from
-# workers, stopping a run, plug-ins called from two threads, and the debugger
-# holding a worker.
+# workers, stopping a run, plug-ins called from two threads, the debugger
+# holding a worker, and a lesson check on its worker with its watchdog.
 TSAN_TESTS := stage_run_host_test stage_key_capture_test stage_handler_concurrency_test stage_stage_interaction_test \
-  stage_live_stage_test stage_stop_test kiv_python_tests kiv_debug_tests
+  stage_live_stage_test stage_stop_test kiv_python_tests kiv_debug_tests ide_course_panel_test
 
 build-tsan: setup
 	cmake -S . -B $(TSAN) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIV_TSAN=ON -DKIV_BENCH=OFF
@@ -69,6 +76,17 @@ fuzz: build-fuzz
 # Each target on every seed, then briefly from the seeds alone.
 fuzz-smoke: build-fuzz
 	fuzz/run --smoke $(FUZZ) 20
+
+# Random clicks, keys and text to the sanitizer build's IDE under Xvfb, in a
+# scratch home and project folder: MONKEY_SECONDS for each of the fixed
+# seeds. A finding (crash, sanitizer report, a stall of the interface over
+# 2 seconds, windows piling up) is kept in $(ASAN)/monkey-findings/.
+monkey: build-asan
+	scripts/monkey --kiv $(ASAN)/kiv --seconds $(MONKEY_SECONDS) --findings $(ASAN)/monkey-findings
+
+# The first seed for a minute.
+monkey-smoke: build-asan
+	scripts/monkey --kiv $(ASAN)/kiv --seconds 60 --first --findings $(ASAN)/monkey-findings
 
 run: build
 	$(BUILD)/kiv

@@ -13,10 +13,14 @@
 #include "ide/dialog_language.h"
 #include "ide/kiv_editor.h"
 #include "python/lazy_bridge.h"
+#include "ui/dark_theme.h"
+#include "ui/stall_watchdog.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  kiv::ui::watch_stalls_from_environment(&app);
   kiv::ide::use_chinese_dialog_texts(app);
+  kiv::ui::use_dark_theme(app);
   kiv::python::install_on_demand();  // plug-in libraries; Python is loaded only when a program imports one
   // Never destroyed: the process ends right after the event loop.
   // One optional argument: a program file to open (from a file manager).

@@ -9,11 +9,13 @@ namespace {
 
 std::atomic<Session*> g_session{nullptr};
 std::atomic<bool> g_signalled{false};
+std::atomic<bool> g_ever_signalled{false};
 sem_t g_wake;  // posted by a signal, and once more when the route ends
 
 void on_signal(int) {
   if (Session* s = g_session.load()) s->cancel_from_signal();
   g_signalled.store(true);
+  g_ever_signalled.store(true);
   sem_post(&g_wake);  // async-signal-safe
 }
 
@@ -41,6 +43,8 @@ InterruptRoute::InterruptRoute(Session& session) {
   route(SIGINT, on_signal);
   route(SIGTERM, on_signal);
 }
+
+bool interrupted_before() { return g_ever_signalled.load(); }
 
 InterruptRoute::~InterruptRoute() {
   route(SIGINT, SIG_DFL);

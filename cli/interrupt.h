@@ -26,4 +26,8 @@ class InterruptRoute {
   std::thread watcher_;
 };
 
+// Whether Ctrl+C or SIGTERM came during any route so far: a run of several
+// programs ends with the one it stopped.
+bool interrupted_before();
+
 }  // namespace kiv::cli

@@ -12,7 +12,7 @@
 
 namespace kiv::cli {
 
-int run_json(std::string_view source, const std::vector<std::string>& clicks, bool trace) {
+int run_json(std::string_view source, const std::vector<std::string>& clicks, bool trace, const std::string* file) {
   RunExtras extras;
   extras.callbacks.input = [](const std::string& prompt) { return read_input_line(stderr, prompt); };
 
@@ -29,6 +29,7 @@ int run_json(std::string_view source, const std::vector<std::string>& clicks, bo
   // with U+FFFD rather than failing the whole report.
   nlohmann::json report = report_json(result, outcomes, find_hints(source, located_errors(result)));
   if (trace) report["trace"] = lines;
+  if (file) report["file"] = *file;
   const std::string text = report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fputc('\n', stdout);

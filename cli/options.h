@@ -1,10 +1,12 @@
 // Command line of kiv-run.
 //
-//   kiv-run [--trace] FILE                          run like a console host
-//   kiv-run --json [--trace] [--click NAME]... FILE  print the run result as JSON
+//   kiv-run [--trace] PATH...                          run like a console host
+//   kiv-run --json [--trace] [--click NAME]... PATH...  print each run's result as JSON
+//   kiv-run --check LESSON.md [--json] [--csv FILE] PATH...  check programs against a lesson
 //
-// Options may stand before or after FILE; "--" ends the options, so a file
-// whose name begins with "-" can still be run.
+// A PATH is a program or a folder, which stands for the .ikv programs in it,
+// sorted by name. Options may stand before or after the paths; "--" ends the
+// options, so a file whose name begins with "-" can still be run.
 #pragma once
 
 #include <optional>
@@ -18,7 +20,9 @@ struct Options {
   bool help = false;
   bool trace = false;  // the line of every statement, before it runs
   std::vector<std::string> clicks;  // in the order given
-  std::string file;
+  std::vector<std::string> paths;   // programs and folders, in the order given
+  std::optional<std::string> lesson;  // --check: the lesson file
+  std::optional<std::string> csv;     // --check: where the table goes too
 };
 
 // The options, or nullopt with a one-line reason in `error`.

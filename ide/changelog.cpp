@@ -23,7 +23,8 @@ QPlainTextEdit* changelog_view(QWidget* parent) {
   auto* view = new QPlainTextEdit(parent);
   view->setFrameShape(QFrame::NoFrame);
   view->setFont(ui::ui_font(11));
-  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The text is longer than the window: it scrolls, as a child expects.
+  view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   view->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #252526; color: #d4d4d4; border: none;"
@@ -48,7 +49,7 @@ QWidget* show_changelog(QWidget* owner) {
   win->setAttribute(Qt::WA_DeleteOnClose);
   win->setWindowTitle(QStringLiteral("KIV v%1 更新日志").arg(from_view(KIV_VERSION)));
   ui::fill_background(win, ui::color::window);
-  win->resize(620, 300);
+  win->resize(720, 460);
   // Modal to the main window only: the program's own windows stay usable.
   win->setWindowModality(Qt::WindowModal);
   ui::close_on_escape(win);

@@ -5,17 +5,21 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include "core/hints/hints.h"
 #include "ide/completion/completion.h"
 #include "ide/editor/diagnostic_underlines.h"
 #include "ide/editor/highlighter.h"
+#include "ide/editor/indent_hints.h"
 #include "ide/editor/line_indent.h"
 #include "ide/editor/line_marks.h"
 #include "ide/editor/line_number_gutter.h"
 #include "ide/editor/paused_line.h"
 #include "ide/editor/marks_tooltip.h"
+#include "ide/editor/next_problem.h"
 #include "ide/editor/program_check.h"
 #include "ide/editor/selected_lines.h"
 #include "ide/help/statement_help.h"
@@ -80,6 +84,13 @@ CodeEditor::CodeEditor(ProgramDocument* doc, QWidget* parent) : QWidget(parent),
 
   connect(editor_, &EditorView::runRequested, this, &CodeEditor::runRequested);
   connect(editor_, &EditorView::keyReleased, this, &CodeEditor::on_key);
+  // However the text changed (typing, replace all, undo, drag and drop, a
+  // menu's delete, line commands), its marks are checked again once the
+  // changes pause.
+  connect(doc->text_document(), &QTextDocument::contentsChanged, this, [this] {
+    update_line_numbers();
+    hl_after_.start();
+  });
   connect(completion_, &Completion::accepted, this, [this] {
     update_line_numbers();
     highlight_code();
@@ -120,6 +131,8 @@ bool CodeEditor::on_key_press(QKeyEvent* e) {
     case Qt::Key_Backtab:
       unindent_lines(*editor_);
       return true;
+    case Qt::Key_Backspace:
+      return e->modifiers() == Qt::NoModifier && backspace_in_indentation(*editor_);
     case Qt::Key_Up:
       return completion_->on_arrow_up();
     case Qt::Key_Down:
@@ -137,8 +150,6 @@ bool CodeEditor::on_key_press(QKeyEvent* e) {
 }
 
 void CodeEditor::on_key(QKeyEvent* e) {
-  update_line_numbers();
-  hl_after_.start();
   if (starts_completion_check(e) && !editor_->isReadOnly()) {
     cp_after_.start();
     return;
@@ -163,6 +174,7 @@ bool CodeEditor::on_mousewheel(QWheelEvent* e) {
 // indented whole.
 bool CodeEditor::insert_tab() {
   if (completion_->is_shown()) return completion_->accept_suggest();
+  if (completion_->next_placeholder()) return true;
   if (selected_lines(editor_->textCursor()).several()) {
     indent_lines(*editor_);
     return true;
@@ -198,7 +210,9 @@ void CodeEditor::highlight_code() {
   const QString text = doc_->text();
   const std::vector<Diagnostic> diagnostics = check_program(text);
   highlight_document(doc_->text_document(), text, diagnostics);
-  marks_->set_check_diagnostics(diagnostics);
+  marks_->set_check_diagnostics(diagnostics,
+                                is_blank(text) ? std::vector<Hint>{} : find_hints(text.toStdString(), diagnostics));
+  marks_->set_hints(indentation_hints(text));
   // Lines edited since the last pass may have moved their underline.
   underlines_->refresh();
 }
@@ -215,13 +229,19 @@ void CodeEditor::go_to_line(int line) {
   editor_->setFocus(Qt::OtherFocusReason);
 }
 
+void CodeEditor::go_to_next_problem() {
+  const int line = next_problem_line(marks_->lines(), editor_->textCursor().blockNumber() + 1);
+  if (line > 0) go_to_line(line);
+}
+
 // The line under the pointer: its messages, then the help on its statement.
 bool CodeEditor::show_line_tooltip(QHelpEvent* e) {
   const QTextBlock block = editor_->cursorForPosition(e->pos()).block();
   const QRectF r = editor_->block_rect(block);
   const bool on_line = block.isValid() && e->pos().y() >= r.top() && e->pos().y() < r.bottom();
+  const int line = block.blockNumber() + 1;
   const QString tip =
-      on_line ? marks_tooltip(marks_->messages_on(block.blockNumber() + 1), help_for_line(block.text())) : QString();
+      on_line ? marks_tooltip(marks_->messages_on(line), help_for_line(block.text()), marks_->hint_on(line)) : QString();
   if (tip.isEmpty())
     QToolTip::hideText();
   else

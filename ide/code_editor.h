@@ -1,8 +1,9 @@
 // The editor row of the main window: the line-number gutter, the program
 // text and the vertical scrollbar at the right edge, with what happens as
-// the user types: the gutter and the line count catch up at every key
-// release, the text is recoloured once typing pauses for 300 milliseconds,
-// and completion is checked 120 milliseconds after a letter, digit or slash.
+// the text changes: the gutter and the line count catch up at once, the text
+// is recoloured and checked once changes pause for 300 milliseconds, however
+// they were made, and completion is checked 120 milliseconds after a letter,
+// digit or slash.
 //
 // The text itself is a ProgramDocument; this widget only shows and edits it.
 // The gutter and the scrollbar follow the text's vertical view; one wheel
@@ -58,6 +59,9 @@ class CodeEditor : public QWidget {
   // Puts the cursor at the start of `line` (1-based) with the line selected,
   // scrolls it into view and gives the editor the focus.
   void go_to_line(int line);
+  // Goes to the next line with a diagnostic after the cursor's, round to
+  // the first; nothing without one.
+  void go_to_next_problem();
   // Redoes the last undone edit, unless the text may not change now.
   void redo();
   // While a running program reads the keys, typing must not reach the

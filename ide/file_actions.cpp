@@ -32,8 +32,12 @@ bool FileActions::may_discard() {
   return false;
 }
 
+QString FileActions::ask_path(PathPurpose purpose) {
+  return questions_.file_path(purpose, dialog_folder_ ? dialog_folder_() : QString());
+}
+
 void FileActions::open_file() {
-  const QString path = questions_.file_path(PathPurpose::Open);
+  const QString path = ask_path(PathPurpose::Open);
   if (!path.isEmpty()) load_ikv(path);
 }
 
@@ -79,6 +83,7 @@ void FileActions::put_into_editor(const QString& path, const ProgramText& read) 
     doc_->forget_saved_text();
   else
     doc_->mark_saved();
+  emit programReplaced();
 }
 
 bool FileActions::save_file() {
@@ -87,7 +92,7 @@ bool FileActions::save_file() {
 }
 
 bool FileActions::save_file_as() {
-  const QString path = questions_.file_path(PathPurpose::Save);
+  const QString path = ask_path(PathPurpose::Save);
   return !path.isEmpty() && write_to(path);
 }
 
@@ -102,12 +107,16 @@ bool FileActions::write_to(const QString& path) {
   return true;
 }
 
-void FileActions::new_program() {
+void FileActions::new_program() { new_program_holding(NEW_PROGRAM_TEXT); }
+
+// Unchanged, it is nothing to save: only an edit makes it unsaved work.
+void FileActions::new_program_holding(const QString& text) {
   if (!may_discard()) return;
-  doc_->replace_text(NEW_PROGRAM_TEXT);
+  doc_->replace_text(text);
   doc_->clear_current_file();
   doc_->set_byte_order_mark(ByteOrderMark::Absent);
   doc_->mark_saved();
+  emit programReplaced();
 }
 
 // With its file readable, the file's text goes in first, so undoing the

@@ -7,6 +7,7 @@
 // editor text and `current_file` as they were.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QObject>
@@ -33,6 +34,8 @@ class FileActions : public QObject {
 
   // The questions this asks; tests answer them.
   Questions& questions() { return questions_; }
+  // Where the file dialogs start: the project panel's folder.
+  void set_dialog_folder(std::function<QString()> folder) { dialog_folder_ = std::move(folder); }
 
   // Whether the editor text may be replaced or lost: true when it holds no
   // unsaved changes, or the user saved them or chose not to; false when the
@@ -61,10 +64,15 @@ class FileActions : public QObject {
   bool save_file_as();
   // Starts a new unnamed program.
   void new_program();
+  // Starts a new unnamed program holding `text` (an example, say), saved
+  // nowhere.
+  void new_program_holding(const QString& text);
 
  signals:
   // The user chose to throw the unsaved changes away.
   void changesDiscarded();
+  // Another program (a file, or a new one) took the editor's place.
+  void programReplaced();
 
  private:
   bool write_to(const QString& path);
@@ -72,11 +80,13 @@ class FileActions : public QObject {
   // a notice, a box or the user's refusal) otherwise.
   std::optional<ProgramText> read_for_editor(const QString& path);
   void put_into_editor(const QString& path, const ProgramText& read);
+  QString ask_path(PathPurpose purpose);
 
   ProgramDocument* doc_;
   OutputPanel* output_;
   QPointer<QWidget> dialog_owner_;
   Questions questions_;
+  std::function<QString()> dialog_folder_;
 };
 
 }  // namespace kiv::ide

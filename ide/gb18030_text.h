@@ -1,7 +1,6 @@
 // Text saved by Chinese Windows in its legacy code page (GBK, and its
-// superset GB18030), decoded strictly: a byte sequence that GB18030 does not
-// define makes the whole text undecodable rather than a replacement
-// character, so a file that is neither UTF-8 nor GBK is not mistaken for one.
+// superset GB18030), strictly decoded as the core does it
+// (core/model/gb18030.h), for the editor.
 #pragma once
 
 #include <optional>

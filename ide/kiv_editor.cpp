@@ -15,20 +15,26 @@
 #include "core/libs/app_folder.h"
 #include "core/model/records.h"
 #include "ide/changelog.h"
+#include "ide/click_action.h"
 #include "ide/code_editor.h"
 #include "ide/column_layout.h"
 #include "ide/completion/completion.h"
 #include "ide/editor/line_marks.h"
 #include "ide/editor/zoom.h"
+#include "ide/examples/example_gallery.h"
 #include "ide/editor/paused_line.h"
 #include "ide/file_actions.h"
 #include "ide/find/find_bar.h"
+#include "ide/first_window.h"
 #include "ide/help/reference_window.h"
 #include "ide/key_bindings.h"
+#include "ide/lessons/course_panel.h"
+#include "ide/lessons/course_width.h"
 #include "ide/output_line_links.h"
 #include "ide/output_panel.h"
 #include "ide/program_document.h"
 #include "ide/project_panel.h"
+#include "ide/project/user_folder.h"
 #include "ide/recovery/recovery_keeper.h"
 #include "ide/recovery/recovery_offer.h"
 #include "ide/settings/ide_settings.h"
@@ -50,6 +56,20 @@ QLabel* section_label(const QString& text, QWidget* parent) {
   return ui::plain_label(text, ui::color::dim, ui::color::bar, ui::ui_font(9), parent);
 }
 
+QTabWidget* bar_tabs(QWidget* parent) {
+  auto* tabs = new QTabWidget(parent);
+  tabs->setDocumentMode(true);
+  tabs->setFont(ui::ui_font(9));
+  tabs->setStyleSheet(QStringLiteral(
+      "QTabBar::tab { background: %1; color: %2; padding: 2px 10px; border: none; }"
+      "QTabBar::tab:selected { color: white; border-bottom: 2px solid #569cd6; }"
+      "QTabWidget::pane { border: none; margin: 0; padding: 0; }")
+                          .arg(ui::color::bar.name(), ui::color::dim.name()));
+  tabs->tabBar()->setDrawBase(false);
+  ui::fill_background(tabs, ui::color::bar);
+  return tabs;
+}
+
 }  // namespace
 
 QString application_folder() { return QDir(QString::fromStdString(kiv::application_folder())).absolutePath(); }
@@ -58,13 +78,15 @@ KIVEditor::KIVEditor(const QString& program_file, const QString& settings_path)
     : root_(new QWidget),
       settings_(std::make_unique<IdeSettings>(settings_path.isEmpty() ? user_settings_path() : settings_path)) {
   root_->setWindowTitle(QStringLiteral("KIV 编辑器 v%1 — Miravel").arg(VERSION));
-  root_->resize(900, 650);
+  place_first_window(root_);
   ui::fill_background(root_, ui::color::window);
   root_->installEventFilter(this);
 
   doc_ = new ProgramDocument(this);
   setup_ui();
   code_editor_->update_line_numbers();
+  // A child types at once: the keys start in the editor, not in a panel beside it.
+  code_editor_->editor()->setFocus();
   restore_settings();
   std::vector<Orphan> orphans = claim_orphans(recovery_->folder());
   const bool welcome = program_file.isEmpty();
@@ -72,7 +94,7 @@ KIVEditor::KIVEditor(const QString& program_file, const QString& settings_path)
   // is shown, so the box has a window to stand over.
   const bool file_later = !welcome && !files_->load_ikv_without_asking(program_file);
   if (welcome) show_welcome(orphans.empty());
-  project_frame_->set_project_root(start_folder());
+  project_frame_->set_project_root(start_folder(program_file));
   // Asked over the shown window; the welcome program runs only if nothing
   // came back.
   if (!orphans.empty() || file_later)
@@ -126,17 +148,24 @@ void KIVEditor::setup_ui() {
   console_strip_ = new ConsoleStrip(output_, right_frame_);
   recovery_ = new RecoveryKeeper(doc_, recovery_folder(), this);
   install_bindings();
+  // The window opens ready for typing into the program, not into the panel
+  // that happens to come first.
+  code_editor_->editor()->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* KIVEditor::build_main_area() {
   auto* area = new QWidget(root_);
   ui::fill_background(area, ui::color::window);
-  project_frame_ = new ProjectPanel(application_folder(), doc_, area);
+  side_tabs_ = bar_tabs(area);
+  project_frame_ = new ProjectPanel(application_folder(), doc_, side_tabs_);
+  course_ = new CoursePanel(user_course_folders(application_folder()), doc_, side_tabs_);
+  side_tabs_->addTab(project_frame_, QStringLiteral("📁 项目"));
+  side_tabs_->addTab(course_, QStringLiteral("📚 课程"));
   left_frame_ = build_left_frame();
   left_frame_->setParent(area);
   right_frame_ = new stage::StageView(area);
   columns_ = new ColumnLayout(area);
-  columns_->addWidget(project_frame_);
+  columns_->addWidget(side_tabs_);
   columns_->addWidget(left_frame_);
   columns_->addWidget(right_frame_);
   return area;
@@ -161,17 +190,8 @@ QWidget* KIVEditor::build_left_frame() {
 // The output panel's fixed height sets the tabs' height; the editor keeps
 // the rest of the column.
 QWidget* KIVEditor::build_bottom_tabs(QWidget* parent) {
-  bottom_tabs_ = new QTabWidget(parent);
-  bottom_tabs_->setDocumentMode(true);
-  bottom_tabs_->setFont(ui::ui_font(9));
+  bottom_tabs_ = bar_tabs(parent);
   bottom_tabs_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-  bottom_tabs_->setStyleSheet(QStringLiteral(
-      "QTabBar::tab { background: %1; color: %2; padding: 2px 10px; border: none; }"
-      "QTabBar::tab:selected { color: white; border-bottom: 2px solid #569cd6; }"
-      "QTabWidget::pane { border: none; margin: 0; padding: 0; }")
-                                  .arg(ui::color::bar.name(), ui::color::dim.name()));
-  bottom_tabs_->tabBar()->setDrawBase(false);
-  ui::fill_background(bottom_tabs_, ui::color::bar);
   output_ = new OutputPanel(bottom_tabs_);
   variables_ = new VariablesView(bottom_tabs_);
   bottom_tabs_->addTab(output_, QStringLiteral("📋 输出"));
@@ -181,7 +201,13 @@ QWidget* KIVEditor::build_bottom_tabs(QWidget* parent) {
 
 void KIVEditor::install_bindings() {
   connect(toolbar_, &Toolbar::changelogRequested, this, &KIVEditor::show_changelog);
+  connect(toolbar_, &Toolbar::newRequested, files_, &FileActions::new_program);
+  connect(toolbar_, &Toolbar::examplesRequested, this, &KIVEditor::show_examples);
   connect(toolbar_, &Toolbar::openRequested, files_, &FileActions::open_file);
+  files_->set_dialog_folder([this] { return project_frame_->project_root(); });
+  // A teacher going through the class never sees one child's result under
+  // another child's program.
+  connect(files_, &FileActions::programReplaced, run_host_, &stage::RunHost::forget_program);
   connect(toolbar_, &Toolbar::saveRequested, files_, &FileActions::save_file);
   connect(toolbar_, &Toolbar::runRequested, run_host_, &stage::RunHost::run_code);
   connect(toolbar_, &Toolbar::quickRunRequested, quick_, &QuickRun::quick_run);
@@ -203,6 +229,9 @@ void KIVEditor::install_bindings() {
                  ui::OutputStyle::Info);
   });
   connect(project_frame_, &ProjectPanel::fileActivated, files_, &FileActions::load_ikv);
+  connect(course_, &CoursePanel::programRequested, files_, &FileActions::load_ikv);
+  widen_for_course(side_tabs_, course_, columns_);
+  connect(course_, &CoursePanel::logged, output_, [this](const QString& line) { output_->log(line, ui::OutputStyle::Error); });
   connect(project_frame_, &ProjectPanel::logged, output_,
           [this](const QString& line) { output_->log(line, ui::OutputStyle::Info); });
   connect(doc_, &ProgramDocument::currentFileChanged, run_host_, &stage::RunHost::program_file_changed);
@@ -218,6 +247,7 @@ void KIVEditor::install_bindings() {
 // output goes there.
 void KIVEditor::connect_located_errors() {
   connect(code_editor_, &CodeEditor::problemCountChanged, this, &KIVEditor::set_problem_count);
+  on_click(problems_label_, [this] { code_editor_->go_to_next_problem(); });
   LineMarks* marks = code_editor_->marks();
   connect(run_host_, &stage::RunHost::runStarted, marks, &LineMarks::clear_run_failures);
   connect(run_host_, &stage::RunHost::runtimeFailure, marks, &LineMarks::add_run_failure);
@@ -255,7 +285,15 @@ void KIVEditor::set_problem_count(int problems) {
 }
 
 void KIVEditor::show_reference() {
-  if (!reference_) reference_ = new ReferenceWindow(root_);
+  if (!reference_) {
+    reference_ = new ReferenceWindow(root_);
+    connect(reference_, &ReferenceWindow::exampleChosen, files_, [this](const QString& program) {
+      // The window steps aside so the example is seen in the editor.
+      reference_->close();
+      files_->new_program_holding(program);
+      root_->activateWindow();
+    });
+  }
   reference_->present();
 }
 
@@ -283,10 +321,14 @@ void KIVEditor::save_settings() {
   settings_->sync();
 }
 
-// A remembered folder that is gone gives way to the application's folder.
-QString KIVEditor::start_folder() const {
+// A program opened from a file manager shows its own folder. Otherwise the
+// folder shown last comes back, unless it is gone or is the application's
+// folder (which earlier versions showed): then the learner's own folder.
+QString KIVEditor::start_folder(const QString& program_file) const {
+  if (!program_file.isEmpty()) return QFileInfo(program_file).absolutePath();
   const std::optional<QString> folder = settings_->project_folder();
-  return folder && QFileInfo(*folder).isDir() ? *folder : application_folder();
+  if (folder && QFileInfo(*folder).isDir() && QDir(*folder) != QDir(application_folder())) return *folder;
+  return prepare_user_folder(QDir(application_folder()).filePath(QStringLiteral("examples")));
 }
 
 void KIVEditor::remember_recent_file() {
@@ -335,6 +377,12 @@ void KIVEditor::show_welcome(bool autorun) {
 
 void KIVEditor::show_changelog() { ide::show_changelog(root_); }
 
+void KIVEditor::show_examples() {
+  ExampleGallery gallery(QDir(application_folder()).filePath(QStringLiteral("examples")), root_);
+  // The example's text as a new, unnamed program: saving it asks where.
+  if (gallery.exec() == QDialog::Accepted && gallery.chosen()) files_->new_program_holding(gallery.chosen()->source);
+}
+
 // Closing the main window ends the application, even while popups or the
 // input dialog of a program are still open, unless the user keeps unsaved
 // changes open. quit() would first try to close every other window and give
@@ -356,7 +404,7 @@ bool KIVEditor::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void KIVEditor::show_stage_only() {
-  for (QWidget* w : {static_cast<QWidget*>(toolbar_), static_cast<QWidget*>(project_frame_), left_frame_,
+  for (QWidget* w : {static_cast<QWidget*>(toolbar_), static_cast<QWidget*>(side_tabs_), left_frame_,
                      static_cast<QWidget*>(status_bar_), static_cast<QWidget*>(right_frame_)})
     w->hide();
   right_frame_->show();
@@ -366,7 +414,7 @@ void KIVEditor::show_stage_only() {
 void KIVEditor::restore_layout() {
   console_strip_->set_active(false);
   right_frame_->hide();
-  for (QWidget* w : {static_cast<QWidget*>(toolbar_), static_cast<QWidget*>(project_frame_), left_frame_,
+  for (QWidget* w : {static_cast<QWidget*>(toolbar_), static_cast<QWidget*>(side_tabs_), left_frame_,
                      static_cast<QWidget*>(right_frame_), static_cast<QWidget*>(status_bar_)})
     w->show();
 }

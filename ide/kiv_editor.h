@@ -31,6 +31,7 @@ namespace kiv::ide {
 
 class CodeEditor;
 class ColumnLayout;
+class CoursePanel;
 class IdeSettings;
 class FileActions;
 class FindBar;
@@ -43,7 +44,7 @@ class Toolbar;
 class Zoom;
 class VariablesView;
 
-// The folder of the application's own files: the project panel's start.
+// The folder of the application's own files (plug-ins, examples).
 QString application_folder();
 
 class KIVEditor : public QObject, private QuickRunLayout {
@@ -65,6 +66,9 @@ class KIVEditor : public QObject, private QuickRunLayout {
   ProgramDocument* document() const { return doc_; }
   Toolbar* toolbar() const { return toolbar_; }
   ProjectPanel* project_panel() const { return project_frame_; }
+  // The first column's tabs: the project panel and "📚 课程".
+  QTabWidget* side_tabs() const { return side_tabs_; }
+  CoursePanel* course() const { return course_; }
   QWidget* left_frame() const { return left_frame_; }
   CodeEditor* code_editor() const { return code_editor_; }
   FindBar* find_bar() const { return find_bar_; }
@@ -91,6 +95,8 @@ class KIVEditor : public QObject, private QuickRunLayout {
   // Puts the welcome program into the editor and, by default, runs it.
   void show_welcome(bool autorun = true);
   void show_changelog();
+  // The examples gallery; the example chosen comes into the editor as a copy.
+  void show_examples();
   // The statement reference window (F1).
   void show_reference();
 
@@ -113,7 +119,7 @@ class KIVEditor : public QObject, private QuickRunLayout {
   void show_file_state();
   void restore_settings();
   void save_settings();
-  QString start_folder() const;
+  QString start_folder(const QString& program_file) const;
   void remember_recent_file();
   void open_recent_file(const QString& path);
 
@@ -125,6 +131,8 @@ class KIVEditor : public QObject, private QuickRunLayout {
   ProgramDocument* doc_ = nullptr;
   Toolbar* toolbar_ = nullptr;
   ProjectPanel* project_frame_ = nullptr;
+  QTabWidget* side_tabs_ = nullptr;
+  CoursePanel* course_ = nullptr;
   QWidget* left_frame_ = nullptr;
   CodeEditor* code_editor_ = nullptr;
   FindBar* find_bar_ = nullptr;

@@ -17,9 +17,10 @@ std::optional<int> linked_line(QStringView text) {
   return line;
 }
 
-OutputLineLinks::OutputLineLinks(QPlainTextEdit* panel, QObject* parent) : QObject(parent), panel_(panel) {
-  panel_->viewport()->setMouseTracking(true);
-  panel_->viewport()->installEventFilter(this);
+OutputLineLinks::OutputLineLinks(QPlainTextEdit* panel, QObject* parent)
+    : QObject(parent), panel_(panel), viewport_(panel->viewport()) {
+  viewport_->setMouseTracking(true);
+  viewport_->installEventFilter(this);
 }
 
 std::optional<int> OutputLineLinks::line_under(const QPoint& viewport_pos) const {
@@ -30,12 +31,15 @@ std::optional<int> OutputLineLinks::line_under(const QPoint& viewport_pos) const
   return linked_line(block.text());
 }
 
+// The viewport outlives the panel's own destructor, and still gets events
+// (hiding, its children going) while the panel is torn down around it: only
+// mouse events, which come while the panel is whole, may reach the panel.
 bool OutputLineLinks::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != panel_->viewport()) return false;
+  if (watched != viewport_) return false;
   if (event->type() == QEvent::MouseMove) {
     const auto* e = static_cast<QMouseEvent*>(event);
     if (e->buttons() == Qt::NoButton)
-      panel_->viewport()->setCursor(line_under(e->position().toPoint()) ? Qt::PointingHandCursor : Qt::IBeamCursor);
+      viewport_->setCursor(line_under(e->position().toPoint()) ? Qt::PointingHandCursor : Qt::IBeamCursor);
   } else if (event->type() == QEvent::MouseButtonRelease) {
     const auto* e = static_cast<QMouseEvent*>(event);
     if (e->button() == Qt::LeftButton && !panel_->textCursor().hasSelection())

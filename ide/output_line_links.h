@@ -9,6 +9,7 @@
 #include <QStringView>
 
 class QPlainTextEdit;
+class QWidget;
 
 namespace kiv::ide {
 
@@ -30,6 +31,7 @@ class OutputLineLinks : public QObject {
   std::optional<int> line_under(const QPoint& viewport_pos) const;
 
   QPlainTextEdit* panel_;
+  QWidget* viewport_;
 };
 
 }  // namespace kiv::ide

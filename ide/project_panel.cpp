@@ -1,7 +1,6 @@
 #include "ide/project_panel.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QFileSystemWatcher>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -10,9 +9,11 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "ide/file_dialog_look.h"
 #include "ide/program_document.h"
 #include "ide/project/expanded_folders.h"
 #include "ide/project/new_file_name.h"
@@ -98,6 +99,7 @@ ProjectPanel::ProjectPanel(const QString& app_dir, ProgramDocument* doc, QWidget
   layout->addLayout(bottom);
 
   connect(project_tree_, &QTreeView::doubleClicked, this, &ProjectPanel::on_project_dblclick);
+  install_tree_keys();
   connect(project_tree_, &QTreeView::customContextMenuRequested, this, &ProjectPanel::on_project_rightclick);
 
   rescan_.setSingleShot(true);
@@ -157,14 +159,53 @@ void ProjectPanel::set_project_root(const QString& folder) {
 }
 
 void ProjectPanel::choose_project_dir() {
-  QFileDialog dialog(window(), QStringLiteral("选择项目文件夹"));
-  dialog.setFileMode(QFileDialog::Directory);
-  dialog.setOption(QFileDialog::ShowDirsOnly);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  set_project_root(dialog.selectedFiles().constFirst());
+  const QString folder = ask_folder(window(), QStringLiteral("选择项目文件夹"), project_root_);
+  if (!folder.isEmpty()) set_project_root(folder);
 }
 
 QString ProjectPanel::relative(const QString& path) const { return relative_path(project_root_, path); }
+
+// The keys of a file manager, on the tree while it has the focus: Return
+// opens the file (or opens and closes a folder), F2 renames, Delete asks
+// before moving the file to the trash. Read as the tree's own keys rather
+// than as shortcuts, which would take them before a running program that
+// reads the keys sees them.
+void ProjectPanel::install_tree_keys() { project_tree_->installEventFilter(this); }
+
+bool ProjectPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != project_tree_ || event->type() != QEvent::KeyPress) return QFrame::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->modifiers() & ~Qt::KeypadModifier) return false;
+  void (ProjectPanel::*command)() = nullptr;
+  switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      command = &ProjectPanel::open_current;
+      break;
+    case Qt::Key_F2:
+      command = &ProjectPanel::rename_file;
+      break;
+    case Qt::Key_Delete:
+      command = &ProjectPanel::delete_file;
+      break;
+    default:
+      return false;
+  }
+  const QModelIndex index = project_tree_->currentIndex();
+  const QString path = index.data(ProjectModel::PATH_ROLE).toString();
+  if (path.isEmpty()) {
+    if (command == &ProjectPanel::open_current && model_->hasChildren(index))
+      project_tree_->setExpanded(index, !project_tree_->isExpanded(index));
+    return true;
+  }
+  ctx_path_ = path;
+  (this->*command)();
+  return true;
+}
+
+void ProjectPanel::open_current() {
+  if (ctx_path_) emit fileActivated(*ctx_path_);
+}
 
 void ProjectPanel::on_project_dblclick(const QModelIndex& index) {
   const QString path = index.data(ProjectModel::PATH_ROLE).toString();

@@ -1,10 +1,11 @@
 // The project panel on the left of the main window: a header with the
 // refresh button, the tree of the program files under `project_root`, and
-// the folder chooser. Double-clicking a file loads it; the context menu
-// renames, deletes (to the trash) and pins or unpins it.
+// the folder chooser. Double-clicking a file or Return loads it; the
+// context menu and the keys F2 and Delete rename it and move it to the
+// trash (after asking), the menu also pins or unpins it.
 //
-// `project_root` starts as the application's folder (the window may then
-// set the folder it remembered). The pinned set holds paths relative to
+// The window sets `project_root` (the learner's folder, the folder shown
+// last or an opened file's). The pinned set holds paths relative to
 // whatever folder is shown, and is kept in the pinned-files list of the
 // application's folder.
 //
@@ -76,6 +77,8 @@ class ProjectPanel : public QFrame {
   void logged(const QString& line);
 
  private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
   // What became of a file the user chose to delete.
   struct Removal {
     enum class Outcome { Removed, Kept, Failed } outcome;
@@ -86,6 +89,9 @@ class ProjectPanel : public QFrame {
   void show_reading();
   void watch_folders(const ProjectNode& root);
   void on_project_dblclick(const QModelIndex& index);
+  void install_tree_keys();
+  // Loads the file of ctx_path().
+  void open_current();
   void on_project_rightclick(const QPoint& pos);
   Removal send_to_trash(const QString& path);
   bool user_agrees(const QString& title, const QString& question, bool yes_by_default);

@@ -1,5 +1,7 @@
 #include "ide/questions.h"
 
+#include "ide/file_dialog_look.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -9,9 +11,10 @@ namespace kiv::ide {
 
 namespace {
 
-QString ask_path(QWidget* owner, PathPurpose purpose) {
+QString ask_path(QWidget* owner, PathPurpose purpose, const QString& folder) {
   const bool for_save = purpose == PathPurpose::Save;
-  QFileDialog dlg(owner, for_save ? SAVE_TITLE : OPEN_TITLE);
+  QFileDialog dlg(owner, for_save ? SAVE_TITLE : OPEN_TITLE, folder);
+  use_chinese_file_dialog(dlg);
   dlg.setNameFilters(FILE_FILTERS.split(QStringLiteral(";;")));
   if (for_save) {
     dlg.setAcceptMode(QFileDialog::AcceptSave);
@@ -72,7 +75,7 @@ QString restore_question_text(const QString& name) {
 Questions dialog_questions(QWidget* owner) {
   QPointer<QWidget> o(owner);
   return {
-      [o](PathPurpose purpose) { return ask_path(o, purpose); },
+      [o](PathPurpose purpose, const QString& folder) { return ask_path(o, purpose, folder); },
       [o](const QString& name) { return ask_save_changes(o, name); },
       [o](const QString& name, const QString& path) { return ask_restore(o, name, path); },
       [o] { return ask_open_as_gbk(o); },

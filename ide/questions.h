@@ -28,8 +28,9 @@ enum class RestoreAnswer { Restore, Discard };
 enum class GbkAnswer { OpenAsGbk, Cancel };
 
 struct Questions {
-  // A path to open or to save to; empty when the user cancelled.
-  std::function<QString(PathPurpose)> file_path;
+  // A path to open or to save to, the dialog starting in `folder`; empty
+  // when the user cancelled.
+  std::function<QString(PathPurpose, const QString& folder)> file_path;
   // Before the changes to the program called `name` would be lost.
   std::function<SaveAnswer(const QString& name)> save_changes;
   // A program left unsaved by an IDE that is gone: `name` is its file's

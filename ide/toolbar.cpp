@@ -66,8 +66,9 @@ Toolbar::Toolbar(QWidget* parent) : QFrame(parent) {
        with_key("运行到下一个断点", keys::CONTINUE)},
       {"💾 保存", &ui::COMMON_BUTTON, false, 2, 2, &Toolbar::saveRequested,
        with_key("保存", keys::SAVE) + QLatin1Char('\n') + with_key("另存为", keys::SAVE_AS)},
-      {"📂 打开", &ui::COMMON_BUTTON, false, 2, 2, &Toolbar::openRequested,
-       with_key("打开", keys::OPEN) + QLatin1Char('\n') + with_key("新建", keys::NEW)},
+      {"📄 新建", &ui::COMMON_BUTTON, false, 2, 2, &Toolbar::newRequested, with_key("新建程序", keys::NEW)},
+      {"📂 打开", &ui::COMMON_BUTTON, false, 2, 2, &Toolbar::openRequested, with_key("打开", keys::OPEN)},
+      {"📖 示例", &ui::COMMON_BUTTON, false, 2, 2, &Toolbar::examplesRequested, QStringLiteral("看看示例程序")},
       {"📜 更新日志", &ui::COMMON_BUTTON, false, 2, 2, &Toolbar::changelogRequested, {}},
   };
   for (const Spec& s : specs) {

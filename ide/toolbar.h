@@ -41,6 +41,8 @@ class Toolbar : public QFrame {
 
  signals:
   void changelogRequested();
+  void newRequested();
+  void examplesRequested();
   void openRequested();
   void saveRequested();
   void runRequested();

@@ -1,5 +1,6 @@
 // One object on the stage: a flat button in its palette colour with the
-// picture left of a white caption, in its natural size. An item is the same
+// picture left of a white caption, in its natural size at the stage's
+// scale. An item is the same
 // button disabled: it takes no clicks, shows the arrow cursor and draws its
 // caption in the toolkit's disabled text colour.
 //
@@ -23,6 +24,10 @@ class BotButton : public QAbstractButton {
   // Changes only what differs, so redrawing an unchanged stage is cheap.
   void set_look(const QString& text, const QColor& background, const QColor& pressed, const QPixmap& image,
                 bool clickable);
+  // Its size on a stage drawn `scale` pixels to the unit (1 at 480 x 360):
+  // caption, padding and picture grow and shrink together.
+  void set_scale(double scale);
+  double scale() const { return scale_; }
   // The record the button stands for, as drawn.
   void set_origin(const QString& name, double x, double y);
 
@@ -39,12 +44,15 @@ class BotButton : public QAbstractButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QSize image_size() const;
+
   QString name_;
   double x_ = 0;
   double y_ = 0;
   QColor background_;
   QColor pressed_;
   QPixmap image_;
+  double scale_ = 1.0;
 };
 
 }  // namespace kiv::stage

@@ -12,13 +12,9 @@
 
 namespace kiv::stage {
 
-void RunHost::debug_code() {
-  if (running_) {
-    start_run(nullptr);  // says the run is still going, as the run button does
-    return;
-  }
-  start_run(make_debugger());
-}
+// During a plain run this says the run is still going, as the run button
+// does; during a debug run it offers to begin the debug run anew.
+void RunHost::debug_code() { start_run(running_ && !debugging() ? nullptr : make_debugger()); }
 
 // A new debugger per run: a stopped worker may still hold the last one.
 std::shared_ptr<Debugger> RunHost::make_debugger() {

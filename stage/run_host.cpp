@@ -73,6 +73,7 @@ RunHost::RunHost(ProgramSource source, RunOutput* output, StageView* stage, QWid
                                            })),
       interaction_(new StageInteraction(*this, stage, output, this)),
       popups_(dialog_owner) {
+  restart_question_ = restart_question_box(dialog_owner);
   stage_->set_image_folder([file = source_.file] {
     const std::optional<QString> f = file();
     return f ? QFileInfo(*f).absolutePath() : QString();
@@ -138,7 +139,13 @@ HostCallbacks RunHost::host_callbacks() {
 
 void RunHost::run_code() { start_run(nullptr); }
 
+// A debug run waits for the learner: it may be ended for the new run. Any
+// other run is still busy.
 void RunHost::start_run(std::shared_ptr<Debugger> debugger) {
+  if (running_ && debugging()) {
+    if (!restart_question_()) return;
+    stop();
+  }
   if (running_) {
     output_->log(QStringLiteral("⚠️ 程序还在运行中，请稍候"), OutputStyle::Info);
     return;
@@ -242,6 +249,18 @@ void RunHost::stop() {
   end_debug();
   session_->resume();
   set_running(false);
+}
+
+void RunHost::forget_program() {
+  stop();
+  output_->clear_output();
+  live_->clear();
+  stage_->clear_stage();
+  session_ = std::make_shared<Session>();
+  buttons_ = std::make_shared<ButtonList>();
+  env_ = std::make_shared<Env>();
+  env_->state_lock = std::make_shared<std::mutex>();
+  emit variablesShown({});
 }
 
 void RunHost::set_running(bool running) {

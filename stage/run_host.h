@@ -48,6 +48,7 @@
 #include "stage/live_feed.h"
 #include "stage/music_player.h"
 #include "stage/popup_windows.h"
+#include "stage/restart_question.h"
 #include "stage/run_output.h"
 #include "stage/stage_state.h"
 #include "stage/ui_channel.h"
@@ -73,6 +74,8 @@ class RunHost : public QObject, public StageState {
   ~RunHost() override;
 
   void set_runner(ProgramRunner runner) { runner_ = std::move(runner); }
+  // What a run asks while a debug run is under way; tests answer it.
+  void set_restart_question(RestartQuestion question) { restart_question_ = std::move(question); }
   // For runs started from now on.
   void set_input_timeout(std::chrono::milliseconds timeout) { inputs_->set_timeout(timeout); }
 
@@ -113,6 +116,9 @@ class RunHost : public QObject, public StageState {
   void stop();
   // The program now belongs to another file (or none).
   void program_file_changed();
+  // Another program took the editor's place: whatever runs of the old one
+  // stops, and its output, stage, variables and button handlers go.
+  void forget_program();
 
  signals:
   void busyChanged(bool busy);
@@ -155,6 +161,7 @@ class RunHost : public QObject, public StageState {
   StageView* stage_;
   QPointer<QWidget> dialog_owner_;
   ProgramRunner runner_;
+  RestartQuestion restart_question_;
 
   bool running_ = false;
   bool busy_ = false;  // as last announced

@@ -11,14 +11,13 @@
 #include "ui/theme.h"
 #include "stage/bot_button.h"
 #include "stage/drawing_plan.h"
+#include "stage/stage_canvas.h"
 #include "ui/palette.h"
 
 namespace kiv::stage {
 
 namespace {
 
-constexpr double STAGE_WIDTH = 480.0;
-constexpr double STAGE_HEIGHT = 360.0;
 constexpr int MIN_CANVAS = 10;
 // Far enough outside any screen; keeps absurd positions within int range.
 constexpr double PIXEL_LIMIT = 1e6;
@@ -34,8 +33,7 @@ StageView::StageView(QWidget* parent) : QFrame(parent) {
   layout->setSpacing(0);
   layout->addWidget(ui::plain_label(QStringLiteral("  🎯 舞台  (Scratch 坐标 x:-240~240, y:-180~180)"),
                                      ui::color::dim, ui::color::bar, ui::ui_font(9), this));
-  canvas_ = new QWidget(this);
-  ui::fill_background(canvas_, ui::color::stage_bg);
+  canvas_ = new StageCanvas(this);
   layout->addWidget(canvas_, 1);
   canvas_->installEventFilter(this);
 }
@@ -76,18 +74,17 @@ void StageView::draw(const DrawingPlan& plan) {
   bot_widgets_.clear();
 
   if (w >= MIN_CANVAS && h >= MIN_CANVAS) {
-    const int cx = w / 2;
-    const int cy = h / 2;
+    const double scale = canvas_->scale();
     for (const BotDrawing& d : plan.bots) {
       const QString hex = ui::color_code_to_hex(d.color);
       const QColor bg(hex);
       const QColor pressed = plan.highlight ? QColor(ui::brighten(hex)) : bg;
       BotButton* b = take_widget(spare, d.name);
+      b->set_scale(scale);
       b->set_look(d.text, bg, pressed, d.image.isEmpty() ? QPixmap() : picture(d.name, d.image), d.clickable);
       b->set_origin(d.name, d.x, d.y);
-      const double px = cx + d.x * (w / STAGE_WIDTH);
-      const double py = cy - d.y * (h / STAGE_HEIGHT);
-      b->move(pixel(px - b->width() / 2.0), pixel(py - b->height() / 2.0));
+      const QPointF at = canvas_->to_pixel(d.x, d.y);
+      b->move(pixel(at.x() - b->width() / 2.0), pixel(at.y() - b->height() / 2.0));
       b->show();
       drawn_.push_back(b);
       bot_widgets_.insert(d.name, b);

@@ -2,10 +2,10 @@
 // and items appear.
 //
 // A drawing shows exactly the button list as it is at that moment: the
-// program's 480 x 360 coordinate system is mapped onto the canvas's current
-// size, every visible record becomes a button centred on its position, and
-// nothing else is drawn. When the canvas changes size, the last drawing is
-// laid out again for the new size.
+// program's 480 x 360 world is shown as large as the canvas allows
+// (stage_canvas.h), every visible record becomes a button centred on its
+// position and scaled with the world, and nothing else is drawn. When the
+// canvas changes size, the last drawing is laid out again for the new size.
 //
 // A button picture that cannot be shown is reported once per run and once
 // per handler run, not at every drawing: a moving stage draws 60 times a
@@ -29,6 +29,7 @@
 #include "core/model/env.h"
 #include "core/model/records.h"
 #include "stage/image_cache.h"
+#include "stage/stage_canvas.h"
 #include "ui/output_style.h"
 
 namespace kiv::stage {
@@ -42,7 +43,7 @@ class StageView : public QFrame {
   explicit StageView(QWidget* parent = nullptr);
   ~StageView() override;
 
-  QWidget* canvas() const { return canvas_; }
+  StageCanvas* canvas() const { return canvas_; }
 
   // The folder relative button pictures are found in: the open program's.
   void set_image_folder(std::function<QString()> folder) { image_folder_ = std::move(folder); }
@@ -80,7 +81,7 @@ class StageView : public QFrame {
   QPixmap picture(const QString& name, const QString& image_path);
   QString image_folder() const;
 
-  QWidget* canvas_;
+  StageCanvas* canvas_;
   std::function<QString()> image_folder_;
   ImageCache images_;
   QHash<QString, BotButton*> bot_widgets_;  // `_bot_widgets`

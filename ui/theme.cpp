@@ -16,6 +16,12 @@ QFont ui_font(int points, bool bold) {
   return f;
 }
 
+QFont code_font(int points) {
+  QFont f = ui_font(points);
+  f.setFamilies({"Consolas", "Noto Sans Mono CJK SC", "DejaVu Sans Mono", "Noto Sans CJK SC", "Noto Color Emoji"});
+  return f;
+}
+
 QPushButton* flat_button(const QString& text, const ButtonColors& c, const QFont& font, QWidget* parent) {
   auto* b = new QPushButton(text, parent);
   b->setFlat(true);

@@ -29,6 +29,11 @@ inline const QColor status_bg{0x00, 0x7a, 0xcc};   // status bar
 
 // "Consolas" at `points`, with the fallbacks above.
 QFont ui_font(int points, bool bold = false);
+// The program text's font: "Consolas" where it is installed, otherwise a
+// monospace face that has the Chinese characters itself, so that a line
+// with Chinese text is exactly as high as one without (a fallback face for
+// the Chinese characters would make its lines taller).
+QFont code_font(int points);
 
 // Colours of a flat button: normal, and while pressed or hovered.
 struct ButtonColors {

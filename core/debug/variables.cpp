@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/model/records.h"
+
 namespace kiv {
 
 namespace {
@@ -17,6 +19,14 @@ const char* kind_name(const Value& v) {
   return nullptr;
 }
 
+// Entries the runtime keeps beside the program's variables: the version it
+// starts every run with (while the program has not changed it) and the
+// highlight switch.
+bool is_internal(const std::string& name, const Value& value) {
+  if (name.empty() || name[0] == '_' || name == "botlight") return true;
+  return name == "ver" && value.is_text() && value.text() == KIV_VERSION;
+}
+
 }  // namespace
 
 VariableSnapshot snapshot_variables(const Env& env) {
@@ -24,10 +34,10 @@ VariableSnapshot snapshot_variables(const Env& env) {
   VariableSnapshot rows;
   rows.reserve(vars.size());
   for (auto& [name, value] : vars) {
-    if (name.empty() || name[0] == '_') continue;
+    if (is_internal(name, value)) continue;
     const char* kind = kind_name(value);
     if (!kind) continue;
-    rows.push_back({std::move(name), display_form(value), kind});
+    rows.push_back({std::move(name), str_form(value), kind});
   }
   std::sort(rows.begin(), rows.end(), [](const VariableRow& a, const VariableRow& b) { return a.name < b.name; });
   return rows;

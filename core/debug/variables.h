@@ -2,7 +2,8 @@
 // variable, with its value as `print` shows it and its kind in words.
 //
 // Only the program's own data is shown: names beginning with "_" (the
-// runtime's entries and the learner's hidden helpers) are left out, and so
+// runtime's entries and the learner's hidden helpers), the version `ver`
+// every run starts with and the `botlight` switch are left out, and so
 // are values the learner cannot print: empty values, functions a host or
 // plug-in put into the environment and plug-in objects (showing those would
 // call into plug-in code while holding the run's state). Rows are sorted by
@@ -18,7 +19,7 @@ namespace kiv {
 
 struct VariableRow {
   std::string name;
-  std::string value;  // the display form: what print(str NAME) or print(NAME) shows
+  std::string value;  // what print(str NAME) shows: a list as "1,2,3"
   std::string kind;   // "整数", "小数", "文字", "列表" or "真假"
 
   bool operator==(const VariableRow&) const = default;

@@ -20,8 +20,10 @@ using hints::ProgramFacts;
 
 namespace {
 
-// Beyond this many diagnostics a program is not worth a parse per line.
-constexpr size_t kMostHinted = 40;
+// Each hint with a corrected line costs a parse of the whole program, and the
+// editor asks after every pause in typing: a program with more faults than
+// this gets hints for its first ones only.
+constexpr size_t kMostHinted = 12;
 
 std::string indentation(const std::string& raw) { return raw.substr(0, raw.find_first_not_of(" \t")); }
 
@@ -140,7 +142,8 @@ void lone_hints(const ProgramFacts& f, std::set<int>& hinted, std::vector<Hint>&
 }  // namespace
 
 std::vector<Hint> find_hints(std::string_view source, const std::vector<Diagnostic>& located) {
-  const ProgramFacts facts = hints::read_facts(source);
+  // The corrections walk the text by code points.
+  const ProgramFacts facts = hints::read_facts(text::sanitize_utf8(source));
   std::vector<Hint> out;
   std::set<int> hinted;
   size_t tried = 0;

@@ -62,11 +62,14 @@ const char* type_message(char op) {
 }
 
 // An operand's number; the operator it meets words the message of a text.
+// Literals and variables, nearly every operand, are read in place.
 std::optional<Num> operand(const Expr& e, char op, const Env& env, bool kivif, Message& message) {
   EvalSlot slot;
-  const Value* v = e.op == Expr::Op::Const ? &e.value : evaluate_compound(e, env, kivif, slot);
+  const Value* v = e.op == Expr::Op::Const ? &e.value
+                   : e.op == Expr::Op::Var ? env.read(e.name, slot.owned)
+                                           : evaluate_compound(e, env, kivif, slot);
   if (!v) {
-    message = std::move(slot.message);
+    message = e.op == Expr::Op::Var ? msg::undefined_variable(*e.name) : std::move(slot.message);
     return std::nullopt;
   }
   std::optional<Num> n = as_num(*v);

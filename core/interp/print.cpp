@@ -30,18 +30,6 @@ Message print_element(const std::string& ref, int64_t k, const Value& v, std::st
   return std::nullopt;
 }
 
-std::string str_form(const Value& v) {
-  if (!v.is_list()) return display_form(v);
-  std::string out;
-  bool first = true;
-  for (const Value& e : items_of(v)) {
-    if (!first) out += ',';
-    first = false;
-    out += display_form(e);
-  }
-  return out;
-}
-
 // The text a print of a variable produces, or its message.
 Message variable_text(const Node& node, const NodePlan& plan, const Env& env, std::string& out) {
   const std::string& ref = *plan.ref;

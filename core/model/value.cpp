@@ -194,6 +194,19 @@ std::string display_form(const Value& v) {
   return out;
 }
 
+std::string str_form(const Value& v) {
+  if (!v.is_list()) return display_form(v);
+  std::string out;
+  if (!v.list()) return out;
+  bool first = true;
+  for (const Value& e : *v.list()) {
+    if (!first) out += ',';
+    first = false;
+    out += display_form(e);
+  }
+  return out;
+}
+
 std::string literal_form(const Value& v) {
   std::string out;
   append_display(out, v, true, 0);

@@ -113,6 +113,9 @@ Value make_list(List items = {});
 
 // Display form: how a value is printed, concatenated or shown on a button.
 std::string display_form(const Value& v);
+// What print(str NAME) shows: a list's elements in their display form,
+// joined by commas ("1,2"); any other value in its display form.
+std::string str_form(const Value& v);
 // The display form, appended to `out` (a concatenation builds no other text).
 void append_display_form(std::string& out, const Value& v);
 // Literal form: the display form, with texts quoted (list elements, messages).

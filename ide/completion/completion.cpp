@@ -1,5 +1,7 @@
 #include "ide/completion/completion.h"
 
+#include <algorithm>
+
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
@@ -66,7 +68,8 @@ bool Completion::accept_suggest(int clicked_row) {
     close_suggest();
     return true;
   }
-  const int row = clicked_row >= 0 ? clicked_row : suggest_->selected_row();
+  // Tab takes the first row when none was chosen.
+  const int row = clicked_row >= 0 ? clicked_row : std::max(suggest_->selected_row(), 0);
   if (row < 0 || row >= suggest_items_.size()) {
     close_suggest();
     return true;
@@ -74,10 +77,12 @@ bool Completion::accept_suggest(int clicked_row) {
   const QString insert = suggest_items_[row].insert;
   QTextCursor cur = editor_->textCursor();
   const int pos = cur.position();
-  cur.setPosition(pos - typed_length(line_before_cursor()));
+  const int start = pos - typed_length(line_before_cursor());
+  cur.setPosition(start);
   cur.setPosition(pos, QTextCursor::KeepAnchor);
   cur.insertText(insert);
   editor_->setTextCursor(cur);
+  tour_.begin(*editor_, start, insert);
   close_suggest();
   emit accepted();
   return true;
@@ -85,12 +90,15 @@ bool Completion::accept_suggest(int clicked_row) {
 
 bool Completion::move_selection(int step) {
   if (!is_shown()) return false;
-  chosen_ = true;
-  const int current = std::max(0, suggest_->selected_row());
-  const int target = current + step;
+  // The first key that chooses lands on the first row.
+  const int current = suggest_->selected_row();
+  const int target = current < 0 ? 0 : current + step;
   if (target >= 0 && target < suggest_->row_count()) suggest_->select_row(target);
+  chosen_ = true;
   return true;
 }
+
+bool Completion::next_placeholder() { return tour_.next(*editor_); }
 
 bool Completion::on_arrow_up() { return move_selection(-1); }
 

@@ -2,10 +2,14 @@
 // entries shown, steers the selection with the editor's keys and replaces
 // the typed partial text by the chosen entry.
 //
-// Return accepts only an entry the user chose: after Up or Down moved in
-// the list. A list that merely popped up while the user paused must not
-// swallow the line break of a finished line, so without a choice Return
-// closes the list and the line break goes in. Tab accepts at once.
+// No row looks chosen until Up, Down or the mouse chooses one, and Return
+// accepts only an entry the user chose. A list that merely popped up while
+// the user paused must not swallow the line break of a finished line, so
+// without a choice Return closes the list and the line break goes in. Tab
+// accepts at once (the first row when none was chosen).
+//
+// An accepted template has its first placeholder selected, so typing
+// replaces it; Tab then goes on to the next (placeholder_tour.h).
 //
 // The popup is created the first time a list is shown and afterwards only
 // hidden and shown; it is shown exactly while it displays `items()`.
@@ -15,6 +19,7 @@
 #include <QObject>
 
 #include "ide/completion/completion_provider.h"
+#include "ide/completion/placeholder_tour.h"
 
 class QPlainTextEdit;
 
@@ -45,6 +50,9 @@ class Completion : public QObject {
   // Accepts the entry chosen with Up or Down; otherwise closes the list and
   // lets the line break through.
   bool on_enter();
+  // Selects the next placeholder of the template accepted last; false when
+  // there is none (Tab then indents as usual).
+  bool next_placeholder();
 
  signals:
   // An entry went into the text.
@@ -61,6 +69,7 @@ class Completion : public QObject {
   QList<Suggestion> suggest_items_;
   // Up or Down was pressed since the entries were shown.
   bool chosen_ = false;
+  PlaceholderTour tour_;
 };
 
 }  // namespace kiv::ide

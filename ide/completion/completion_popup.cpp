@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QVBoxLayout>
 
 #include "ui/theme.h"
 
@@ -48,6 +49,13 @@ QLabel* make_help(QWidget* parent) {
   return help;
 }
 
+QLabel* make_footer(QWidget* parent) {
+  auto* footer = new QLabel(CompletionPopup::FOOTER_TEXT, parent);
+  footer->setFont(ui::ui_font(9));
+  footer->setStyleSheet(QStringLiteral("QLabel { background: #252526; color: #888888; padding: 1px 4px; }"));
+  return footer;
+}
+
 }  // namespace
 
 CompletionPopup::CompletionPopup(QWidget* owner)
@@ -57,16 +65,24 @@ CompletionPopup::CompletionPopup(QWidget* owner)
   ui::fill_background(this, ui::color::bar);
   list_ = make_list(this);
   help_ = make_help(this);
+  footer_ = make_footer(this);
+  auto* column = new QVBoxLayout;
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(list_);
+  column->addWidget(footer_);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(list_);
-  layout->addWidget(help_);
+  layout->addLayout(column);
+  layout->addWidget(help_, 0, Qt::AlignTop);
 
   const QFontMetrics fm(list_->font());
   const int border = 2;
   list_size_ = QSize(CHARS * fm.horizontalAdvance(QLatin1Char('0')) + border, ROWS * row_height(list_->font()) + border);
   list_->setFixedSize(list_size_);
+  footer_->setFixedWidth(list_size_.width());
+  list_size_.rheight() += footer_->sizeHint().height();
   help_->setFixedSize(HELP_CHARS * fm.horizontalAdvance(QLatin1Char('0')), list_size_.height());
   show_help_of(-1);
   connect(list_, &QListWidget::clicked, this, [this](const QModelIndex& index) { emit rowClicked(index.row()); });
@@ -89,7 +105,10 @@ void CompletionPopup::set_rows(const QStringList& rows, const QStringList& help)
   const int height = row_height(list_->font());
   for (int i = 0; i < list_->count(); ++i) list_->item(i)->setSizeHint(QSize(0, height));
   list_->scrollToTop();
-  select_row(0);
+  // Nothing looks chosen until the user chooses.
+  list_->setCurrentRow(-1);
+  list_->clearSelection();
+  show_help_of(-1);
 }
 
 int CompletionPopup::row_count() const { return list_->count(); }

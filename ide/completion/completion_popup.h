@@ -19,13 +19,16 @@ class CompletionPopup : public QFrame {
   static constexpr int ROWS = 8;
   // The width of the help beside the list, in characters.
   static constexpr int HELP_CHARS = 26;
+  // Under the list: how to choose a row.
+  static inline const QString FOOTER_TEXT = QStringLiteral("Tab 或 ↓ 选择");
 
   explicit CompletionPopup(QWidget* owner);
 
   QListWidget* list() const { return list_; }
   QLabel* help() const { return help_; }
+  QLabel* footer() const { return footer_; }
 
-  // Replaces the rows and selects the first. `help` holds each row's help
+  // Replaces the rows, none of them selected. `help` holds each row's help
   // text ("" for none); without it no row has any.
   void set_rows(const QStringList& rows, const QStringList& help = {});
   int row_count() const;
@@ -41,6 +44,7 @@ class CompletionPopup : public QFrame {
 
   QListWidget* list_;
   QLabel* help_;
+  QLabel* footer_;
   QStringList help_texts_;
   QSize list_size_;
 };

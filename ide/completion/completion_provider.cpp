@@ -4,7 +4,7 @@
 
 namespace kiv::ide {
 
-const std::array<Suggestion, 18> SUGGESTIONS = {{
+const std::array<Suggestion, 19> SUGGESTIONS = {{
     {QStringLiteral("/being/"), QStringLiteral("程序入口")},
     {QStringLiteral("/bot/A/txt/\"A\"/x=0/y=0"), QStringLiteral("按钮")},
     {QStringLiteral("/p/A/txt/\"A\"/x=0/y=0"), QStringLiteral("物品")},
@@ -20,7 +20,8 @@ const std::array<Suggestion, 18> SUGGESTIONS = {{
     {QStringLiteral("import slowmove"), QStringLiteral("导入滑动库")},
     {QStringLiteral("def A /v=1"), QStringLiteral("调用函数")},
     {QStringLiteral("if A:"), QStringLiteral("条件判断")},
-    {QStringLiteral("for A:"), QStringLiteral("循环")},
+    {QStringLiteral("for(次数):"), QStringLiteral("按次数循环")},
+    {QStringLiteral("for 条件:"), QStringLiteral("循环，直到条件成立")},
     {QStringLiteral("else:"), QStringLiteral("否则")},
     {QStringLiteral("str A"), QStringLiteral("转字符串")},
 }};

@@ -31,7 +31,7 @@ struct KeyName {
   QString read;  // what a key read gives for the key
 };
 
-extern const std::array<Suggestion, 18> SUGGESTIONS;
+extern const std::array<Suggestion, 19> SUGGESTIONS;
 extern const std::array<KeyName, 18> KEY_NAMES;
 
 // The entry of one key: its read text in quotes, labelled "按键 " + name.

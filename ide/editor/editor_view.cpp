@@ -34,7 +34,7 @@ void EditorView::show_document(QTextDocument* doc) {
 }
 
 void EditorView::set_font_points(int points) {
-  const QFont font = ui::ui_font(points);
+  const QFont font = ui::code_font(points);
   setFont(font);
   document()->setDefaultFont(font);
   setTabStopDistance(logicalDpiX() * TAB_STOP_CM / 2.54);

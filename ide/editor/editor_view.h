@@ -20,9 +20,10 @@ class EditorView : public QPlainTextEdit {
   // The text's font size (the zoom).
   void set_font_points(int points);
 
-  // Formats laid over ranges of the text (search matches, diagnostic
-  // underlines). Each feature owns one layer and replaces only its own marks.
-  enum class MarkLayer { Diagnostics, Search };
+  // Formats laid over ranges of the text (the paused line of a debug run,
+  // search matches, diagnostic underlines). Each feature owns one layer and
+  // replaces only its own marks; earlier layers are drawn first.
+  enum class MarkLayer { PausedLine, Diagnostics, Search };
   void set_marks(MarkLayer layer, const QList<QTextEdit::ExtraSelection>& marks);
 
   // Where the lines are drawn, for the gutter that numbers them.

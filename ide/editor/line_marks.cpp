@@ -6,6 +6,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "core/hints/hints.h"
+
 namespace kiv::ide {
 
 LineMarks::LineMarks(QTextDocument* doc, QObject* parent) : QObject(parent), doc_(doc) {
@@ -13,12 +15,29 @@ LineMarks::LineMarks(QTextDocument* doc, QObject* parent) : QObject(parent), doc
   connect(doc_, &QTextDocument::contentsChange, this, &LineMarks::follow_breakpoints);
 }
 
-void LineMarks::set_check_diagnostics(const std::vector<Diagnostic>& diagnostics) {
+void LineMarks::set_check_diagnostics(const std::vector<Diagnostic>& diagnostics, const std::vector<Hint>& hints) {
   std::map<int, QStringList> found;
   for (const Diagnostic& d : diagnostics) found[d.line].append(QString::fromStdString(d.message));
-  if (found == check_) return;
+  std::map<int, QString> hinted;
+  for (const Hint& h : hints) hinted.emplace(h.line, QString::fromStdString(h.text));
+  if (found == check_ && hinted == check_hints_) return;
   check_ = std::move(found);
+  check_hints_ = std::move(hinted);
   emit changed();
+}
+
+void LineMarks::set_hints(std::map<int, QString> hints) {
+  if (hints == hints_) return;
+  hints_ = std::move(hints);
+  emit changed();
+}
+
+QString LineMarks::hint_on(int line) const {
+  if (auto it = check_hints_.find(line); it != check_hints_.end()) return it->second;
+  if (auto it = hints_.find(line); it != hints_.end()) return it->second;
+  for (const RunMark& m : run_)
+    if (line_of(m) == line && !m.hint.isEmpty()) return m.hint;
+  return {};
 }
 
 void LineMarks::add_run_failure(int line, const QString& message) {
@@ -26,7 +45,10 @@ void LineMarks::add_run_failure(int line, const QString& message) {
   if (line < 1 || !block.isValid()) return;
   QTextCursor at(doc_);
   at.setPosition(block.position());
-  run_.push_back({at, block.text(), message});
+  QString hint;
+  for (const Hint& h : find_hints(doc_->toPlainText().toStdString(), {{line, message.toStdString()}}))
+    if (h.line == line) hint = QString::fromStdString(h.text);
+  run_.push_back({at, block.text(), message, hint});
   emit changed();
 }
 

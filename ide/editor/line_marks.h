@@ -14,6 +14,14 @@
 // them: they go only with the line itself, when an edit removes all of it
 // and a line break beside it. They are not diagnostics, so the underlines,
 // tooltips and count leave them out.
+//
+// Hints say what to change: the language's for a check's diagnostics (or a
+// line that runs but surely means something else), the editor's own advice
+// the language does not require (an indentation off the four-blank levels),
+// and a runtime failure's. They are replaced by every check like the check
+// marks (a runtime failure's goes with its mark), shown in the gutter (💡)
+// and the tooltip, and left out of lines(), count() and the underlines, as
+// they are no problems.
 #pragma once
 
 #include <map>
@@ -44,10 +52,11 @@ class LineMarks : public QObject {
  public:
   explicit LineMarks(QTextDocument* doc, QObject* parent = nullptr);
 
-  // Replaces the check marks by the diagnostics of a new check.
-  void set_check_diagnostics(const std::vector<Diagnostic>& diagnostics);
-  // Marks `line` (1-based) with a runtime failure; a line beyond the text
-  // is not marked.
+  // Replaces the check marks by the diagnostics of a new check and the
+  // hints for them.
+  void set_check_diagnostics(const std::vector<Diagnostic>& diagnostics, const std::vector<Hint>& hints = {});
+  // Marks `line` (1-based) with a runtime failure, and its hint when there
+  // is one; a line beyond the text is not marked.
   void add_run_failure(int line, const QString& message);
   void clear_run_failures();
 
@@ -58,6 +67,13 @@ class LineMarks : public QObject {
   QList<int> lines() const;
   // How many diagnostics the marks hold, all lines together.
   int count() const;
+
+  // Replaces the editor's own hints (indentation) by those of a new check,
+  // by line (1-based).
+  void set_hints(std::map<int, QString> hints);
+  // The hint on `line`: the language's for the check, else the editor's,
+  // else a runtime failure's; or "".
+  QString hint_on(int line) const;
 
   // Sets a breakpoint on `line` (1-based), or removes the one there; a line
   // beyond the text gets none.
@@ -76,6 +92,7 @@ class LineMarks : public QObject {
     QTextCursor at;  // the start of its line; follows edits above it
     QString text;    // its line as it read when marked
     QString message;
+    QString hint;
   };
   struct Breakpoint {
     // At the start of its line after every edit; a line break typed there
@@ -90,6 +107,8 @@ class LineMarks : public QObject {
 
   QTextDocument* doc_;
   std::map<int, QStringList> check_;
+  std::map<int, QString> check_hints_;
+  std::map<int, QString> hints_;
   std::vector<RunMark> run_;
   std::vector<Breakpoint> breakpoints_;
   std::set<int> breakpoint_lines_;  // as last announced

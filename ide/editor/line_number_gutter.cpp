@@ -8,8 +8,8 @@
 #include <QTextLayout>
 #include <QWheelEvent>
 
-#include "ide/editor/editor_styles.h"
 #include "ide/editor/editor_view.h"
+#include "ide/editor/gutter_markers.h"
 #include "ide/editor/line_marks.h"
 #include "ide/editor/marks_tooltip.h"
 #include "ui/theme.h"
@@ -20,7 +20,6 @@ namespace {
 
 const QColor NUMBER_COLOR(0x55, 0x55, 0x55);
 constexpr int START_POINTS = 11;
-const QColor BREAKPOINT_COLOR(0xe5, 0x14, 0x00);
 
 }  // namespace
 
@@ -43,7 +42,7 @@ void LineNumberGutter::set_marks(const LineMarks* marks) {
 }
 
 void LineNumberGutter::set_font_points(int points) {
-  setFont(ui::ui_font(points));
+  setFont(ui::code_font(points));
   const int margin = static_cast<int>(editor_->document()->documentMargin());
   setFixedWidth(MARKER_WIDTH + CHARS * fontMetrics().horizontalAdvance(QLatin1Char('0')) + 2 * margin);
   update();
@@ -68,7 +67,7 @@ QList<LineNumberGutter::DrawnNumber> LineNumberGutter::drawn_numbers() const {
                                                            : fontMetrics().ascent();
     const int number = b.blockNumber() + 1;
     drawn.append({number, viewport_top + r.top() + ascent, marked.contains(number),
-                  marks_ && marks_->has_breakpoint(number)});
+                  marks_ && marks_->has_breakpoint(number), marks_ && !marks_->hint_on(number).isEmpty()});
   }
   return drawn;
 }
@@ -87,22 +86,19 @@ void LineNumberGutter::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const int margin = static_cast<int>(editor_->document()->documentMargin());
-  const qreal dot = MARKER_WIDTH / 2.0;
   const qreal digit_middle = fontMetrics().capHeight() / 2.0;
   for (const DrawnNumber& n : drawn_numbers()) {
     p.setPen(NUMBER_COLOR);
     p.drawText(QPointF(MARKER_WIDTH + margin, n.baseline), QString::number(n.number));
     const QPointF centre(MARKER_WIDTH / 2.0 + 1, n.baseline - digit_middle);
-    p.setPen(Qt::NoPen);
-    if (n.breakpoint) {
-      p.setBrush(BREAKPOINT_COLOR);
-      p.drawEllipse(centre, dot * 0.8, dot * 0.8);
-    }
-    if (!n.marked) continue;
-    // Ringed on a breakpoint, so the two stay apart.
-    if (n.breakpoint) p.setPen(QPen(Qt::white, 1));
-    p.setBrush(style_color(EditorStyle::kw_err));
-    p.drawEllipse(centre, dot / 2, dot / 2);
+    if (n.breakpoint) draw_breakpoint(p, centre, MARKER_WIDTH);
+    // Smaller on a breakpoint, so the dot still shows around it. A hint's 💡
+    // stands for a problem's sign too: the line's underline tells the problem.
+    const qreal sign = n.breakpoint ? MARKER_WIDTH * 0.7 : MARKER_WIDTH - 2;
+    if (n.hinted)
+      draw_hint(p, centre, sign);
+    else if (n.marked)
+      draw_problem(p, centre, sign);
   }
 }
 
@@ -111,7 +107,8 @@ bool LineNumberGutter::event(QEvent* e) {
   if (e->type() != QEvent::ToolTip) return QWidget::event(e);
   auto* help = static_cast<QHelpEvent*>(e);
   const int line = line_at(help->pos().y());
-  const QString tip = marks_ && line > 0 ? marks_tooltip(marks_->messages_on(line)) : QString();
+  const QString tip =
+      marks_ && line > 0 ? marks_tooltip(marks_->messages_on(line), nullptr, marks_->hint_on(line)) : QString();
   if (tip.isEmpty())
     QToolTip::hideText();
   else

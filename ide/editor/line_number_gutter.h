@@ -1,14 +1,15 @@
 // The gutter left of the editor: the numbers 1 to N, each beside its line,
-// and a marker left of the number on every line the editor marks (a
-// diagnostic); resting the pointer on a marker shows its messages. A
-// breakpoint is a larger red dot in the same column; a click anywhere on a
-// line's part of the gutter asks to set or remove it.
+// and a marker left of the number on every line the editor marks (an
+// orange warning sign for a diagnostic, a 💡 for a line with a hint);
+// resting the pointer on a line shows its messages and hint. A breakpoint is
+// a red dot in the same column; a click anywhere on a line's part of the
+// gutter asks to set or remove it.
 //
 // It draws each number at the height the editor draws that line, rather than
 // holding a text of its own: a line with Chinese characters is taller than a
 // line of digits (the CJK fallback font is), so two text views scrolled in
-// step would drift apart. N is what update_line_numbers last counted, so
-// lines pasted by mouse get their numbers at the next key release.
+// step would drift apart. N is what update_line_numbers last counted, after
+// every change of the text.
 #pragma once
 
 #include <QWidget>
@@ -43,6 +44,7 @@ class LineNumberGutter : public QWidget {
     qreal baseline;
     bool marked = false;      // a marker is drawn beside it
     bool breakpoint = false;  // so is a breakpoint's dot
+    bool hinted = false;      // a hint's 💡 (in place of a problem's sign)
   };
   QList<DrawnNumber> drawn_numbers() const;
   // The line (1-based) drawn at height y of the gutter, or 0.

@@ -1,5 +1,6 @@
 #include "ide/editor/marks_tooltip.h"
 
+#include "core/model/diagnostic_format.h"
 #include "ide/help/statement_help.h"
 
 namespace kiv::ide {
@@ -13,9 +14,12 @@ QString paragraph(const QString& text, const QString& style = QString()) {
 
 }  // namespace
 
-QString marks_tooltip(const QStringList& messages, const StatementHelp* help) {
+QString marks_tooltip(const QStringList& messages, const StatementHelp* help, const QString& hint) {
   QString html;
-  for (const QString& m : messages) html += paragraph(QStringLiteral("⚠ ") + m, QStringLiteral("color:#f44747"));
+  for (const QString& m : messages)
+    html += paragraph(QStringLiteral("⚠ ") + QString::fromStdString(chinese_first(m.toStdString())),
+                      QStringLiteral("color:#f44747"));
+  if (!hint.isEmpty()) html += paragraph(QStringLiteral("💡 ") + hint, QStringLiteral("color:#4fa3e0"));
   if (help) {
     html += QStringLiteral("<p><b>") + help->title.toHtmlEscaped() + QStringLiteral("</b></p>");
     html += paragraph(help->explanation);

@@ -1,5 +1,6 @@
-// The tooltip of a line: its diagnostics, one per paragraph, and below them
-// the help on the statement written there, when there is any. Messages may
+// The tooltip of a line: its diagnostics, one per paragraph and Chinese
+// first, its hint, and below them the help on the statement written there,
+// when there is any. Messages may
 // hold "<" and "&" (popup tags), so everything is escaped into rich text.
 #pragma once
 
@@ -10,7 +11,8 @@ namespace kiv::ide {
 
 struct StatementHelp;
 
-// Empty when there is nothing to say.
-QString marks_tooltip(const QStringList& messages, const StatementHelp* help = nullptr);
+// Empty when there is nothing to say. A `hint` (advice, not an error)
+// follows the messages.
+QString marks_tooltip(const QStringList& messages, const StatementHelp* help = nullptr, const QString& hint = {});
 
 }  // namespace kiv::ide

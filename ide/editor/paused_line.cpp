@@ -19,19 +19,20 @@ int PausedLine::line() const {
   return 0;
 }
 
+// A layer of its own, drawn first: the underlines of the same line stay
+// visible over it, and their refresh (after every typing pause, F10 typed
+// in the editor included) keeps it.
 void PausedLine::show_line(int line) {
-  QList<QTextEdit::ExtraSelection> all = editor_->extraSelections();
-  all.removeIf(is_paused_line);
+  QList<QTextEdit::ExtraSelection> paused;
   const QTextBlock block = editor_->document()->findBlockByNumber(line - 1);
   if (line > 0 && block.isValid()) {
     QTextCharFormat format;
     format.setBackground(BACKGROUND);
     format.setProperty(QTextFormat::FullWidthSelection, true);
     format.setProperty(PAUSED_PROPERTY, true);
-    // Drawn first, so the underlines of the same line stay visible over it.
-    all.prepend({QTextCursor(block), format});
+    paused.append({QTextCursor(block), format});
   }
-  editor_->setExtraSelections(all);
+  editor_->set_marks(EditorView::MarkLayer::PausedLine, paused);
   if (line > 0 && block.isValid()) scroll_to(line);
 }
 

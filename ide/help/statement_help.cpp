@@ -57,6 +57,13 @@ std::vector<StatementHelp> build_table() {
        {},
        {},
        pattern(R"(^[A-Za-z_][A-Za-z0-9_]*\s*=)")},
+      {"计算 + - * /",
+       "+ 加、- 减、* 乘、/ 除，先算乘除、后算加减，括号里的最先算。整数除得尽还是整数（8 / 2 是 4），"
+       "除不尽就是小数（7 / 2 是 3.5）。不能除以 0。",
+       "area = 2 * (3 + 4)",
+       {},
+       {},
+       pattern(R"(^[A-Za-z_][A-Za-z0-9_]*\s*=\s*+(?!bm\s*/)[^"'\[]*[-+*/])")},
       {"列表 [ ]",
        "列表能一次装好多东西：用方括号括起来，中间用逗号隔开。",
        "fruits = [\"苹果\", \"香蕉\", \"橘子\"]",
@@ -75,6 +82,13 @@ std::vector<StatementHelp> build_table() {
        {"score = 100"},
        {"    print(\"满分！\")"},
        pattern(R"(^if\b)")},
+      {"比较 = > < and or",
+       "条件里可以比较：= 等于、!= 不等于，直接就能用；> 大于、< 小于、>= 大于或等于、<= 小于或等于，"
+       "还有 and（并且）、or（或者），这些要先写 import kiv-if。",
+       "if score >= 60 and score < 100:",
+       {"import kiv-if", "score = 80"},
+       {"    print(\"及格了\")"},
+       pattern(R"(^(if|for)\b.*(>|<|\band\b|\bor\b))")},
       {"否则 else",
        "else: 和它的 if 对齐写。if 的条件不成立时，就做 else 下面缩进的语句。",
        "else:",
@@ -125,7 +139,9 @@ std::vector<StatementHelp> build_table() {
        {},
        pattern(R"(^open\s+key)")},
       {"读按键 <key>",
-       "k = <key> 把刚才按过的键放进变量 k，然后清空，接着重新记。",
+       "k = <key> 把刚才按过的键放进变量 k，然后清空，接着重新记。读到的是：方向键 \"[Right]\" \"[Left]\" "
+       "\"[Up]\" \"[Down]\"，空格键 \" \"，字母键就是那个字母（如 \"a\"，Shift+a 是 \"A\"），回车 \"[Return]\"；"
+       "没按键是空的 \"\"，按了几个键就连在一起。",
        "k = <key>",
        {"import kiv-key", "open key"},
        {},

@@ -19,26 +19,26 @@ struct Refusal {
 const Refusal kRefusals[] = {
     {"missing file", [](const ScratchDir& d) { return std::vector<std::string>{(d.path() / "nope.ikv").string()}; },
      "找不到文件"},
-    {"folder", [](const ScratchDir& d) { return std::vector<std::string>{d.path().string()}; }, "是文件夹"},
+    {"folder without programs", [](const ScratchDir& d) { return std::vector<std::string>{d.path().string()}; },
+     "是文件夹，里面没有 .ikv 程序"},
     {"invalid UTF-8",
      [](const ScratchDir& d) { return std::vector<std::string>{d.write("bad.ikv", "/being/\nprint(\"\xff\xfe\")\n")}; },
      "不是有效的 UTF-8"},
     {"truncated UTF-8 sequence",
-     [](const ScratchDir& d) { return std::vector<std::string>{d.write("cut.ikv", "/being/\n\xe4\xbd")}; },
+     [](const ScratchDir& d) { return std::vector<std::string>{d.write("cut.ikv", "/being/\n\xe4")}; },
      "不是有效的 UTF-8"},
     {"invalid UTF-8 in JSON mode",
      [](const ScratchDir& d) {
-       return std::vector<std::string>{"--json", d.write("bad.ikv", "/being/\n\xc0\xaf\n")};
+       return std::vector<std::string>{"--json", d.write("bad.ikv", "/being/\n\xc0\xff\n")};
      },
      "不是有效的 UTF-8"},
     {"unknown option", [](const ScratchDir& d) { return std::vector<std::string>{"--fast", d.write("a.ikv", "/being/\n")}; },
      "unknown option: --fast"},
     {"no file", [](const ScratchDir&) { return std::vector<std::string>{"--json"}; }, "no program file"},
-    {"two files",
-     [](const ScratchDir& d) {
-       return std::vector<std::string>{d.write("a.ikv", "/being/\n"), d.write("b.ikv", "/being/\n")};
-     },
-     "only one program file"},
+    {"csv without check", [](const ScratchDir& d) { return std::vector<std::string>{"--csv", "t.csv", d.write("a.ikv", "/being/\n")}; },
+     "--csv needs --check"},
+    {"check without a lesson", [](const ScratchDir&) { return std::vector<std::string>{"--check"}; },
+     "--check needs a lesson file"},
     {"click without a name",
      [](const ScratchDir& d) { return std::vector<std::string>{"--json", d.write("a.ikv", "/being/\n"), "--click"}; },
      "--click needs a button name"},

@@ -42,6 +42,9 @@ Session session_for(const std::string& name) {
       {"guess", {every_guess(), {}}},
       {"button_click", {"", {"hello", "hello"}}},
       {"welcome", {"", {"hello"}}},
+      {"catch_star", {"", {"star", "star", "star", "star", "star", "star"}}},
+      {"rock_paper", {"", {"rock", "scissors", "paper", "rock"}}},
+      {"hide_seek", {"", {"hide", "show"}}},
   };
   auto it = sessions.find(name);
   return it == sessions.end() ? Session{} : it->second;
@@ -88,6 +91,18 @@ TEST(CliExamplesAskingForInput, EmptyAnswerEndsCleanly) {
     }
   }
   EXPECT_GT(asking, 0) << "the guessing game asks for input";
+}
+
+// The gallery offers a dozen examples at least, two small games among them.
+TEST(CliExamples, TheGalleryHasADozenIncludingTwoGames) {
+  int games = 0;
+  for (const std::string& name : example_names()) {
+    std::ifstream in(fs::path(KIV_EXAMPLES) / (name + ".ikv"));
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (text.find("^ 小游戏") != std::string::npos) ++games;
+  }
+  EXPECT_GE(example_names().size(), 12u);
+  EXPECT_GE(games, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, CliExamples, testing::ValuesIn(example_names()),

@@ -56,6 +56,7 @@ ScratchDir::~ScratchDir() {
 
 std::string ScratchDir::write(const std::string& name, const std::string& bytes) const {
   fs::path p = dir_ / name;
+  fs::create_directories(p.parent_path());
   std::ofstream(p, std::ios::binary) << bytes;
   return p.string();
 }

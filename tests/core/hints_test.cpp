@@ -150,6 +150,11 @@ TEST(Hints, OneHintPerLineAndNoneForLinesOutsideTheText) {
   EXPECT_EQ(hints[0].line, 2);
 }
 
+TEST(Hints, MalformedTextIsReadAsReplacementCharacters) {
+  const std::string source = "/being/\nprint(\"\xff\xfe）\n";
+  EXPECT_NO_THROW((void)find_hints(source, {{2, "x"}}));
+}
+
 TEST(NearNames, CloseMeansOneEditForShortNamesTwoForLonger) {
   const std::vector<std::string> names = {"score", "name", "x1"};
   EXPECT_EQ(hints::nearest_name("scroe", names), "score");  // a swap

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/model/diagnostic_format.h"
+#include "core/model/errors.h"
 #include "core/model/messages.h"
 
 namespace kiv {
@@ -51,6 +53,25 @@ TEST(Messages, BuildersGiveTheKnownTexts) {
       {msg::unrecognised_in_touch("hello"), "触碰事件语句无法识别: hello"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+// The console and the editor put the Chinese first; messages without a
+// catalogue pair are Chinese already.
+TEST(Messages, ChineseComesFirst) {
+  const struct {
+    std::string message, want;
+  } cases[] = {
+      {err(ERR_ENTITY, "变量 'scroe' 未定义"), "找不到这东西：变量 'scroe' 未定义 (Entity missing)"},
+      {err(ERR_SIGNAL, "Print(\"a\")"), "看不懂这一行：Print(\"a\") (Signal unknown)"},
+      {err(ERR_SIGNAL, msg::runtime_error("嵌套太深")), "运行出错：嵌套太深 (Signal unknown)"},
+      {err(ERR_LIB, ""), "少了 import (Library missing)"},
+      {"变量 '小明' 未定义", "变量 '小明' 未定义"},
+      {"Entity missing. 别的", "Entity missing. 别的"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(chinese_first(c.message), c.want) << c.message;
+  EXPECT_EQ(format_diagnostic({3, err(ERR_ENTITY, "x")}), "[第 3 行] 找不到这东西：x (Entity missing)");
+  EXPECT_EQ(format_diagnostic({-1, "x"}), "x");
+  EXPECT_EQ(format_hint({2, "改成：a", "a"}), "💡 [第 2 行] 改成：a");
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ class ChangelogTest : public QObject {
  private slots:
   void textLines_data();
   void textLines();
+  void writtenForThePeopleWhoUseIt_data();
+  void writtenForThePeopleWhoUseIt();
   void everyLineEndsWithABreak();
   void modalWindowBlocksTheMainWindowUntilClosed_data();
   void modalWindowBlocksTheMainWindowUntilClosed();
@@ -47,18 +49,31 @@ void ChangelogTest::textLines_data() {
   QTest::addColumn<QString>("line");
   QTest::newRow("heading") << 0 << "版本      日期      更新内容";
   QTest::newRow("rule") << 1 << QString(58, '-');
-  QTest::newRow("newest first") << 2 << "0.9      2026/8/5      新增按钮/物品文字可选（/bot/名字/txt//x=0/y=0 无文字纯色块）；"
-                                        "自定义库（自己用 Python 写库放 lib/ 目录，import 库名 即可用）；修复 17 个 Bug（注释引号感知剥离、"
-                                        "for/wait 上限、重复按钮名/else 校验、== 提示、数字开头算术、列表引号内逗号、or/and 不误切、"
-                                        "函数参数恢复、色号范围、math 除零/取余零/负数指数）；控制流升级（函数体内支持 if/else/for；"
-                                        "if 条件支持字面量比较如 if 1=1:）；键盘小游戏示例；wait 支持小数秒；/m/ 坐标支持变量；"
-                                        "命名规则公告（变量/按钮/函数名只能用字母开头，字母数字下划线，不能用中文）";
-  QTest::newRow("inner quotes kept") << 3 << "0.8      2026/8/5      新增询问 input(\"提示\")；键盘检测 import kiv-key（open key / "
-                                             "a=<key> / die key）；列表 a=[1,2]（print(str a) 输出 1,2 / print(int 0 a) 取第 1 个元素）；"
-                                             "行内注释 ←（如 print(str a) ← 输出: 1,2）；实时输出（边运行边显示）；猜数字经典版；"
-                                             "音乐 /m/\"歌.mp3\"/m/（音量 /m/v=N/m/、倍速 /m/s=N/m/、暂停 /m/die/m/，只支持 MP3）";
-  QTest::newRow("decoder named") << 8 << "0.3      2026/8/2      更新日志功能；按钮贴图全格式（libvips）；函数支持换行缩进";
-  QTest::newRow("oldest last") << 10 << "0.1      2026/8/1      首个版本：print / 变量 / if / for / 按钮 / 移动语法";
+  QTest::newRow("newest first: what the editor does now")
+      << 2 << "0.9      2026/8/5      编辑器：⏹ 停止随时让程序停下；🐞 调试一步一步看程序怎么走，变量表里看到每个变量的值；"
+              "出错的行会标出来，点一下输出里的“[第 N 行]”就能跳过去；Ctrl+F 查找、Ctrl+H 替换；程序没保存也不会丢，"
+              "下次打开会问你要不要恢复；按钮和物品可以不写文字，变成纯色方块（/bot/名字/txt//x=0/y=0）；"
+              "可以用别人做好的扩展库：放进 lib 文件夹，写 import 库名 就能用；函数里也能写 if、else 和 for；"
+              "if 可以直接比较，比如 if 1=1:；新的键盘小游戏示例；wait 可以等小数秒，比如 wait(0.5)；"
+              "/m/ 的坐标可以用变量；起名字的规矩：变量、按钮和函数的名字用英文字母开头，只能有字母、数字和下划线，不能用中文";
+  QTest::newRow("inner quotes kept") << 3 << "0.8      2026/8/5      可以问问题：a = input(\"提示\")；可以读键盘：import kiv-key "
+                                             "以后用 open key、a=<key>、die key；可以用列表 a=[1,2]：print(str a) 输出 1,2，"
+                                             "print(int 0 a) 取第 1 个元素；行内注释 ←（如 print(str a) ← 输出: 1,2）；"
+                                             "程序一边运行一边显示输出；新的猜数字示例；可以放音乐 /m/\"歌.mp3\"/m/：音量 /m/v=N/m/，"
+                                             "倍速 /m/s=N/m/，暂停 /m/die/m/（只支持 MP3）";
+  QTest::newRow("pictures") << 8 << "0.3      2026/8/2      可以看更新日志；按钮可以用各种格式的图片；函数可以分几行写，下面的行缩进 4 个空格";
+  QTest::newRow("oldest last") << 10 << "0.1      2026/8/1      第一个版本：print 输出、变量、if、for、按钮和移动";
+}
+
+// Words of the makers, not of the children, stay out.
+void ChangelogTest::writtenForThePeopleWhoUseIt_data() {
+  QTest::addColumn<QString>("word");
+  for (const char* word : {"Bug", "Python", "libvips", "exe", "积分", "官网", "校验", "IDE"}) QTest::newRow(word) << word;
+}
+
+void ChangelogTest::writtenForThePeopleWhoUseIt() {
+  QFETCH(QString, word);
+  QVERIFY2(!ide::changelog_text().contains(word), qPrintable(word));
 }
 
 void ChangelogTest::textLines() {
@@ -91,7 +106,7 @@ void ChangelogTest::modalWindowBlocksTheMainWindowUntilClosed() {
   QTest::mouseClick(toolbar_button(ed, "📜 更新日志"), Qt::LeftButton);
   QTRY_VERIFY(changelog_window());
   QWidget* win = changelog_window();
-  QCOMPARE(win->size(), QSize(620, 300));
+  QCOMPARE(win->size(), QSize(720, 460));
   QCOMPARE(win->windowModality(), Qt::WindowModal);
   auto* view = win->findChild<QPlainTextEdit*>();
   QVERIFY(view && view->isReadOnly());

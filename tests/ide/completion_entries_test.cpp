@@ -30,7 +30,8 @@ const QHash<QString, QString>& template_places() {
       {"import slowmove", "/being/\n%1"},
       {"def A /v=1", "/being/\n/def/(A)/v/v#print(str v)\n%1"},
       {"if A:", "/being/\nA = 1\n%1\n    print(\"yes\")"},
-      {"for A:", "/being/\nA = 1\n%1\n    A = 1"},
+      {"for(3):", "/being/\nA = 1\n%1\n    A = 1"},
+      {"for A = 1:", "/being/\nA = 1\n%1\n    A = 1"},
       {"else:", "/being/\nA = 1\nif A = 2:\n    print(\"yes\")\n%1\n    print(\"no\")"},
       {"str A", "/being/\nA = 1\nprint(%1)"},
   };
@@ -39,6 +40,12 @@ const QHash<QString, QString>& template_places() {
 
 // A key entry is what a key read gives for that key, compared in a branch.
 const QString KEY_PLACE = QStringLiteral("/being/\nimport kiv-key\nopen key\nk = <key>\nif k = %1:\n    print(\"key\")\ndie key");
+
+// The template as the learner finishes it: the Chinese placeholders typed
+// over (the others are valid as they stand).
+QString as_finished(QString text) {
+  return text.replace(QStringLiteral("次数"), QStringLiteral("3")).replace(QStringLiteral("条件"), QStringLiteral("A = 1"));
+}
 
 // The diagnostics of running `program`, one per line; "" when it ran clean.
 QString run_faults(const QString& program) {
@@ -63,12 +70,13 @@ class CompletionEntriesTest : public QObject {
 void CompletionEntriesTest::templatesParseAndRun() {
   QStringList failures;
   for (const ide::Suggestion& s : ide::SUGGESTIONS) {
-    const QString place = template_places().value(s.insert);
+    const QString finished = as_finished(s.insert);
+    const QString place = template_places().value(finished);
     if (place.isEmpty()) {
       failures << s.insert + QStringLiteral(": no place to try it in");
       continue;
     }
-    if (const QString faults = run_faults(place.arg(s.insert)); !faults.isEmpty())
+    if (const QString faults = run_faults(place.arg(finished)); !faults.isEmpty())
       failures << s.insert + QStringLiteral(": ") + faults;
   }
   QCOMPARE(failures, QStringList());

@@ -1,5 +1,6 @@
 // Completion: which entries a typed prefix offers, and the list as the user
 // steers it with keys and clicks while the editor keeps the focus.
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -8,6 +9,7 @@
 #include "ide/completion/completion.h"
 #include "ide/completion/completion_popup.h"
 #include "ide/completion/completion_provider.h"
+#include "ide/completion/placeholder_tour.h"
 
 using namespace kiv;
 using kiv::test::ShownEditor;
@@ -50,6 +52,9 @@ class CompletionTest : public QObject {
   void slashOffersTemplatesUnderTheCursor();
   void keysSteerAndAccept_data();
   void keysSteerAndAccept();
+  void placeholdersAreSelectedInTurn();
+  void placeholdersOfTemplates_data();
+  void placeholdersOfTemplates();
   void returnKeepsTheNextLineApart();
   void closesWhenTheEditorLosesFocus();
   void keyNamesOfferedRightAfterTheParen();
@@ -72,6 +77,7 @@ void CompletionTest::entriesForTypedText_data() {
   QTest::newRow("digit after paren") << "wait(1" << CLOSED;
   QTest::newRow("word after other text") << "x = pr" << "print(\"A\")|print(str A)";
   QTest::newRow("two imports") << "im" << "import sm|import slowmove";
+  QTest::newRow("both loops") << "fo" << "for(次数):|for 条件:";
   QTest::newRow("nothing typed") << "" << CLOSED;
   QTest::newRow("key(") << "key(" << all_key_entries();
   QTest::newRow("key( inside a word") << "if mykey(" << all_key_entries();
@@ -108,7 +114,8 @@ void CompletionTest::slashOffersTemplatesUnderTheCursor() {
   QVERIFY(completion(shown).is_shown());
   ide::CompletionPopup* popup = completion(shown).popup();
   QCOMPARE(popup->row_count(), 8);
-  QCOMPARE(popup->selected_row(), 0);
+  QCOMPARE(popup->selected_row(), -1);
+  QCOMPARE(popup->footer()->text(), QStringLiteral("Tab 或 ↓ 选择"));
   QCOMPARE(popup->list()->item(0)->text(), QStringLiteral("/being/    · 程序入口"));
   const QRect box = shown.editor()->cursorRect();
   QCOMPARE(popup->pos(), shown.editor()->viewport()->mapToGlobal(QPoint(box.left(), box.bottom() + 1 + 2)));
@@ -122,36 +129,85 @@ void CompletionTest::keysSteerAndAccept_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QList<int>>("keys");
   QTest::addColumn<QString>("line");
+  QTest::addColumn<QString>("selected");  // the placeholder selected afterwards
   const QString bot = QStringLiteral("/bot/A/txt/\"A\"/x=0/y=0");
   QTest::newRow("Return after a sum ending in i") << "total = total + i" << QList<int>{Qt::Key_Return}
-                                                  << "total = total + i\n";
-  QTest::newRow("Return after import kiv-if") << "import kiv-if" << QList<int>{Qt::Key_Return} << "import kiv-if\n";
-  QTest::newRow("Return without a choice") << "/" << QList<int>{Qt::Key_Return} << "/\n";
-  QTest::newRow("Down then Return the second") << "/" << QList<int>{Qt::Key_Down, Qt::Key_Return} << bot;
-  QTest::newRow("Down, Up, Return the first") << "/" << QList<int>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}
-                                              << "/being/";
-  QTest::newRow("Up on the first row stays") << "/" << QList<int>{Qt::Key_Up, Qt::Key_Return} << "/being/";
+                                                  << "total = total + i\n" << "";
+  QTest::newRow("Return after import kiv-if") << "import kiv-if" << QList<int>{Qt::Key_Return} << "import kiv-if\n"
+                                              << "";
+  QTest::newRow("Return without a choice") << "/" << QList<int>{Qt::Key_Return} << "/\n" << "";
+  QTest::newRow("Down chooses the first") << "/" << QList<int>{Qt::Key_Down, Qt::Key_Return} << "/being/" << "";
+  QTest::newRow("Down, Down, Return the second") << "/" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
+                                                << bot << "A";
+  QTest::newRow("Down, Down, Up, Return the first")
+      << "/" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return} << "/being/" << "";
+  QTest::newRow("Up chooses the first") << "/" << QList<int>{Qt::Key_Up, Qt::Key_Return} << "/being/" << "";
   QTest::newRow("Down past the last row stays")
-      << "im" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Tab} << "import slowmove";
-  QTest::newRow("Tab accepts at once, no blanks") << "/BO" << QList<int>{Qt::Key_Tab} << bot;
-  QTest::newRow("key name by Tab") << "key(s" << QList<int>{Qt::Key_Tab} << "\"s\"";
-  QTest::newRow("key name by Down and Return") << "k = key(s" << QList<int>{Qt::Key_Down, Qt::Key_Return}
-                                               << "k = \" \"";
-  QTest::newRow("after text, before text") << "x = pr" << QList<int>{Qt::Key_Down, Qt::Key_Return}
-                                            << "x = print(str A)";
+      << "im" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Tab} << "import slowmove" << "";
+  QTest::newRow("Tab accepts at once, no blanks") << "/BO" << QList<int>{Qt::Key_Tab} << bot << "A";
+  QTest::newRow("key name by Tab") << "key(s" << QList<int>{Qt::Key_Tab} << "\"s\"" << "";
+  QTest::newRow("key name by Down and Return") << "k = key(s" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
+                                               << "k = \" \"" << "";
+  QTest::newRow("after text, before text") << "x = pr" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
+                                            << "x = print(str A)" << "A";
+  QTest::newRow("both loops from fo") << "fo" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Tab} << "for 条件:"
+                                      << "条件";
 }
 
 void CompletionTest::keysSteerAndAccept() {
   QFETCH(QString, typed);
   QFETCH(QList<int>, keys);
   QFETCH(QString, line);
+  QFETCH(QString, selected);
   ShownEditor shown;
   type_and_wait(shown, typed);
   QVERIFY(completion(shown).is_shown());
   for (int k : keys) QTest::keyClick(shown.editor(), static_cast<Qt::Key>(k));
   QCOMPARE(shown.doc.text(), line);
   QVERIFY(!completion(shown).is_shown());
-  QCOMPARE(shown.editor()->textCursor().position(), line.size());
+  const QTextCursor cur = shown.editor()->textCursor();
+  QCOMPARE(cur.selectedText(), selected);
+  if (selected.isEmpty()) QCOMPARE(cur.position(), line.size());
+}
+
+// Typing replaces the selected placeholder; Tab selects the next, in
+// order, and once they are done Tab indents again.
+void CompletionTest::placeholdersAreSelectedInTurn() {
+  ShownEditor shown;
+  type_and_wait(shown, "/bo");
+  QTest::keyClick(shown.editor(), Qt::Key_Tab);
+  QCOMPARE(shown.editor()->textCursor().selectedText(), QStringLiteral("A"));
+  QTest::keyClicks(shown.editor(), "cat");
+  QStringList seen;
+  for (const char* typed : {"mao", "10", "20"}) {
+    QTest::keyClick(shown.editor(), Qt::Key_Tab);
+    seen << shown.editor()->textCursor().selectedText();
+    QTest::keyClicks(shown.editor(), QString::fromUtf8(typed));
+  }
+  QCOMPARE(seen, (QStringList{"A", "0", "0"}));
+  QCOMPARE(shown.doc.text(), QStringLiteral("/bot/cat/txt/\"mao\"/x=10/y=20"));
+  QTest::keyClick(shown.editor(), Qt::Key_Tab);
+  QCOMPARE(shown.doc.text(), QStringLiteral("/bot/cat/txt/\"mao\"/x=10/y=20    "));
+}
+
+// A template's placeholders: the name A, numbers and Chinese words.
+void CompletionTest::placeholdersOfTemplates_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QStringList>("placeholders");
+  QTest::newRow("print text") << "print(\"A\")" << QStringList{"A"};
+  QTest::newRow("button") << "/bot/A/txt/\"A\"/x=0/y=0" << QStringList{"A", "A", "0", "0"};
+  QTest::newRow("counted loop") << "for(次数):" << QStringList{"次数"};
+  QTest::newRow("call") << "def A /v=1" << QStringList{"A", "1"};
+  QTest::newRow("none") << "/being/" << QStringList{};
+  QTest::newRow("key") << "\"[Left]\"" << QStringList{};
+}
+
+void CompletionTest::placeholdersOfTemplates() {
+  QFETCH(QString, text);
+  QFETCH(QStringList, placeholders);
+  QStringList found;
+  for (const ide::Placeholder& p : ide::placeholders_in(text)) found << text.mid(p.start, p.length);
+  QCOMPARE(found, placeholders);
 }
 
 // A finished line with the list up and the next line below it: Return

@@ -56,6 +56,9 @@ class DebugRunTest : public QObject {
   void stepAndContinueShowOnlyDuringADebugRun();
   void stopEndsAPausedRun();
   void pausedStageShowsTheStepsSoFar();
+  void f10InTheEditorKeepsTheHighlight();
+  void runDuringADebugRunAsksFirst_data();
+  void runDuringADebugRunAsksFirst();
 
  private:
   std::unique_ptr<ide::KIVEditor> ed_;
@@ -129,6 +132,61 @@ void DebugRunTest::stopEndsAPausedRun() {
   // The next run is an ordinary one, not held anywhere.
   ed_->run_host()->run_code();
   kiv::test::wait_until_idle(*ed_);
+  QVERIFY(output_texts(*ed_->output()).contains(QStringLiteral("after")));
+}
+
+// The editor recolours the text once typing pauses; F10 typed there must
+// not take the paused line's highlight with it.
+void DebugRunTest::f10InTheEditorKeepsTheHighlight() {
+  ed_->document()->replace_text(QStringLiteral("/being/\na = 1\nb = 2\nprint(\"x\")\n"));
+  QTest::mouseClick(kiv::test::toolbar_button(*ed_, QStringLiteral("🐞 调试")), Qt::LeftButton);
+  QCOMPARE(next_stop(*ed_), 2);
+  ed_->code_editor()->editor()->setFocus();
+  QTest::keyClick(ed_->code_editor()->editor(), Qt::Key_F10);
+  QCOMPARE(next_stop(*ed_), 3);
+  QTest::qWait(ide::CodeEditor::HIGHLIGHT_DELAY_MS + 200);
+  QCOMPARE(ed_->code_editor()->paused_line()->line(), 3);
+  ed_->run_host()->stop();
+}
+
+void DebugRunTest::runDuringADebugRunAsksFirst_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<bool>("yes");
+  QTest::newRow("▶ 运行, 是") << "▶ 运行" << true;
+  QTest::newRow("▶ 运行, 否") << "▶ 运行" << false;
+  QTest::newRow("🐞 调试, 是") << "🐞 调试" << true;
+}
+
+// Yes ends the debug run and starts the program anew (a debug run again
+// from "🐞 调试"); no leaves the paused run as it was.
+void DebugRunTest::runDuringADebugRunAsksFirst() {
+  QFETCH(QString, button);
+  QFETCH(bool, yes);
+  int asked = 0;
+  ed_->run_host()->set_restart_question([&asked, yes] {
+    ++asked;
+    return yes;
+  });
+  ed_->document()->replace_text(QStringLiteral("/being/\na = 1\nprint(\"after\")\n"));
+  QTest::mouseClick(kiv::test::toolbar_button(*ed_, QStringLiteral("🐞 调试")), Qt::LeftButton);
+  QCOMPARE(next_stop(*ed_), 2);
+  QTest::mouseClick(kiv::test::toolbar_button(*ed_, button), Qt::LeftButton);
+  QCOMPARE(asked, 1);
+  QVERIFY(!output_texts(*ed_->output()).contains(QStringLiteral("⚠️ 程序还在运行中，请稍候")));
+  if (!yes) {
+    QVERIFY(ed_->run_host()->paused());
+    QCOMPARE(ed_->code_editor()->paused_line()->line(), 2);
+    ed_->run_host()->stop();
+    return;
+  }
+  if (button == "🐞 调试") {
+    QCOMPARE(next_stop(*ed_), 2);
+    QCOMPARE(output_texts(*ed_->output()).first(), QStringLiteral("⏳ 运行中..."));
+    ed_->run_host()->stop();
+    return;
+  }
+  kiv::test::wait_until_idle(*ed_);
+  QVERIFY(!ed_->run_host()->debugging());
   QVERIFY(output_texts(*ed_->output()).contains(QStringLiteral("after")));
 }
 

@@ -39,8 +39,8 @@ class EditorTest : public QObject {
   void wheelScrollsWholeNotches_data();
   void wheelScrollsWholeNotches();
   void gutterNumbersSitBesideTheirLines();
-  void lineCountFollowsKeyReleases_data();
-  void lineCountFollowsKeyReleases();
+  void lineCountFollowsEveryChange_data();
+  void lineCountFollowsEveryChange();
   void pasteTakesOnlyText_data();
   void pasteTakesOnlyText();
 };
@@ -112,7 +112,7 @@ void EditorTest::gutterNumbersSitBesideTheirLines() {
 
 // The count catches up at a key release, not when text arrives otherwise
 // (as when pasting with the mouse).
-void EditorTest::lineCountFollowsKeyReleases_data() {
+void EditorTest::lineCountFollowsEveryChange_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<int>("lines");
   QTest::newRow("one line") << "abc" << 1;
@@ -120,7 +120,7 @@ void EditorTest::lineCountFollowsKeyReleases_data() {
   QTest::newRow("three lines") << "a\nb\nc" << 3;
 }
 
-void EditorTest::lineCountFollowsKeyReleases() {
+void EditorTest::lineCountFollowsEveryChange() {
   QFETCH(QString, typed);
   QFETCH(int, lines);
   ShownEditor shown;
@@ -134,9 +134,9 @@ void EditorTest::lineCountFollowsKeyReleases() {
   QCOMPARE(counts.last().at(0).toInt(), lines);
   QCOMPARE(shown.code->line_numbers()->line_count(), lines);
 
+  // Text that comes without a key (pasted by mouse, dropped) counts at once.
   shown.editor()->textCursor().insertText(QStringLiteral("\npasted"));
-  QCOMPARE(shown.code->line_numbers()->line_count(), lines);
-  QTest::keyClick(shown.editor(), Qt::Key_Shift);
+  QCOMPARE(shown.code->line_numbers()->line_count(), lines + 1);
   QCOMPARE(counts.last().at(0).toInt(), lines + 1);
 }
 

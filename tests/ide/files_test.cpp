@@ -220,7 +220,7 @@ void FilesTest::newProgramHasNoByteOrderMark() {
   write_file(f.path("marked.ikv"), "\xEF\xBB\xBF/being/");
   f.files.load_ikv(f.path("marked.ikv"));
   f.files.new_program();
-  f.files.questions().file_path = [&f](ide::PathPurpose) { return f.path("new.ikv"); };
+  f.files.questions().file_path = [&f](ide::PathPurpose, const QString&) { return f.path("new.ikv"); };
   f.files.save_file();
   QCOMPARE(read_file(f.path("new.ikv")), QByteArray("/being/\n"));
 }

@@ -3,11 +3,22 @@
 #include <QTest>
 
 #include "editor_support.h"
+#include "ide/editor/diagnostic_underlines.h"
+#include "ide/editor/indent_hints.h"
+#include "ide/editor/line_marks.h"
 
 using namespace kiv;
 using kiv::test::ShownEditor;
 
 namespace {
+
+// `|` marks the cursor in `line`; the cursor is put there.
+void put_cursor(ShownEditor& shown, const QString& line) {
+  shown.load(QString(line).remove(QLatin1Char('|')));
+  QTextCursor cur = shown.editor()->textCursor();
+  cur.setPosition(static_cast<int>(line.indexOf(QLatin1Char('|'))));
+  shown.editor()->setTextCursor(cur);
+}
 
 // Selects from the start of line `first` to column `end_column` of line
 // `last` (0-based lines).
@@ -31,6 +42,11 @@ class IndentationTest : public QObject {
   void tabAndShiftTabOnSeveralLines_data();
   void tabAndShiftTabOnSeveralLines();
   void eachLineCommandIsOneUndoStep();
+  void backspaceInLeadingBlanks_data();
+  void backspaceInLeadingBlanks();
+  void hintsForIndentationOffTheLevels_data();
+  void hintsForIndentationOffTheLevels();
+  void hintShowsInTheMarksButIsNoProblem();
 };
 
 void IndentationTest::returnIndentsTheNextLine_data() {
@@ -137,6 +153,80 @@ void IndentationTest::eachLineCommandIsOneUndoStep() {
   QCOMPARE(shown.doc.text(), QStringLiteral("    a\n    b\n    c"));
   QTest::keyClick(shown.editor(), Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(shown.doc.text(), QStringLiteral("a\nb\nc"));
+}
+
+void IndentationTest::backspaceInLeadingBlanks_data() {
+  QTest::addColumn<QString>("line");  // `|` is the cursor
+  QTest::addColumn<QString>("result");
+  QTest::newRow("one level") << "    |a" << "|a";
+  QTest::newRow("two levels") << "        |a" << "    |a";
+  QTest::newRow("off the levels goes back to one") << "      |a" << "    |a";
+  QTest::newRow("one blank") << " |a" << "|a";
+  QTest::newRow("blank line") << "        |" << "    |";
+  QTest::newRow("cursor inside the blanks") << "      |  a" << "    |  a";
+  QTest::newRow("after text: one character") << "    ab|" << "    a|";
+  QTest::newRow("blank after text") << "a    |" << "a   |";
+  QTest::newRow("start of line joins the lines") << "a\n|    b" << "a|    b";
+}
+
+void IndentationTest::backspaceInLeadingBlanks() {
+  QFETCH(QString, line);
+  QFETCH(QString, result);
+  ShownEditor shown;
+  put_cursor(shown, line);
+  QTest::keyClick(shown.editor(), Qt::Key_Backspace);
+  const int at = shown.editor()->textCursor().position();
+  QCOMPARE(shown.doc.text().insert(at, QLatin1Char('|')), result);
+  // One undo brings all the blanks back.
+  shown.editor()->undo();
+  QCOMPARE(shown.doc.text(), QString(line).remove(QLatin1Char('|')));
+}
+
+void IndentationTest::hintsForIndentationOffTheLevels_data() {
+  QTest::addColumn<QString>("program");
+  QTest::addColumn<QList<int>>("lines");
+  QTest::addColumn<int>("level");  // the level offered on the first line
+  QTest::newRow("six under a block: eight") << "/being/\nfor(3):\n    if a = 1:\n      print(\"a\")\n"
+                                          << QList<int>{4} << 8;
+  QTest::newRow("two under the top: four, not out of the block")
+      << "/being/\nfor(3):\n  print(\"a\")\n" << QList<int>{3} << 4;
+  QTest::newRow("six under the top block: four") << "/being/\nfor(3):\n      print(\"a\")\n" << QList<int>{3} << 4;
+  QTest::newRow("five: four") << "/being/\nfor(3):\n     print(\"a\")\n" << QList<int>{3} << 4;
+  QTest::newRow("seven: eight") << "/being/\nfor(3):\n       print(\"a\")\n" << QList<int>{3} << 8;
+  QTest::newRow("under a button") << "/being/\n/bot/b/txt/\"b\"/x=0/y=0\n   print(\"a\")\n" << QList<int>{3} << 4;
+  QTest::newRow("levels of four: none") << "/being/\nfor(3):\n    print(\"a\")\n        \n" << QList<int>{} << 0;
+  QTest::newRow("not under a block: none") << "/being/\nprint(\"a\")\n  print(\"b\")\n" << QList<int>{} << 0;
+  QTest::newRow("blank lines: none") << "/being/\nfor(3):\n   \n    print(\"a\")\n" << QList<int>{} << 0;
+}
+
+void IndentationTest::hintsForIndentationOffTheLevels() {
+  QFETCH(QString, program);
+  QFETCH(QList<int>, lines);
+  QFETCH(int, level);
+  const std::map<int, QString> hints = ide::indentation_hints(program);
+  QList<int> found;
+  for (const auto& [line, text] : hints) found << line;
+  QCOMPARE(found, lines);
+  if (!lines.isEmpty())
+    QVERIFY2(hints.at(lines.front()).contains(QStringLiteral("建议改成 %1 个空格").arg(level)),
+             qPrintable(hints.at(lines.front())));
+}
+
+// Advice, not an error: the gutter and the tooltip show it, the problem
+// count and the underlines do not.
+void IndentationTest::hintShowsInTheMarksButIsNoProblem() {
+  ShownEditor shown;
+  shown.load("/being/\nfor(3):\n      print(\"a\")\n");
+  shown.code->highlight_code();
+  ide::LineMarks* marks = shown.code->marks();
+  QVERIFY(marks->hint_on(3).contains(QStringLiteral("缩进了 6 个空格")));
+  QCOMPARE(marks->count(), 0);
+  QCOMPARE(marks->lines(), QList<int>{});
+  QCOMPARE(shown.code->underlines()->underlined_lines(), QList<int>{});
+  bool hinted = false;
+  for (const auto& n : shown.code->line_numbers()->drawn_numbers())
+    if (n.number == 3) hinted = n.hinted && !n.marked;
+  QVERIFY(hinted);
 }
 
 QTEST_MAIN(IndentationTest)

@@ -129,7 +129,8 @@ void KeysTest::tooltipsNameTheKeys_data() {
   QTest::addColumn<QString>("tooltip");
   QTest::newRow("run") << "▶ 运行" << "运行 (F5 / Ctrl+Return)";
   QTest::newRow("save") << "💾 保存" << "保存 (Ctrl+S)\n另存为 (Ctrl+Shift+S)";
-  QTest::newRow("open") << "📂 打开" << "打开 (Ctrl+O)\n新建 (Ctrl+N)";
+  QTest::newRow("open") << "📂 打开" << "打开 (Ctrl+O)";
+  QTest::newRow("new") << "📄 新建" << "新建程序 (Ctrl+N)";
 }
 
 void KeysTest::tooltipsNameTheKeys() {

@@ -58,6 +58,9 @@ class LocatedErrorsTest : public QObject {
   void everyDiagnosticIsMarkedAfterThePause_data();
   void everyDiagnosticIsMarkedAfterThePause();
   void theLineTooltipShowsMessagesAndHelp();
+  void marksFollowEveryKindOfChange_data();
+  void marksFollowEveryKindOfChange();
+  void hintsStandInTheTooltipAndTheGutter();
   void statusBarCountsTheProblems();
   void runtimeFailureIsShownAtItsLineUntilEditedOrRunAgain();
   void clickingALineReferenceGoesToTheLine();
@@ -128,6 +131,65 @@ void LocatedErrorsTest::theLineTooltipShowsMessagesAndHelp() {
   QToolTip::hideText();
 }
 
+// Edits that no key release announces: replace all and dropped text put new
+// text in, a menu's delete takes a line out, undo brings the old one back.
+void LocatedErrorsTest::marksFollowEveryKindOfChange_data() {
+  QTest::addColumn<int>("how");
+  QTest::addColumn<QList<int>>("marked");
+  QTest::newRow("all text replaced at once") << 0 << QList<int>{2, 3};
+  QTest::newRow("a faulty line deleted") << 1 << QList<int>{};
+  QTest::newRow("the deletion undone") << 2 << QList<int>{3};
+}
+
+void LocatedErrorsTest::marksFollowEveryKindOfChange() {
+  QFETCH(int, how);
+  QFETCH(QList<int>, marked);
+  ShownEditor shown;
+  shown.load("/being/\nprint(\"a\")\nelse\n");
+  shown.code->highlight_code();
+  QCOMPARE(shown.code->marks()->lines(), QList<int>{3});
+  QTextCursor cur(shown.doc.text_document());
+  if (how == 0) {
+    cur.select(QTextCursor::Document);
+    cur.insertText("/being/\nPrint(\"a\")\nelse\n");
+  } else {
+    cur.setPosition(shown.doc.text_document()->findBlockByNumber(2).position() - 1);
+    cur.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cur.removeSelectedText();
+    if (how == 2) shown.editor()->undo();
+  }
+  QTRY_COMPARE(shown.code->marks()->lines(), marked);
+  QTRY_COMPARE(shown.code->underlines()->underlined_lines(), marked);
+  QCOMPARE(shown.code->marks()->count(), marked.size());
+}
+
+void LocatedErrorsTest::hintsStandInTheTooltipAndTheGutter() {
+  ShownEditor shown;
+  shown.load("/being/\nPrint(\"a\")\nn = 3\nfor n:\n    n = 0\n");
+  shown.code->highlight_code();
+  ide::LineMarks* marks = shown.code->marks();
+  QVERIFY2(marks->hint_on(2).contains(QStringLiteral("改成：print(\"a\")")), qPrintable(marks->hint_on(2)));
+  // The condition loop over a number is hinted, not counted as a problem.
+  QVERIFY(marks->hint_on(4).contains(QStringLiteral("for(n):")));
+  QCOMPARE(marks->lines(), QList<int>{2});
+  QCOMPARE(marks->count(), 1);
+  const auto numbers = shown.code->line_numbers()->drawn_numbers();
+  QVERIFY(numbers[1].hinted && numbers[1].marked);
+  QVERIFY(numbers[3].hinted && !numbers[3].marked);
+  QVERIFY(!numbers[2].hinted);
+
+  const QTextBlock line2 = shown.doc.text_document()->findBlockByNumber(1);
+  const QPoint on_line = shown.editor()->cursorRect(QTextCursor(line2)).center() + QPoint(4, 0);
+  QHelpEvent over(QEvent::ToolTip, on_line, shown.editor()->viewport()->mapToGlobal(on_line));
+  QApplication::sendEvent(shown.editor()->viewport(), &over);
+  QTRY_VERIFY(QToolTip::isVisible());
+  const QString tip = QToolTip::text();
+  QVERIFY2(tip.contains(QStringLiteral("⚠ 看不懂这一行：")) && tip.contains(QStringLiteral("(Signal unknown)")),
+           qPrintable(tip));
+  QVERIFY(tip.indexOf(QStringLiteral("💡")) > tip.indexOf(QStringLiteral("⚠")));
+  QToolTip::hideText();
+}
+
 void LocatedErrorsTest::statusBarCountsTheProblems() {
   ide::KIVEditor ed;
   show_at(ed, 900, 650);
@@ -136,6 +198,12 @@ void LocatedErrorsTest::statusBarCountsTheProblems() {
   QCOMPARE(ed.problems_label()->text(), QStringLiteral("⚠ 3 个问题"));
   QVERIFY(ed.problems_label()->isVisible());
   QVERIFY(ed.status_bar()->text().startsWith(QStringLiteral("KIV v0.9  |  行数: ")));
+  // A click on the count goes to the next problem line, round to the first.
+  ed.code_editor()->editor()->moveCursor(QTextCursor::Start);
+  for (int want : {2, 3, 4, 2}) {
+    QTest::mouseClick(ed.problems_label(), Qt::LeftButton);
+    QCOMPARE(ed.code_editor()->editor()->textCursor().blockNumber() + 1, want);
+  }
   ed.document()->replace_text("/being/\nprint(\"ok\")\n");
   QVERIFY(!ed.problems_label()->isVisible());
 }

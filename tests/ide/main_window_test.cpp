@@ -4,6 +4,7 @@
 #include <semaphore>
 
 #include <QInputDialog>
+#include <QScreen>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -12,6 +13,7 @@
 #include <QTextLayout>
 
 #include "ide/code_editor.h"
+#include "ide/first_window.h"
 #include "ide/kiv_editor.h"
 #include "ide/output_panel.h"
 #include "ide/program_document.h"
@@ -54,6 +56,9 @@ class MainWindowTest : public QObject {
   Q_OBJECT
  private slots:
   void opensWithTheWelcomeProgramAndItsRun();
+  void firstWindowSize_data();
+  void firstWindowSize();
+  void firstWindowFillsAGoodPartOfTheScreen();
   void columnWidths_data();
   void columnWidths();
   void tallerWindowGrowsEditorAndStageOnly();
@@ -89,6 +94,30 @@ void MainWindowTest::opensWithTheWelcomeProgramAndItsRun() {
   QCOMPARE(lines[2].text, QStringLiteral("❌ 运行出错"));
   QVERIFY(ed.run_host()->buttons()->empty());
   QCOMPARE(ed.stage()->drawn_count(), 0);
+}
+
+void MainWindowTest::firstWindowSize_data() {
+  QTest::addColumn<QSize>("available");
+  QTest::addColumn<QSize>("window");
+  QTest::newRow("1366 x 768: as wide as asked, the screen's height") << QSize(1366, 768) << QSize(1280, 768);
+  QTest::newRow("exactly enough") << QSize(1280, 800) << QSize(1280, 800);
+  QTest::newRow("large screen: a good part of it") << QSize(1920, 1080) << QSize(1536, 864);
+  QTest::newRow("small screen: all of it") << QSize(1024, 600) << QSize(1024, 600);
+}
+
+void MainWindowTest::firstWindowSize() {
+  QFETCH(QSize, available);
+  QFETCH(QSize, window);
+  QCOMPARE(ide::first_window_size(available), window);
+}
+
+// Without a size of its own to come back to.
+void MainWindowTest::firstWindowFillsAGoodPartOfTheScreen() {
+  ide::KIVEditor ed;
+  const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+  QCOMPARE(ed.root()->size(), ide::first_window_size(free.size()));
+  QVERIFY(free.contains(ed.root()->geometry()));
+  wait_until_idle(ed);
 }
 
 void MainWindowTest::columnWidths_data() {
@@ -198,7 +227,7 @@ void MainWindowTest::toolbarReadsLeftToRight() {
   std::sort(buttons.begin(), buttons.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
   QStringList texts;
   for (QPushButton* b : buttons) texts << b->text();
-  QCOMPARE(texts, (QStringList{"🎬 一键运行", "▶ 运行", "⏹ 停止", "🐞 调试", "💾 保存", "📂 打开", "📜 更新日志"}));
+  QCOMPARE(texts, (QStringList{"🎬 一键运行", "▶ 运行", "⏹ 停止", "🐞 调试", "💾 保存", "📄 新建", "📂 打开", "📖 示例", "📜 更新日志"}));
   QCOMPARE(buttons.last()->geometry().right(), 900 - 1 - 2);
   QCOMPARE(ed.toolbar()->height(), 36);
 }

@@ -129,6 +129,8 @@ class ProjectPanelTest : public QObject {
   void missingFolderShowsThePlaceholder();
   void doubleClickLoadsOnlyFiles();
   void contextMenuEntries();
+  void keysOnTheTree_data();
+  void keysOnTheTree();
   void rename_data();
   void rename();
   void renameOpenPinnedFileKeepsEverythingInStep();
@@ -184,6 +186,45 @@ void ProjectPanelTest::doubleClickLoadsOnlyFiles() {
   }
   QCOMPARE(loaded.size(), 1);
   QCOMPARE(loaded.front().front().toString(), fx.path("c.ikv"));
+}
+
+void ProjectPanelTest::keysOnTheTree_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("effect");
+  QTest::newRow("Return opens") << int(Qt::Key_Return) << "opened";
+  QTest::newRow("Enter opens") << int(Qt::Key_Enter) << "opened";
+  QTest::newRow("F2 renames") << int(Qt::Key_F2) << "renamed";
+  QTest::newRow("Delete asks, then trashes") << int(Qt::Key_Delete) << "asked";
+}
+
+// On the current row, as the context menu's entries do; on a folder row
+// Return opens or closes the folder.
+void ProjectPanelTest::keysOnTheTree() {
+  QFETCH(int, key);
+  QFETCH(QString, effect);
+  QTemporaryDir data;
+  qputenv("XDG_DATA_HOME", data.path().toUtf8());
+  Fixture fx;
+  QSignalSpy opened(fx.panel, &ide::ProjectPanel::fileActivated);
+  Boxes boxes({QMessageBox::Yes});
+  TextAnswer asked(QStringLiteral("d.ikv"));
+  QTreeView* tree = fx.panel->project_tree();
+  tree->setFocus();
+  tree->setCurrentIndex(find_row(fx.model(), "📄 b.ikv"));
+  QTest::keyClick(tree, Qt::Key(key));
+  QCOMPARE(opened.size(), effect == "opened" ? 1 : 0);
+  if (effect == "opened") QCOMPARE(opened.front().front().toString(), fx.path("b.ikv"));
+  QCOMPARE(QFileInfo::exists(fx.path("d.ikv")), effect == "renamed");
+  QCOMPARE(boxes.titles, effect == "asked" ? QStringList{"删除确认"} : QStringList{});
+  QCOMPARE(QFileInfo::exists(fx.path("b.ikv")), effect == "opened");
+
+  if (key != Qt::Key_Return) return;
+  const QModelIndex sub = find_row(fx.model(), "📁 sub");
+  tree->setCurrentIndex(sub);
+  const bool was_open = tree->isExpanded(sub);
+  QTest::keyClick(tree, Qt::Key_Return);
+  QCOMPARE(tree->isExpanded(sub), !was_open);
+  QCOMPARE(opened.size(), 1);
 }
 
 void ProjectPanelTest::contextMenuEntries() {

@@ -4,15 +4,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 #include "editor_support.h"
+#include "settings_apart.h"
 #include "ide/completion/completion.h"
 #include "ide/completion/completion_popup.h"
 #include "ide/editor/program_check.h"
 #include "ide/help/reference_window.h"
 #include "ide/help/statement_help.h"
 #include "ide/kiv_editor.h"
+#include "ide/program_document.h"
 #include "stage/run_host.h"
 
 using namespace kiv;
@@ -57,6 +60,12 @@ void StatementHelpTest::linesGetTheEntryOfTheirForm_data() {
                                               << "弹窗 {pop}";
   QTest::newRow("case-insensitive import") << "IMPORT pop"
                                            << "导入 import";
+  QTest::newRow("arithmetic") << "area = 2 * (3 + 4)"
+                              << "计算 + - * /";
+  QTest::newRow("an ordering in a condition") << "if a > 3:"
+                                              << "比较 = > < and or";
+  QTest::newRow("a plain condition") << "if a = 3:"
+                                     << "如果 if";
   QTest::newRow("blank") << "   "
                          << "";
   QTest::newRow("nothing of the language") << "你好"
@@ -78,6 +87,9 @@ void StatementHelpTest::completionShowsTheSelectedEntrysHelp() {
   QTRY_VERIFY(completion->is_shown());
   QLabel* help = completion->popup()->help();
   QCOMPARE(completion->items().front().insert, QStringLiteral("/being/"));
+  // No row is chosen yet, so no help either.
+  QVERIFY(!help->isVisible());
+  QTest::keyClick(shown.editor(), Qt::Key_Down);
   QVERIFY(help->isVisible());
   QVERIFY(help->text().startsWith(QStringLiteral("程序入口 /being/")));
   QTest::keyClick(shown.editor(), Qt::Key_Down);
@@ -106,9 +118,34 @@ void StatementHelpTest::f1OpensTheSearchableReference() {
   QCOMPARE(ref->shown_titles(),
            (QStringList{"导入 import", "开始读键盘 open key", "读按键 <key>", "停止读键盘 die key"}));
 
+  // The values a key read gives are listed.
+  ref->search_field()->setText(QStringLiteral("[Right]"));
+  QCOMPARE(ref->shown_titles(), QStringList{"读按键 <key>"});
+  QVERIFY(!ref->nothing_found()->isVisible());
+  ref->search_field()->setText(QStringLiteral("没有这种语句"));
+  QVERIFY(ref->shown_titles().isEmpty());
+  QVERIFY(ref->nothing_found()->isVisible());
+  QCOMPARE(ref->nothing_found()->text(), QStringLiteral("没有找到"));
+  ref->search_field()->clear();
+  QVERIFY(!ref->nothing_found()->isVisible());
+
   // Esc closes it, from its search field too.
   QTest::keyClick(ref->search_field(), Qt::Key_Escape);
   QTRY_VERIFY(!ref->isVisible());
+
+  // "试一试" opens the example as a new program that is not saved anywhere,
+  // and the window steps aside.
+  QTest::keyClick(ed.root(), Qt::Key_F1);
+  QTRY_VERIFY(ref->isVisible());
+  const int last = static_cast<int>(ide::statement_help().size()) - 1;
+  QPushButton* try_it = ref->try_button(last);
+  QVERIFY(try_it);
+  QCOMPARE(try_it->text(), QStringLiteral("试一试"));
+  QCOMPARE(try_it->accessibleName(), try_it->text());
+  try_it->click();
+  QCOMPARE(ed.document()->text(), ide::example_program(ide::statement_help().back()));
+  QVERIFY(!ed.document()->current_file());
+  QVERIFY(!ref->isVisible());
 }
 
 QTEST_MAIN(StatementHelpTest)

@@ -37,8 +37,6 @@ QStringList rows(const ide::VariablesView& view) {
   return out;
 }
 
-const QString VER = QString::fromUtf8(KIV_VERSION.data(), static_cast<qsizetype>(KIV_VERSION.size()));
-
 }  // namespace
 
 class VariablesViewTest : public QObject {
@@ -72,7 +70,7 @@ void VariablesViewTest::aPauseShowsEveryVariableAndWhatChanged() {
   for (int line = next_stop(*ed_); line > 0 && line < 8; line = next_stop(*ed_)) ed_->run_host()->step();
   QCOMPARE(ed_->run_host()->paused_line(), 8);
   QCOMPARE(rows(view),
-           (QStringList{"d=2.5:小数", "l=[1, 'x', 2.0]:列表", "n=4*:整数", "s=你好:文字", "ver=" + VER + ":文字"}));
+           (QStringList{"d=2.5:小数", "l=1,x,2.0:列表", "n=4*:整数", "s=你好:文字"}));
   // Into the function and out again, before the wait.
   for (int line = next_stop(*ed_); line > 0 && line != 11; line = next_stop(*ed_)) ed_->run_host()->step();
   QCOMPARE(next_stop(*ed_), 11);
@@ -81,7 +79,7 @@ void VariablesViewTest::aPauseShowsEveryVariableAndWhatChanged() {
   // The end of the run: nothing changed since the last pause.
   ed_->run_host()->continue_run();
   QCOMPARE(next_stop(*ed_), 0);
-  QCOMPARE(view.rowCount(), 6);
+  QCOMPARE(view.rowCount(), 5);
   for (int r = 0; r < view.rowCount(); ++r) QVERIFY(!view.is_changed(r));
 }
 
@@ -96,7 +94,7 @@ void VariablesViewTest::clickHandlersAfterADebugRunRunAndRefreshTheView() {
   ed_->run_host()->interaction()->on_bot_click(QStringLiteral("b"), 0, 0);
   QTRY_VERIFY(!ed_->run_host()->busy());
   QVERIFY(!ed_->run_host()->paused());
-  QCOMPARE(rows(*ed_->variables()), (QStringList{"m=1*:整数", "n=1*:整数", "ver=" + VER + ":文字"}));
+  QCOMPARE(rows(*ed_->variables()), (QStringList{"m=1*:整数", "n=1*:整数"}));
 }
 
 void VariablesViewTest::printingBringsTheOutputToTheFront() {
@@ -111,7 +109,7 @@ void VariablesViewTest::printingBringsTheOutputToTheFront() {
   ed_->document()->replace_text(many);
   ed_->run_host()->run_code();
   kiv::test::wait_until_idle(*ed_);
-  QCOMPARE(ed_->variables()->rowCount(), 201);
+  QCOMPARE(ed_->variables()->rowCount(), 200);
   QCOMPARE(tabs->currentWidget(), ed_->variables());
   QCOMPARE(ed_->code_editor()->height(), editor);
   QCOMPARE(ed_->stage()->canvas()->height(), canvas);

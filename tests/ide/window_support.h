@@ -56,6 +56,7 @@ struct ScriptedQuestions {
 
   QStringList saves_asked;          // the names in the save question
   QList<ide::PathPurpose> paths_asked;
+  QStringList folders_asked;        // where each file dialog started
   QStringList restores_asked;       // "name|path"
 
   void install(ide::KIVEditor& ed) {
@@ -64,8 +65,9 @@ struct ScriptedQuestions {
       saves_asked << name;
       return save_answers.isEmpty() ? ide::SaveAnswer::Cancel : save_answers.takeFirst();
     };
-    q.file_path = [this](ide::PathPurpose purpose) {
+    q.file_path = [this](ide::PathPurpose purpose, const QString& folder) {
       paths_asked << purpose;
+      folders_asked << folder;
       return paths.isEmpty() ? QString() : paths.takeFirst();
     };
     q.restore = [this](const QString& name, const QString& path) {

@@ -118,7 +118,10 @@ void LiveStageTest::floodOfMovesEndsExact() {
   QCOMPARE(f.shown("b"), std::make_pair(-240.0, 180.0));
   const stage::BotButton* b = f.stage->bot_widget("b");
   QVERIFY(b);
-  QTRY_VERIFY(b->geometry().left() <= 0 && b->geometry().top() <= 0);  // the stage's top left corner
+  // Centred on the world's top left corner.
+  const QPointF corner = f.stage->canvas()->to_pixel(-240, 180);
+  QTRY_VERIFY(std::abs(b->x() + b->width() / 2.0 - corner.x()) <= 1 &&
+              std::abs(b->y() + b->height() / 2.0 - corner.y()) <= 1);
 }
 
 // The declared buttons show before the run; a declaration takes its

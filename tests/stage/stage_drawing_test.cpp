@@ -13,6 +13,7 @@
 #include "stage/bot_button.h"
 #include "stage/button_image.h"
 #include "ui/palette.h"
+#include "stage/stage_canvas.h"
 #include "stage/stage_view.h"
 
 using namespace kiv;
@@ -78,6 +79,7 @@ class StageDrawingTest : public QObject {
   void positions_data();
   void positions();
   void resizeLaysTheDrawingOutAgain();
+  void objectsScaleWithTheStage();
   void palette_data();
   void palette();
   void hiddenRecordsAndItems();
@@ -98,7 +100,11 @@ void StageDrawingTest::positions_data() {
   QTest::newRow("origin") << QSize(480, 360) << QPointF(0, 0) << QPointF(240, 180);
   QTest::newRow("top right") << QSize(480, 360) << QPointF(240, 180) << QPointF(480, 0);
   QTest::newRow("bottom left") << QSize(480, 360) << QPointF(-240, -180) << QPointF(0, 360);
-  QTest::newRow("wide canvas") << QSize(600, 300) << QPointF(120, 90) << QPointF(450, 75);
+  // The world keeps its shape: 400 x 300 pixels in the middle of the canvas.
+  QTest::newRow("wide canvas") << QSize(600, 300) << QPointF(120, 90) << QPointF(400, 75);
+  QTest::newRow("wide canvas, left edge") << QSize(600, 300) << QPointF(-240, 0) << QPointF(100, 150);
+  QTest::newRow("tall canvas: right under the heading") << QSize(480, 600) << QPointF(0, 180) << QPointF(240, 0);
+  QTest::newRow("twice the size") << QSize(960, 720) << QPointF(120, -90) << QPointF(720, 540);
 }
 
 // The button is centred on the mapped point, within rounding.
@@ -124,7 +130,7 @@ void StageDrawingTest::resizeLaysTheDrawingOutAgain() {
   s.view.resize(600, 300 + heading);
   QCoreApplication::processEvents();
   QCOMPARE(s.view.canvas()->size(), QSize(600, 300));
-  for (const auto& [name, at] : {std::pair{"a", QPointF(450, 75)}, std::pair{"b", QPointF(0, 300)}}) {
+  for (const auto& [name, at] : {std::pair{"a", QPointF(400, 75)}, std::pair{"b", QPointF(100, 300)}}) {
     BotButton* b = s.view.bot_widget(name);
     QVERIFY(b);
     QVERIFY2(qAbs(b->x() + b->width() / 2.0 - at.x()) <= 1.0, name);
@@ -135,6 +141,25 @@ void StageDrawingTest::resizeLaysTheDrawingOutAgain() {
   s.view.resize(480, 360 + heading);
   QCoreApplication::processEvents();
   QCOMPARE(s.view.drawn_count(), 0);
+}
+
+// Twice the stage, twice the object; a click on the point of the world
+// where the object stands lands on it.
+void StageDrawingTest::objectsScaleWithTheStage() {
+  SizedStage small(480, 360);
+  small.view.render_bots(list_of({record("ball", 60, 30)}), shared_env());
+  const QSize natural = small.view.bot_widget("ball")->size();
+  SizedStage big(960, 720);
+  big.view.render_bots(list_of({record("ball", 60, 30)}), shared_env());
+  BotButton* b = big.view.bot_widget("ball");
+  QVERIFY(qAbs(b->width() - 2 * natural.width()) <= 4);
+  QVERIFY(qAbs(b->height() - 2 * natural.height()) <= 4);
+  const QPoint at = big.view.canvas()->to_pixel(60, 30).toPoint();
+  QCOMPARE(big.view.canvas()->childAt(at), b);
+  QSignalSpy clicked(&big.view, &StageView::botClicked);
+  QTest::mouseClick(b, Qt::LeftButton, {}, b->mapFrom(big.view.canvas(), at));
+  QCOMPARE(clicked.size(), 1);
+  QCOMPARE(clicked.front().front().toString(), QStringLiteral("ball"));
 }
 
 void StageDrawingTest::palette_data() {

@@ -130,21 +130,32 @@ TEST(Debugger, APauseShowsThePrintableVariablesByNameWithTheirKinds) {
   ASSERT_TRUE(r.errors.empty()) << r.errors.front().message;
   ASSERT_FALSE(pauses.empty());
 
-  // Before line 10 runs: every variable, none of the runtime's entries.
+  // Before line 10 runs: every variable, none of the runtime's entries (the
+  // version included), a list as print(str l) shows it.
   const DebugPause& last = pauses.back();
   EXPECT_EQ(last.line, 10);
   const VariableSnapshot expected = {
-      {"d", "2.5", "小数"}, {"flag", "True", "真假"}, {"l", "[1, 'x', 2.0]", "列表"},
-      {"n", "3", "整数"},   {"s", "你好", "文字"},    {"ver", std::string(KIV_VERSION), "文字"},
+      {"d", "2.5", "小数"}, {"flag", "True", "真假"}, {"l", "1,x,2.0", "列表"},
+      {"n", "3", "整数"},   {"s", "你好", "文字"},
   };
   EXPECT_EQ(last.variables, expected);
   // The first pause comes before anything ran.
-  EXPECT_EQ(pauses.front().variables, (VariableSnapshot{{"ver", std::string(KIV_VERSION), "文字"}}));
+  EXPECT_EQ(pauses.front().variables, VariableSnapshot{});
   // The end of the run shows the last statement's effect, and only it changed.
   const VariableSnapshot end = snapshot_variables(*session.env());
   EXPECT_EQ(end[3], (VariableRow{"n", "4", "整数"}));
-  EXPECT_EQ(changed_rows(last.variables, end), (std::vector<bool>{false, false, false, true, false, false}));
+  EXPECT_EQ(changed_rows(last.variables, end), (std::vector<bool>{false, false, false, true, false}));
   EXPECT_EQ(changed_rows({}, end), std::vector<bool>(end.size(), true));
+}
+
+// A program's own `ver` and `botlight` assignments: the version is the
+// program's once it changed it; the highlight switch is never a variable.
+TEST(DebugVariables, VersionShowsOnceTheProgramSetsIt) {
+  Session session;
+  RunResult r = session.run(with_entry("ver = 2\nbotlight = 1\nempty = []\n"));
+  ASSERT_TRUE(r.errors.empty()) << r.errors.front().message;
+  EXPECT_EQ(snapshot_variables(*session.env()),
+            (VariableSnapshot{{"empty", "", "列表"}, {"ver", "2", "整数"}}));
 }
 
 // The worker is held on its own thread while the test plays the host.
