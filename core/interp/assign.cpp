@@ -38,6 +38,16 @@ Message list_value(const AssignPlan& a, const std::string& target, const Env& en
 // + - * / on numbers only. Comparisons and coordinate reads are not
 // arithmetic here, so the switch of kiv-if plays no part.
 Message assign_arith(const AssignPlan& a, Sym target, Env& env) {
+  if (a.quick.steps_target) {
+    // x = x + k on a whole x: the variable changes in place.
+    if (Value* v = env.plain_slot(target); v && v->is_int()) {
+      int64_t* x = std::get_if<int64_t>(&v->v);
+      if (int64_t next; !__builtin_add_overflow(*x, a.quick.step, &next)) {
+        *x = next;
+        return std::nullopt;
+      }
+    }
+  }
   if (!env.state_lock) [[likely]] {
     int64_t whole;
     if ((a.quick.op && quick_whole(a.quick, env, whole)) || whole_arith(*a.arith, env, whole)) [[likely]] {

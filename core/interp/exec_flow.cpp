@@ -134,14 +134,14 @@ Message exec_if(const Node& n, ExecCtx& ctx) {
   const NodeListPtr& branch = truth ? n.body : n.else_body;
   if (!branch || branch->empty()) return std::nullopt;
   const NodeListPtr held = branch;
-  return run_list(*held, ctx);
+  return run_body(*held, ctx);
 }
 
 Message exec_for_n(const Node& n, ExecCtx& ctx) {
   int64_t count = 0;
   KIV_TRY(loop_count(n, ctx, count));
   const NodeList& body = children(n.body);
-  for (int64_t i = 0; i < count; ++i) KIV_TRY(run_list(body, ctx));
+  for (int64_t i = 0; i < count; ++i) KIV_TRY(run_body(body, ctx));
   return std::nullopt;
 }
 
@@ -155,7 +155,7 @@ Message exec_for_c(const Node& n, ExecCtx& ctx) {
     KIV_TRY(condition(cond, ctx, truth));
     if (truth) return std::nullopt;
     if (round == kMaxRounds) return err(ERR_LOOP, "条件循环超过 10000 次自动停止（条件可能永远不成立）");
-    KIV_TRY(run_list(body, ctx));
+    KIV_TRY(run_body(body, ctx));
   }
 }
 
@@ -203,7 +203,7 @@ Message exec_func_call(const Node& n, ExecCtx& ctx) {
     bound.bind(arg.name, slot.take(v));
   }
   // From here on `n` is not read: the body may remove it from the tree.
-  return run_list(children(def->body), ctx);
+  return run_body(children(def->body), ctx);
 }
 
 }  // namespace kiv

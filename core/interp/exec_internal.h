@@ -45,10 +45,21 @@ struct ExecCtx {
   std::optional<PendingGlide> glide;     // set by a smooth move, taken by the wait after it
 };
 
+// The statement loop and the statements of nearly every loop are kept
+// together (hot), so their speed does not hang on where the rest of the
+// code happens to fall.
+
 // A statement list, with the pairing of a smooth move and the wait after it.
-Message run_list(const NodeList& nodes, ExecCtx& ctx);
+[[gnu::hot]] Message run_list(const NodeList& nodes, ExecCtx& ctx);
 // One statement.
-Message run_one(const NodePtr& node, ExecCtx& ctx);
+[[gnu::hot]] Message run_one(const NodePtr& node, ExecCtx& ctx);
+// run_list, with a list of one statement (most loop and function bodies)
+// run without the statement loop.
+inline Message run_body(const NodeList& nodes, ExecCtx& ctx) {
+  if (nodes.size() != 1 || !nodes[0]) return run_list(nodes, ctx);
+  check_stack();
+  return run_one(nodes[0], ctx);
+}
 // A child list that may be null.
 extern const NodeList kNoStatements;
 inline const NodeList& children(const NodeListPtr& list) { return list ? *list : kNoStatements; }
@@ -60,12 +71,12 @@ std::optional<double> move_duration(const Node& move);
 bool wait_consumed(const Node& wait);
 
 // exec_flow.cpp
-Message exec_if(const Node& n, ExecCtx& ctx);
-Message exec_for_n(const Node& n, ExecCtx& ctx);
-Message exec_for_c(const Node& n, ExecCtx& ctx);
+[[gnu::hot]] Message exec_if(const Node& n, ExecCtx& ctx);
+[[gnu::hot]] Message exec_for_n(const Node& n, ExecCtx& ctx);
+[[gnu::hot]] Message exec_for_c(const Node& n, ExecCtx& ctx);
 Message exec_multi(const Node& n, ExecCtx& ctx);
 Message exec_func_def(const NodePtr& n, ExecCtx& ctx);
-Message exec_func_call(const Node& n, ExecCtx& ctx);
+[[gnu::hot]] Message exec_func_call(const Node& n, ExecCtx& ctx);
 
 // exec_stage.cpp
 Message exec_declaration(const Node& n, ExecCtx& ctx);

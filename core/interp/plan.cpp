@@ -38,7 +38,7 @@ std::vector<ItemPlan> plan_list_items(std::string_view v) {
   return items;
 }
 
-AssignPlan plan_assign(const Node& node) {
+AssignPlan plan_assign(const Node& node, Sym target) {
   AssignPlan p;
   if (node.concat && !node.concat->empty()) {
     p.form = AssignPlan::Form::Concat;
@@ -59,7 +59,7 @@ AssignPlan plan_assign(const Node& node) {
   if (ArithParse arith = parse_arith(v, 0, ArithAtoms::Assignment); arith.computed) {
     p.form = AssignPlan::Form::Arith;
     p.arith = std::move(arith.expr);
-    p.quick = quick_sum(*p.arith);
+    p.quick = quick_sum(*p.arith, target);
     return p;
   }
   p.form = AssignPlan::Form::Entry;
@@ -90,7 +90,7 @@ std::shared_ptr<const NodePlan> build_plan(const Node& node) {
       break;
     case Kind::ASSIGN:
       p->name = intern(node.name.value_or(""));
-      p->assign = plan_assign(node);
+      p->assign = plan_assign(node, p->name);
       break;
     case Kind::PRINT:
     case Kind::PRINT_C:

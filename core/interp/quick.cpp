@@ -31,12 +31,19 @@ QuickCond quick_cond(const Expr& e) {
   return c;
 }
 
-QuickSum quick_sum(const Expr& e) {
+QuickSum quick_sum(const Expr& e, Sym target) {
   QuickSum s;
   if (e.op != Expr::Op::Arith || e.terms.size() != 2 || e.terms[0].op != 0) return s;
   const char op = e.terms[1].op;
   if (op != '+' && op != '-' && op != '*') return s;
-  if (operand_of(*e.terms[0].operand, s.left) && operand_of(*e.terms[1].operand, s.right)) s.op = op;
+  if (!operand_of(*e.terms[0].operand, s.left) || !operand_of(*e.terms[1].operand, s.right)) return s;
+  s.op = op;
+  // -INT64_MIN has no whole value: such a step takes the general path.
+  if (op != '*' && s.left.name == target && s.right.literal && s.right.literal->is_int() &&
+      !(op == '-' && s.right.literal->as_int() == INT64_MIN)) {
+    s.steps_target = true;
+    s.step = op == '+' ? s.right.literal->as_int() : -s.right.literal->as_int();
+  }
   return s;
 }
 

@@ -36,10 +36,15 @@ struct QuickCond {
 struct QuickSum {
   char op = 0;  // 0: no quick shape
   QuickOperand left, right;
+  // x = x + k or x = x - k with a whole literal k: a step of the variable
+  // itself, by `step` (k or -k).
+  bool steps_target = false;
+  int64_t step = 0;
 };
 
 QuickCond quick_cond(const Expr& condition);
-QuickSum quick_sum(const Expr& sum);
+// `target` is the variable the sum is assigned to.
+QuickSum quick_sum(const Expr& sum, Sym target);
 
 // Whole numbers a decimal holds exactly (the counters of loops) are ordered
 // as they are, with the result the general path's conversion gives.
@@ -63,7 +68,7 @@ bool smart_eq(const Value& a, const Value& b);
 // 1 or 0, or -1 when the general path must decide. Precondition: the
 // environment is not shared. Inline: a loop's condition is decided in the
 // loop itself.
-inline int quick_truth(const QuickCond& c, const Env& env, bool kivif) {
+[[gnu::always_inline]] inline int quick_truth(const QuickCond& c, const Env& env, bool kivif) {
   const Value* left = c.left.read(env);
   const Value* right = left ? c.right.read(env) : nullptr;
   if (!right) return -1;

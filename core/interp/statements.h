@@ -12,7 +12,7 @@
 namespace kiv {
 
 // Evaluates an ASSIGN node's right-hand side and stores it under its name.
-Message exec_assign(const Node& node, Env& env);
+[[gnu::hot]] Message exec_assign(const Node& node, Env& env);
 
 // Carries out a PRINT or PRINT_C node.
 Message exec_print(const Node& node, Env& env, OutputList& output);

@@ -25,9 +25,9 @@ void VarTable::grow(uint32_t index) {
 void FuncTable::define(Sym name, NodePtr def) {
   const uint32_t i = sym_index(name);
   if (i >= defs_.size()) defs_.resize(std::max<size_t>(i + 1, 2 * defs_.size()));
-  NodePtr& slot = defs_[i];
-  if (slot && slot != def) replaced_.push_back(std::move(slot));
-  slot = std::move(def);
+  Def& slot = defs_[i];
+  if (slot.def && slot.def != def) replaced_.push_back(std::move(slot.def));
+  slot = {name, std::move(def)};
 }
 
 bool Env::get(Sym name, Value& out) const {

@@ -138,18 +138,22 @@ class FuncTable {
   // The definition of `name`, or null.
   const Node* find(Sym name) const {
     const uint32_t i = sym_index(name);
-    return i < defs_.size() ? defs_[i].get() : nullptr;
+    return i < defs_.size() ? defs_[i].def.get() : nullptr;
   }
   void define(Sym name, NodePtr def);
   // f(name, definition) for every function defined.
   template <class F>
   void for_each(F&& f) const {
-    for (const NodePtr& def : defs_)
-      if (def) f(*def->name, def);
+    for (const Def& d : defs_)
+      if (d.def) f(*d.name, d.def);
   }
 
  private:
-  std::vector<NodePtr> defs_;
+  struct Def {
+    Sym name = nullptr;
+    NodePtr def;
+  };
+  std::vector<Def> defs_;
   std::vector<NodePtr> replaced_;
 };
 using FuncTablePtr = std::shared_ptr<FuncTable>;
@@ -177,6 +181,10 @@ class Env {
     }
     set(name, Value(i));
   }
+  // The variable itself, for a change in place that nobody needs to hear
+  // of: null when the environment is shared or watched, or the variable is
+  // undefined.
+  Value* plain_slot(Sym name) { return plain() ? vars_.find(name) : nullptr; }
   // set(name, Value(text)); a text replacing a text takes its place
   // directly, which is what a loop building a line does on every round.
   void set_text(Sym name, std::string&& text) {

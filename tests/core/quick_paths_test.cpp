@@ -49,6 +49,8 @@ const PathCase kPathCases[] = {
     {"a text equal to a number", "t = \"5\"\nif t = 5:\n    print(\"same\")\nif t != 5:\n    print(\"differ\")\n"},
     {"decimals and flags", "d = 1.5\ne = d + 1\nif e = 2.5:\n    print(str e)\n"},
     {"sum leaving 64 bits", "a = 9223372036854775807\nb = a + 1\nc = a * 2\nprint(str b)\nprint(str c)\n"},
+    {"steps of a variable itself", "a = 9223372036854775806\na = a + 1\na = a + 1\nb = -5\nb = b - 3\nc = 1.5\n"
+                                   "c = c + 1\nt = \"x\"\nt = t - 1\n"},
     {"differences and products", "a = 7\nb = a - 10\nc = b * a\nd = c / 7\ne = a / 2\nprint(str d)\nprint(str e)\n"},
     {"longer sums and signs", "a = 3\nb = -a + 2 * (a - 1) - a / 3\nif a * 2 = 6:\n    print(str b)\n"},
     {"division by zero", "a = 0\nb = 1 / a\n"},
