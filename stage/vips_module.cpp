@@ -14,23 +14,14 @@ using DecodeFn = void (*)(const char*, int, FittedPixels*);
 
 constexpr const char* MODULE_NAME = "libkiv_vips.so";
 
-// An installed program keeps the module in lib/kiv beside its bin folder; a
-// build keeps it beside the programs, or where the build put it.
-std::vector<std::string> module_candidates() {
-  const std::string exe = executable_folder();
-  std::vector<std::string> paths;
-  if (!exe.empty()) {
-    paths.push_back(exe + "/../lib/kiv/" + MODULE_NAME);
-    paths.push_back(exe + "/" + MODULE_NAME);
-  }
 #ifdef KIV_VIPS_MODULE
-  paths.push_back(KIV_VIPS_MODULE);
+constexpr const char* BUILD_PATH = KIV_VIPS_MODULE;
+#else
+constexpr const char* BUILD_PATH = nullptr;
 #endif
-  return paths;
-}
 
 DecodeFn load_module() {
-  for (const std::string& path : module_candidates()) {
+  for (const std::string& path : module_candidates(MODULE_NAME, BUILD_PATH)) {
     // Kept loaded for the life of the process.
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) continue;

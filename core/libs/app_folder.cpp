@@ -27,6 +27,17 @@ std::string installed_data_folder() {
   return folder;
 }
 
+std::vector<std::string> module_candidates(const std::string& name, const char* build_path) {
+  const std::string exe = executable_folder();
+  std::vector<std::string> paths;
+  if (!exe.empty()) {
+    paths.push_back(exe + "/../lib/kiv/" + name);
+    paths.push_back(exe + "/" + name);
+  }
+  if (build_path && installed_data_folder().empty()) paths.emplace_back(build_path);
+  return paths;
+}
+
 std::string application_folder() {
   const std::string installed = installed_data_folder();
   return installed.empty() ? std::string(KIV_APP_DIR) : installed;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace kiv {
 
@@ -13,5 +14,11 @@ std::string application_folder();
 std::string installed_data_folder();
 // The folder of the running executable ("" when unknown).
 std::string executable_folder();
+// Where a module of ours that is loaded on first use (the plug-in bridge,
+// the picture decoder) may be, in the order to try: an installed program's
+// lib/kiv, the executable's own folder, and, for a program run from its
+// build tree only, `build_path` (may be null). An installed program never
+// loads from a build folder that someone else could create on its machine.
+std::vector<std::string> module_candidates(const std::string& name, const char* build_path);
 
 }  // namespace kiv
