@@ -74,14 +74,12 @@ std::string params_text(const std::optional<std::vector<std::string>>& given) {
 class Rebinder {
  public:
   Rebinder(Env& env, std::vector<SavedParam>& stack) : env_(env), stack_(stack), base_(stack.size()) {}
-  ~Rebinder() {
-    const auto base = stack_.begin() + static_cast<std::ptrdiff_t>(base_);
-    for (auto saved = stack_.end(); saved != base;) {
-      --saved;
-      if (saved->old) env_.set(saved->name, std::move(*saved->old));
-      else env_.erase(saved->name);
+  [[gnu::always_inline]] ~Rebinder() {
+    while (stack_.size() > base_) {
+      SavedParam& saved = stack_.back();
+      restore(saved);
+      stack_.pop_back();
     }
-    stack_.erase(base, stack_.end());
   }
   Rebinder(const Rebinder&) = delete;
   Rebinder& operator=(const Rebinder&) = delete;
@@ -99,6 +97,13 @@ class Rebinder {
   void keep() { stack_.resize(base_); }
 
  private:
+  // A whole number, the usual argument, goes back in place.
+  [[gnu::always_inline]] void restore(SavedParam& saved) {
+    if (!saved.old) env_.erase(saved.name);
+    else if (saved.old->is_int()) env_.set_whole(saved.name, saved.old->as_int());
+    else env_.set(saved.name, std::move(*saved.old));
+  }
+
   Env& env_;
   std::vector<SavedParam>& stack_;
   const size_t base_;
