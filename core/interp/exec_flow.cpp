@@ -75,9 +75,10 @@ class Rebinder {
  public:
   Rebinder(Env& env, std::vector<SavedParam>& stack) : env_(env), stack_(stack), base_(stack.size()) {}
   [[gnu::always_inline]] ~Rebinder() {
-    while (stack_.size() > base_) {
-      SavedParam& saved = stack_.back();
-      restore(saved);
+    // Putting a value back never moves the stack, so its end is found once.
+    const auto base = stack_.begin() + static_cast<std::ptrdiff_t>(base_);
+    while (stack_.end() != base) {
+      restore(stack_.back());
       stack_.pop_back();
     }
   }
@@ -123,6 +124,14 @@ class CallDepth {
  private:
   int& depth_;
 };
+
+// A function has a handful of parameters: a plain scan beats std::find's
+// unrolled one.
+bool has_parameter(const std::vector<Sym>& known, Sym name) {
+  for (Sym k : known)
+    if (k == name) return true;
+  return false;
+}
 
 const Node* find_function(const Env& env, Sym name) {
   auto g = env.guard();
@@ -186,12 +195,13 @@ Message exec_func_call(const Node& n, ExecCtx& ctx) {
   const std::string& name = *call.name;
   // The table keeps a definition replaced meanwhile.
   const Node* def = find_function(*ctx.env, call.name);
-  if (!def) return err(ERR_ENTITY, "找不到自定义函数 '" + name + "'（请先 /def/ 定义它）");
+  if (!def) [[unlikely]]
+    return err(ERR_ENTITY, "找不到自定义函数 '" + name + "'（请先 /def/ 定义它）");
   CallDepth depth(ctx.call_depth);
   const std::vector<Sym>& known = plan_of(*def).params;
   Rebinder bound(*ctx.env, ctx.saved_params);
   for (const ArgPlan& arg : call.args) {
-    if (std::find(known.begin(), known.end(), arg.name) == known.end()) {
+    if (!has_parameter(known, arg.name)) [[unlikely]] {
       bound.keep();
       return err(ERR_ARG, "函数 '" + name + "' 没有参数 '" + arg.param + "'（可用参数: " + params_text(def->params) + "）");
     }
@@ -201,7 +211,7 @@ Message exec_func_call(const Node& n, ExecCtx& ctx) {
     }
     EvalSlot slot;
     const Value* v = evaluate_ref_in(*arg.expr, ctx, slot);
-    if (!v) {
+    if (!v) [[unlikely]] {
       bound.keep();
       return err(ERR_ARG, "函数 '" + name + "' 参数 " + arg.param + " 求值失败: " + *slot.message);
     }
