@@ -61,8 +61,10 @@ struct HostCallbacks {
 // variable may move the others.
 class VarTable {
  public:
-  const Value* find(Sym name) const {
-    const uint32_t i = sym_index(name);
+  const Value* find(Sym name) const { return find_at(sym_index(name)); }
+  // By the name's number, for a caller that keeps it and so spares reading
+  // it through the name.
+  const Value* find_at(uint32_t i) const {
     if (i >= size_) return nullptr;
     const Slot& s = slots_[i];
     return s.bound ? &s.value : nullptr;
