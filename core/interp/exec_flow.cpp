@@ -194,11 +194,17 @@ Message exec_func_call(const Node& n, ExecCtx& ctx) {
   const NodePlan& call = plan_of(n);
   const std::string& name = *call.name;
   // The table keeps a definition replaced meanwhile.
-  const Node* def = find_function(*ctx.env, call.name);
-  if (!def) [[unlikely]]
-    return err(ERR_ENTITY, "找不到自定义函数 '" + name + "'（请先 /def/ 定义它）");
+  LastCall& last = ctx.last_call;
+  const FuncTable* table = ctx.env->state_lock ? nullptr : ctx.env->func_table.get();
+  if (!table || last.name != call.name || last.table != table || last.version != table->version()) {
+    const Node* found = find_function(*ctx.env, call.name);
+    if (!found) [[unlikely]]
+      return err(ERR_ENTITY, "找不到自定义函数 '" + name + "'（请先 /def/ 定义它）");
+    last = {call.name, table, table ? table->version() : 0, found, &plan_of(*found).params};
+  }
+  const Node* def = last.def;
+  const std::vector<Sym>& known = *last.params;
   CallDepth depth(ctx.call_depth);
-  const std::vector<Sym>& known = plan_of(*def).params;
   Rebinder bound(*ctx.env, ctx.saved_params);
   for (const ArgPlan& arg : call.args) {
     if (!has_parameter(known, arg.name)) [[unlikely]] {

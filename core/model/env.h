@@ -143,6 +143,9 @@ class FuncTable {
     return i < defs_.size() ? defs_[i].def.get() : nullptr;
   }
   void define(Sym name, NodePtr def);
+  // Changes with every definition: what was looked up under one version
+  // still holds while the version is the same.
+  uint64_t version() const { return version_; }
   // f(name, definition) for every function defined.
   template <class F>
   void for_each(F&& f) const {
@@ -157,6 +160,7 @@ class FuncTable {
   };
   std::vector<Def> defs_;
   std::vector<NodePtr> replaced_;
+  uint64_t version_ = 0;
 };
 using FuncTablePtr = std::shared_ptr<FuncTable>;
 
