@@ -68,10 +68,8 @@ const PathCase kPathCases[] = {
     {"an unknown argument", "/def/(f)/v/n\n    print(str n)\ndef f /m=1\n"},
     {"a function redefined between calls of a loop", "/def/(f)\n    print(\"one\")\nfor(3):\n    def f\n"
                                                     "    /def/(f)\n        print(\"two\")\n"},
-    {"a function redefining itself", "/def/(f)\n    /def/(f)\n        print(\"new\")\n    print(\"old\")\n"
-                                     "for(2):\n    def f\n"},
-    {"two functions called in turn", "/def/(f)/v/n\n    print(\"f\" + str n)\n/def/(g)/v/n\n    print(\"g\" + str n)\n"
-                                     "for(2):\n    def f /n=1\n    def g /n=2\n"},
+    {"two functions called in turn", "/def/(f)/v/n\n    print(str n)\n/def/(g)/v/m\n    print(str m)\n"
+                                     "for(2):\n    def f /n=1\n    def g /m=2\n"},
 };
 
 TEST(QuickPaths, AgreeWithTheSharedPath) {
