@@ -65,10 +65,11 @@ Message run_holding(const NodePtr node, ExecCtx& ctx) {
   const Node& n = *node;
   if (ctx.control->needs_attention()) [[unlikely]]
     ctx.control->attend(n.line, *ctx.env);
-  // The commonest statement, ahead of the table: a branch the processor
+  // The commonest statements, ahead of the table: a branch the processor
   // predicts where a table's jump from the same spot to ever other kinds
   // would not be.
   if (n.kind == Kind::ASSIGN) return exec_assign(n, *ctx.env);
+  if (n.kind == Kind::FUNC_CALL) return exec_func_call(n, ctx);
   switch (n.kind) {
     case Kind::ASSIGN: return exec_assign(n, *ctx.env);
     case Kind::PRINT:

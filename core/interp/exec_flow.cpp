@@ -74,14 +74,13 @@ std::string params_text(const std::optional<std::vector<std::string>>& given) {
 class Rebinder {
  public:
   Rebinder(Env& env, std::vector<SavedParam>& stack) : env_(env), stack_(stack), base_(stack.size()) {}
-  ~Rebinder() {
+  [[gnu::always_inline]] ~Rebinder() {
+    // Putting a value back never moves the stack, so its end is found once.
     const auto base = stack_.begin() + static_cast<std::ptrdiff_t>(base_);
-    for (auto saved = stack_.end(); saved != base;) {
-      --saved;
-      if (saved->old) env_.set(saved->name, std::move(*saved->old));
-      else env_.erase(saved->name);
+    while (stack_.end() != base) {
+      restore(stack_.back());
+      stack_.pop_back();
     }
-    stack_.erase(base, stack_.end());
   }
   Rebinder(const Rebinder&) = delete;
   Rebinder& operator=(const Rebinder&) = delete;
@@ -99,6 +98,13 @@ class Rebinder {
   void keep() { stack_.resize(base_); }
 
  private:
+  // A whole number, the usual argument, goes back in place.
+  [[gnu::always_inline]] void restore(SavedParam& saved) {
+    if (!saved.old) env_.erase(saved.name);
+    else if (saved.old->is_int()) env_.set_whole(saved.name, saved.old->as_int());
+    else env_.set(saved.name, std::move(*saved.old));
+  }
+
   Env& env_;
   std::vector<SavedParam>& stack_;
   const size_t base_;
@@ -118,6 +124,14 @@ class CallDepth {
  private:
   int& depth_;
 };
+
+// A function has a handful of parameters: a plain scan beats std::find's
+// unrolled one.
+bool has_parameter(const std::vector<Sym>& known, Sym name) {
+  for (Sym k : known)
+    if (k == name) return true;
+  return false;
+}
 
 const Node* find_function(const Env& env, Sym name) {
   auto g = env.guard();
@@ -180,13 +194,20 @@ Message exec_func_call(const Node& n, ExecCtx& ctx) {
   const NodePlan& call = plan_of(n);
   const std::string& name = *call.name;
   // The table keeps a definition replaced meanwhile.
-  const Node* def = find_function(*ctx.env, call.name);
-  if (!def) return err(ERR_ENTITY, "找不到自定义函数 '" + name + "'（请先 /def/ 定义它）");
+  LastCall& last = ctx.last_call;
+  const FuncTable* table = ctx.env->state_lock ? nullptr : ctx.env->func_table.get();
+  if (!table || last.name != call.name || last.table != table || last.version != table->version()) {
+    const Node* found = find_function(*ctx.env, call.name);
+    if (!found) [[unlikely]]
+      return err(ERR_ENTITY, "找不到自定义函数 '" + name + "'（请先 /def/ 定义它）");
+    last = {call.name, table, table ? table->version() : 0, found, &plan_of(*found).params};
+  }
+  const Node* def = last.def;
+  const std::vector<Sym>& known = *last.params;
   CallDepth depth(ctx.call_depth);
-  const std::vector<Sym>& known = plan_of(*def).params;
   Rebinder bound(*ctx.env, ctx.saved_params);
   for (const ArgPlan& arg : call.args) {
-    if (std::find(known.begin(), known.end(), arg.name) == known.end()) {
+    if (!has_parameter(known, arg.name)) [[unlikely]] {
       bound.keep();
       return err(ERR_ARG, "函数 '" + name + "' 没有参数 '" + arg.param + "'（可用参数: " + params_text(def->params) + "）");
     }
@@ -196,7 +217,7 @@ Message exec_func_call(const Node& n, ExecCtx& ctx) {
     }
     EvalSlot slot;
     const Value* v = evaluate_ref_in(*arg.expr, ctx, slot);
-    if (!v) {
+    if (!v) [[unlikely]] {
       bound.keep();
       return err(ERR_ARG, "函数 '" + name + "' 参数 " + arg.param + " 求值失败: " + *slot.message);
     }

@@ -31,6 +31,17 @@ struct PendingGlide {
   int64_t y = 0;
 };
 
+// The function the last call found, for the call that repeats in a loop:
+// the same name in the same table at the same version finds the same
+// definition. Only a run whose environment is not shared uses it.
+struct LastCall {
+  Sym name = nullptr;
+  const FuncTable* table = nullptr;
+  uint64_t version = 0;
+  const Node* def = nullptr;
+  const std::vector<Sym>* params = nullptr;
+};
+
 struct ExecCtx {
   EnvPtr env;
   OutputListPtr output;
@@ -42,6 +53,7 @@ struct ExecCtx {
   int call_depth = 0;
   int failure_line = -1;  // of the statement whose message or failure ends the run, once known
   std::vector<SavedParam> saved_params;  // of the calls in progress, innermost last
+  LastCall last_call;
   std::optional<PendingGlide> glide;     // set by a smooth move, taken by the wait after it
 };
 

@@ -6,9 +6,14 @@ namespace kiv {
 
 namespace {
 
+void name_operand(Sym name, QuickOperand& out) {
+  out.name = name;
+  out.index = sym_index(name);
+}
+
 bool operand_of(const Expr& e, QuickOperand& out) {
   if (e.op == Expr::Op::Const) out.literal = &e.value;
-  else if (e.op == Expr::Op::Var) out.name = e.name;
+  else if (e.op == Expr::Op::Var) name_operand(e.name, out);
   else return false;
   return true;
 }
@@ -21,7 +26,7 @@ QuickCond quick_cond(const Expr& e) {
     if (operand_of(e.left->get(), c.left) && operand_of(e.right->get(), c.right))
       c.shape = e.negate ? QuickCond::Shape::NotEqual : QuickCond::Shape::Equal;
   } else if (e.op == Expr::Op::Ordering && e.name) {
-    c.left.name = e.name;
+    name_operand(e.name, c.left);
     if (operand_of(e.right->get(), c.right)) {
       c.shape = QuickCond::Shape::Ordering;
       c.order = e.order;

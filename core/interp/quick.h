@@ -20,9 +20,10 @@ enum class Order { Ge, Le, Gt, Lt };
 struct QuickOperand {
   const Value* literal = nullptr;  // into the compiled expression, which lives as long as the plan
   Sym name = nullptr;
+  uint32_t index = 0;  // sym_index(name)
   // Where it is: null for a variable that is undefined. Precondition: the
   // environment is not shared.
-  const Value* read(const Env& env) const { return literal ? literal : env.vars().find(name); }
+  const Value* read(const Env& env) const { return literal ? literal : env.vars().find_at(index); }
 };
 
 struct QuickCond {

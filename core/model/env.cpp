@@ -28,6 +28,7 @@ void FuncTable::define(Sym name, NodePtr def) {
   Def& slot = defs_[i];
   if (slot.def && slot.def != def) replaced_.push_back(std::move(slot.def));
   slot = {name, std::move(def)};
+  ++version_;
 }
 
 bool Env::get(Sym name, Value& out) const {

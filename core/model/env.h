@@ -61,8 +61,10 @@ struct HostCallbacks {
 // variable may move the others.
 class VarTable {
  public:
-  const Value* find(Sym name) const {
-    const uint32_t i = sym_index(name);
+  const Value* find(Sym name) const { return find_at(sym_index(name)); }
+  // By the name's number, for a caller that keeps it and so spares reading
+  // it through the name.
+  const Value* find_at(uint32_t i) const {
     if (i >= size_) return nullptr;
     const Slot& s = slots_[i];
     return s.bound ? &s.value : nullptr;
@@ -141,6 +143,9 @@ class FuncTable {
     return i < defs_.size() ? defs_[i].def.get() : nullptr;
   }
   void define(Sym name, NodePtr def);
+  // Changes with every definition: what was looked up under one version
+  // still holds while the version is the same.
+  uint64_t version() const { return version_; }
   // f(name, definition) for every function defined.
   template <class F>
   void for_each(F&& f) const {
@@ -155,6 +160,7 @@ class FuncTable {
   };
   std::vector<Def> defs_;
   std::vector<NodePtr> replaced_;
+  uint64_t version_ = 0;
 };
 using FuncTablePtr = std::shared_ptr<FuncTable>;
 

@@ -66,6 +66,10 @@ const PathCase kPathCases[] = {
     {"a parameter holding a text", "/def/(f)/v/s\n    print(s)\ndef f /s=\"hi\"\ndef f /s=\"again\"\n"},
     {"a function defined anew", "/def/(f)\n    print(\"one\")\ndef f\n/def/(f)\n    print(\"two\")\ndef f\n"},
     {"an unknown argument", "/def/(f)/v/n\n    print(str n)\ndef f /m=1\n"},
+    {"a function redefined between calls of a loop", "/def/(f)\n    print(\"one\")\nfor(3):\n    def f\n"
+                                                    "    /def/(f)\n        print(\"two\")\n"},
+    {"two functions called in turn", "/def/(f)/v/n\n    print(str n)\n/def/(g)/v/m\n    print(str m)\n"
+                                     "for(2):\n    def f /n=1\n    def g /m=2\n"},
 };
 
 TEST(QuickPaths, AgreeWithTheSharedPath) {
