@@ -311,6 +311,9 @@ void KIVEditor::restore_settings() {
 // are the widths of the full layout, also when quick-run mode hides two of
 // the columns.
 void KIVEditor::save_settings() {
+  // The course only borrows a wider column while it is read: the project
+  // tab's own width is the one to keep.
+  side_tabs_->setCurrentWidget(project_frame_);
   settings_->set_window_geometry(root_->saveGeometry());
   settings_->set_zoom(zoom_->editor_points());
   settings_->set_project_folder(project_frame_->project_root());

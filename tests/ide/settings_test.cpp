@@ -5,12 +5,14 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "ide/column_border.h"
 #include "ide/column_layout.h"
 #include "ide/editor/zoom.h"
+#include "ide/lessons/course_panel.h"
 #include "ide/program_document.h"
 #include "ide/project_panel.h"
 #include "ide/settings/ide_settings.h"
@@ -137,6 +139,9 @@ void SettingsTest::restartedWindowComesBackAsLeft() {
     widths = ed.columns()->widths();
     QCOMPARE(widths.project, 240);
     QCOMPARE(widths.editor, 450 - 100);  // the border moved with the pointer
+    // Closed while a lesson is read: the course's wider column is not kept.
+    ed.side_tabs()->setCurrentWidget(ed.course());
+    QVERIFY(ed.columns()->sizing().project > widths.project);
     QVERIFY(ed.root()->close());
   }
   ide::KIVEditor again(QString(), settings);
