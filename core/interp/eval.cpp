@@ -56,16 +56,6 @@ const Value* compare(const Expr& e, const Env& env, bool kivif, EvalSlot& slot) 
   return flag(smart_eq(*left, *right) != e.negate);
 }
 
-bool ordered(double a, Order op, double b) {
-  switch (op) {
-    case Order::Ge: return a >= b;
-    case Order::Le: return a <= b;
-    case Order::Gt: return a > b;
-    case Order::Lt: return a < b;
-  }
-  return false;
-}
-
 const Value* ordering(const Expr& e, const Env& env, bool kivif, EvalSlot& slot) {
   if (!kivif) return fail(slot, msg::cannot_evaluate(e.text));
   const Value* right = evaluate_ref(*e.right, env, kivif, slot);
@@ -76,14 +66,14 @@ const Value* ordering(const Expr& e, const Env& env, bool kivif, EvalSlot& slot)
   if (!left) return fail(slot, e.name ? msg::undefined_variable(*e.name) : std::move(*left_slot.message));
   if (left->is_int() && right->is_int()) {
     const int64_t a = left->as_int(), b = right->as_int();
-    if (exact_in_decimal(a) && exact_in_decimal(b)) return flag(ordered_whole(a, e.order, b));
+    if (exact_in_decimal(a) && exact_in_decimal(b)) return flag(ordered<int64_t>(a, e.order, b));
   }
   const std::optional<double> a = numeric_value(*left), b = numeric_value(*right);
   const std::string left_name = e.name ? *e.name : std::string(text::trim(e.left->text()));
   if (!a || !b)
     return fail(slot, "比较 " + e.text + " 需要数字（当前 " + left_name + "=" + literal_form(*left) + ", 右=" +
                           literal_form(*right) + "）");
-  return flag(ordered(*a, e.order, *b));
+  return flag(ordered<double>(*a, e.order, *b));
 }
 
 }  // namespace
@@ -148,7 +138,7 @@ int direct_truth(const Expr& e, const Env& env, bool kivif) {
       }
       if (!whole_value(e.right->get(), env, b)) return -1;
       if (!exact_in_decimal(a) || !exact_in_decimal(b)) return -1;
-      return ordered_whole(a, e.order, b);
+      return ordered<int64_t>(a, e.order, b);
     }
     default:
       return -1;

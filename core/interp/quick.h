@@ -53,7 +53,9 @@ inline bool exact_in_decimal(int64_t a) {
   constexpr int64_t kExact = int64_t{1} << 53;
   return a > -kExact && a < kExact;
 }
-inline bool ordered_whole(int64_t a, Order op, int64_t b) {
+// An ordering of two numbers of one kind (whole numbers, or decimals).
+template <class Number>
+inline bool ordered(Number a, Order op, Number b) {
   switch (op) {
     case Order::Ge: return a >= b;
     case Order::Le: return a <= b;
@@ -81,7 +83,7 @@ bool smart_eq(const Value& a, const Value& b);
       if (!kivif || !whole) return -1;
       const int64_t a = left->as_int(), b = right->as_int();
       if (!exact_in_decimal(a) || !exact_in_decimal(b)) return -1;
-      return ordered_whole(a, c.order, b);
+      return ordered<int64_t>(a, c.order, b);
     }
     case QuickCond::Shape::None: break;
   }
