@@ -20,7 +20,7 @@ foreach(src ${KIV_QT_TEST_SOURCES})
   kiv_warnings(${target})
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/ide)
-  target_link_libraries(${target} PRIVATE kiv_ide kiv_python Qt6::Test)
+  target_link_libraries(${target} PRIVATE kiv_ide kiv_python kiv_music Qt6::Test)
   add_test(NAME ${target} COMMAND ${target})
   set_tests_properties(${target} PROPERTIES
     LABELS ide
