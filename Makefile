@@ -10,7 +10,7 @@ MONKEY_SECONDS ?= 600
 # Our own code builds without warnings: they are errors here.
 CMAKE_FLAGS := -G Ninja -DPython3_EXECUTABLE=$(PYTHON3) -DKIV_WERROR=ON
 
-.PHONY: check-layers setup build build-asan build-tsan build-fuzz test test-asan test-tsan fuzz fuzz-smoke monkey monkey-smoke run bench bench-python bench-lua package clean
+.PHONY: check-layers check-format setup build build-asan build-tsan build-fuzz test test-asan test-tsan fuzz fuzz-smoke monkey monkey-smoke run bench bench-python bench-lua package clean
 
 setup:
 	scripts/setup
@@ -29,6 +29,11 @@ build-asan: setup
 # Every include points from a layer to one below it (docs/architecture.md).
 check-layers:
 	scripts/check_layers
+
+# Our own sources keep the style of .clang-format (scripts/check_format --fix
+# rewrites the files that differ).
+check-format: setup
+	scripts/check_format
 
 test: check-layers build build-asan
 	cd $(BUILD) && ctest --output-on-failure -j2

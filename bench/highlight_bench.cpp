@@ -17,10 +17,10 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
-#include "ide/code_editor.h"
+#include "ide/editor/code_editor.h"
 #include "ide/editor/highlighter.h"
 #include "ide/editor/line_marks.h"
-#include "ide/program_document.h"
+#include "ide/files/program_document.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <QTextDocument>
 #include <QWidget>
 
-#include "ide/output_panel.h"
+#include "ide/output/output_panel.h"
 #include "settings_apart.h"
 
 namespace kiv::test {

@@ -10,8 +10,8 @@
 #include <QInputDialog>
 #include <QTest>
 
-#include "ide/output_panel.h"
-#include "ide/program_document.h"
+#include "ide/files/program_document.h"
+#include "ide/output/output_panel.h"
 #include "stage/run_host.h"
 #include "stage/stage_view.h"
 #include "stage_support.h"

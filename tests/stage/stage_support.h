@@ -7,9 +7,9 @@
 #include <QWidget>
 
 #include "core/model/records.h"
-#include "ide/output_panel.h"
-#include "ide/kiv_editor.h"
-#include "ide/program_document.h"
+#include "ide/files/program_document.h"
+#include "ide/main_window.h"
+#include "ide/output/output_panel.h"
 #include "stage/bot_button.h"
 #include "stage/drawing_plan.h"
 #include "stage/live_stage.h"
