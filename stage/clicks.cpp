@@ -33,7 +33,7 @@ void StageInteraction::on_bot_click(const QString& name, double, double) {
 // "[第 N 行] {message}" when the failing statement's line is known; the
 // window marks that line as well.
 void StageInteraction::report_failure(const std::string& message, std::optional<int> line) {
-  log(format_diagnostic({line.value_or(-1), message}), ui::OutputStyle::Error);
+  output_->log_diagnostic({line.value_or(-1), message});
   if (line) emit handlerFailed(*line, QString::fromStdString(message));
 }
 

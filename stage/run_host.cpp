@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include "core/model/messages.h"
 #include "stage/current_work.h"
 #include "stage/initial_buttons.h"
 #include "stage/live_stage.h"
@@ -147,7 +148,7 @@ void RunHost::start_run(std::shared_ptr<Debugger> debugger) {
     stop();
   }
   if (running_) {
-    output_->log(QStringLiteral("⚠️ 程序还在运行中，请稍候"), OutputStyle::Info);
+    output_->log(QString::fromUtf8(msg::RUN_STILL_GOING), OutputStyle::Info);
     return;
   }
   emit runStarted();
@@ -161,7 +162,7 @@ void RunHost::start_run(std::shared_ptr<Debugger> debugger) {
   live_->begin_run(*initial, *env_);
   popups_.new_run();
   set_running(true);
-  output_->log(QStringLiteral("⏳ 运行中..."), OutputStyle::Info);
+  output_->log(QString::fromUtf8(msg::RUN_STARTED), OutputStyle::Info);
   flush_redraws();
   start_worker(std::move(source), std::move(debugger));
 }
@@ -243,7 +244,7 @@ void RunHost::stop() {
   live_->stop();
   music_->stop();
   if (keys_->listening()) stop_key_capture();
-  output_->log(QStringLiteral("⏹ 已停止"), OutputStyle::Info);
+  output_->log(QString::fromUtf8(msg::RUN_STOPPED), OutputStyle::Info);
   output_->scroll_to_end();
   // Before resume, which hands the observer on to the fresh control.
   end_debug();

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include "core/model/diagnostic_format.h"
+#include "core/model/errors.h"
 #include "ui/output_style.h"
 
 namespace kiv::stage {
@@ -40,6 +42,20 @@ class RunOutput {
  public:
   // A notice of the environment, in its style.
   virtual void log(const QString& text, ui::OutputStyle style) = 0;
+  // A notice about program line `line` (1 or more), which keeps the line as
+  // data of its own: the panel leads there from it, whatever its text says.
+  // By default only its text is kept.
+  virtual void log_about_line(const QString& text, ui::OutputStyle style, int line) { log(text, style); }
+  // A diagnostic as the learner reads it (diagnostic_format.h), in style
+  // `error`, about its line when it has one.
+  void log_diagnostic(const Diagnostic& d) {
+    const QString text = QString::fromStdString(format_diagnostic(d));
+    if (d.line > 0) {
+      log_about_line(text, ui::OutputStyle::Error, d.line);
+    } else {
+      log(text, ui::OutputStyle::Error);
+    }
+  }
   // A line the program printed, in its print colour (30 to 37) if any.
   virtual void append_output(const QString& text, std::optional<int> color) = 0;
   // Lines printed in a row, with the count of those before them that were

@@ -2,12 +2,14 @@
 
 #include "core/hints/hints.h"
 #include "core/model/diagnostic_format.h"
+#include "core/model/messages.h"
 
 namespace kiv::stage {
 
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 
@@ -18,7 +20,7 @@ void report_run(RunOutput& output, const QString& source, const std::vector<Diag
   // line without one (code that runs but surely was meant otherwise) after
   // them all.
   for (const Diagnostic& d : errors) {
-    output.log(qs(format_diagnostic(d)), OutputStyle::Error);
+    output.log_diagnostic(d);
     for (auto h = hints.begin(); h != hints.end(); ++h)
       if (h->line == d.line) {
         output.log(qs(format_hint(*h)), OutputStyle::Info);
@@ -28,12 +30,12 @@ void report_run(RunOutput& output, const QString& source, const std::vector<Diag
   }
   for (const Hint& h : hints) output.log(qs(format_hint(h)), OutputStyle::Info);
   if (!errors.empty()) {
-    output.log(QStringLiteral("❌ 运行出错"), OutputStyle::Error);
+    output.log(qs(msg::RUN_FAILED), OutputStyle::Error);
     return;
   }
   output.log(QString(), OutputStyle::Success);
-  output.log(QStringLiteral("✓ 程序运行完毕"), OutputStyle::Success);
-  output.log(QStringLiteral("✅ 运行成功"), OutputStyle::Success);
+  output.log(qs(msg::RUN_FINISHED), OutputStyle::Success);
+  output.log(qs(msg::RUN_SUCCEEDED), OutputStyle::Success);
 }
 
 }  // namespace kiv::stage

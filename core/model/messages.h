@@ -18,6 +18,17 @@ inline constexpr char RUNTIME_ERROR_PREFIX[] = "运行时错误: ";
 // How such a fault is named where the Chinese comes first.
 inline constexpr char RUNTIME_ERROR_LABEL[] = "运行出错";
 
+// ---- A run as the window reports it ----
+inline constexpr char RUN_STARTED[] = "⏳ 运行中...";
+// A run asked for while the last one still goes.
+inline constexpr char RUN_STILL_GOING[] = "⚠️ 程序还在运行中，请稍候";
+inline constexpr char RUN_STOPPED[] = "⏹ 已停止";
+// Under the diagnostics of a failed run.
+inline constexpr char RUN_FAILED[] = "❌ 运行出错";
+// A run without diagnostics ends with these two lines.
+inline constexpr char RUN_FINISHED[] = "✓ 程序运行完毕";
+inline constexpr char RUN_SUCCEEDED[] = "✅ 运行成功";
+
 // ---- Values ----
 std::string undefined_variable(std::string_view name);
 // An expression that has no meaning (without kiv-if, most comparisons).

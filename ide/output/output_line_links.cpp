@@ -2,20 +2,11 @@
 
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QTextBlock>
 
-namespace kiv::ide {
+#include "ide/output/output_panel.h"
 
-std::optional<int> linked_line(QStringView text) {
-  static const QRegularExpression re(QStringLiteral(R"(^\[第 (\d+) 行\])"));
-  const QRegularExpressionMatch m = re.match(text);
-  if (!m.hasMatch()) return std::nullopt;
-  bool ok = false;
-  const int line = m.capturedView(1).toInt(&ok);
-  if (!ok || line < 1) return std::nullopt;
-  return line;
-}
+namespace kiv::ide {
 
 OutputLineLinks::OutputLineLinks(QPlainTextEdit* panel, QObject* parent)
     : QObject(parent), panel_(panel), viewport_(panel->viewport()) {
@@ -28,7 +19,7 @@ std::optional<int> OutputLineLinks::line_under(const QPoint& viewport_pos) const
   // names no line.
   const QTextBlock block = panel_->cursorForPosition(viewport_pos).block();
   if (!block.isValid()) return std::nullopt;
-  return linked_line(block.text());
+  return OutputPanel::source_line(block);
 }
 
 // The viewport outlives the panel's own destructor, and still gets events

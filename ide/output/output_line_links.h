@@ -1,20 +1,18 @@
-// Lines of the output panel that name a program line ("[第 N 行] ...") lead
-// there: a click on such a line asks for line N, and the pointer shows a
-// hand over it. A click that ends a drag selects text as usual instead.
+// Lines of the output panel that are about a program line (a diagnostic,
+// which keeps its line as data: OutputPanel::source_line) lead there: a
+// click on such a line asks for that line, and the pointer shows a hand
+// over it. A click that ends a drag selects text as usual instead. What a
+// line's text says makes no link: a program may print anything.
 #pragma once
 
 #include <optional>
 
 #include <QObject>
-#include <QStringView>
 
 class QPlainTextEdit;
 class QWidget;
 
 namespace kiv::ide {
-
-// The N of a text that starts with "[第 N 行]", or nothing.
-std::optional<int> linked_line(QStringView text);
 
 class OutputLineLinks : public QObject {
   Q_OBJECT

@@ -51,12 +51,13 @@ const QString& print_style(std::optional<int> color) {
   return none;
 }
 
-QTextCharFormat style_format(const QString& style) {
+QTextCharFormat style_format(const QString& style, int source_line = 0) {
   QTextCharFormat fmt;
   if (auto c = OutputPanel::style_color(style)) {
     fmt.setForeground(*c);
     fmt.setProperty(OutputPanel::STYLE_PROPERTY, style);
   }
+  if (source_line > 0) fmt.setProperty(OutputPanel::SOURCE_LINE_PROPERTY, source_line);
   return fmt;
 }
 
@@ -83,8 +84,18 @@ std::optional<QColor> OutputPanel::style_color(const QString& style) {
   return std::nullopt;
 }
 
-void OutputPanel::log(const QString& text, ui::OutputStyle style) {
-  pending_.add({text, ui::style_name(style)});
+std::optional<int> OutputPanel::source_line(const QTextBlock& block) {
+  const QTextBlock::iterator first = block.begin();
+  const QTextCharFormat fmt = first.atEnd() ? QTextCharFormat() : first.fragment().charFormat();
+  const int line = fmt.intProperty(SOURCE_LINE_PROPERTY);
+  if (line > 0) return line;
+  return std::nullopt;
+}
+
+void OutputPanel::log(const QString& text, ui::OutputStyle style) { log_about_line(text, style, 0); }
+
+void OutputPanel::log_about_line(const QString& text, ui::OutputStyle style, int line) {
+  pending_.add({text, ui::style_name(style), line});
   flush_printed(Budget::Frame);
 }
 
@@ -121,20 +132,21 @@ void OutputPanel::flush_printed(Budget budget) {
   frames_->updated(!pending_.empty());
 }
 
-// Lines of one style go in as one piece of text: far quicker than a line at
-// a time.
+// Lines of one style (and about the same program line, or none) go in as
+// one piece of text: far quicker than a line at a time.
 void OutputPanel::write_lines(const std::vector<StyledLine>& lines) {
   QTextCursor cur(document());
   cur.beginEditBlock();
   cur.movePosition(QTextCursor::End);
   for (auto it = lines.begin(); it != lines.end();) {
     const QString& style = it->style;
+    const int source = it->source_line;
     QString run;
-    for (; it != lines.end() && it->style == style; ++it) {
+    for (; it != lines.end() && it->style == style && it->source_line == source; ++it) {
       run += it->text;
       run += QLatin1Char('\n');
     }
-    cur.insertText(run, style_format(style));
+    cur.insertText(run, style_format(style, source));
   }
   cur.endEditBlock();
 }

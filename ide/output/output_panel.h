@@ -5,7 +5,10 @@
 // `error`, `success` and `info` for the environment's lines, `c30` to `c37`
 // for a program's print colours. The style name is kept on the written text
 // (property STYLE_PROPERTY of its character format), so what a line was
-// written as can be read back from the document.
+// written as can be read back from the document. A notice about a program
+// line keeps that line the same way (SOURCE_LINE_PROPERTY), as data of its
+// own: the links to program lines (output_line_links.h) read it, never the
+// text, so a program that prints "[第 3 行]" leads nowhere.
 //
 // However fast a program prints, the panel stays light and the window
 // answers: printed lines are written at most once per display frame, all
@@ -24,6 +27,7 @@
 #include <optional>
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QString>
 #include <QTextFormat>
 
@@ -37,16 +41,20 @@ class OutputPanel : public QPlainTextEdit, public stage::RunOutput {
   Q_OBJECT
  public:
   static constexpr int STYLE_PROPERTY = QTextFormat::UserProperty + 1;
+  static constexpr int SOURCE_LINE_PROPERTY = QTextFormat::UserProperty + 2;
   static constexpr int LINES = 10;
 
   explicit OutputPanel(QWidget* parent = nullptr);
 
   // The colour of a style, or nothing for an unknown name.
   static std::optional<QColor> style_color(const QString& style);
+  // The program line the panel line `block` is about, or nothing.
+  static std::optional<int> source_line(const QTextBlock& block);
 
   // Appends `text` and a line break in `style`, after the lines waiting
   // before it, and scrolls to the end.
   void log(const QString& text, ui::OutputStyle style = ui::OutputStyle::Plain) override;
+  void log_about_line(const QString& text, ui::OutputStyle style, int line) override;
   // A printed line, in style "c{color}" for a colour 30 to 37 (unstyled
   // otherwise), written with the others of its frame.
   void append_output(const QString& text, std::optional<int> color) override;

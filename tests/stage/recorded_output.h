@@ -18,11 +18,15 @@ struct RecordedLine {
   QString text;
   QString style;             // a notice's style name ("info", "error"...), "" for printed lines
   std::optional<int> color;  // a printed line's colour, 30 to 37
+  int about_line = 0;        // the program line a notice is about, 0 for none
 };
 
 class RecordedOutput : public stage::RunOutput {
  public:
   void log(const QString& text, ui::OutputStyle style) override { lines_.push_back({text, ui::style_name(style), {}}); }
+  void log_about_line(const QString& text, ui::OutputStyle style, int line) override {
+    lines_.push_back({text, ui::style_name(style), {}, line});
+  }
   void append_output(const QString& text, std::optional<int> color) override { lines_.push_back({text, {}, color}); }
   void clear_output() override { lines_.clear(); }
   void scroll_to_end() override {}
