@@ -9,6 +9,7 @@
 #include "core/hints/program_facts.h"
 #include "core/interp/quotes.h"
 #include "core/model/hint_texts.h"
+#include "core/model/messages.h"
 #include "core/model/text.h"
 #include "core/parser/parse.h"
 #include "core/parser/regex.h"
@@ -74,26 +75,17 @@ std::optional<Hint> fixed_hint(const ProgramFacts& f, int line, const std::strin
   return Hint{line, hint::with_fix(reasons, fixed), fixed};
 }
 
-std::optional<std::string> quoted_name(const std::string& message, std::string_view before) {
-  const size_t at = message.find(before);
-  if (at == std::string::npos) return std::nullopt;
-  const size_t start = at + before.size();
-  const size_t end = message.find('\'', start);
-  if (end == std::string::npos || end == start) return std::nullopt;
-  return message.substr(start, end - start);
-}
-
 // A name the program does not define: a near one it does, or a word that
 // was meant as text.
 std::optional<Hint> undefined_name_hint(const ProgramFacts& f, int line, const std::string& statement,
                                         const std::string& message) {
-  if (auto name = quoted_name(message, "找不到自定义函数 '")) {
+  if (auto name = msg::undefined_function_in(message)) {
     auto near = nearest_name(*name, f.functions);
     if (!near) return std::nullopt;
     return fixed_hint(f, line, hint::misspelt_function(*name, *near), replace_word(statement, *name, *near));
   }
-  auto name = quoted_name(message, "变量 '");
-  if (!name || message.find("' 未定义") == std::string::npos) return std::nullopt;
+  auto name = msg::undefined_variable_in(message);
+  if (!name) return std::nullopt;
   if (text::is_name(*name))
     if (auto near = nearest_name(*name, f.variables))
       return fixed_hint(f, line, hint::misspelt_variable(*name, *near), replace_word(statement, *name, *near));
@@ -118,7 +110,7 @@ std::optional<Hint> hint_for(const ProgramFacts& f, const Diagnostic& d) {
     if (auto h = fixed_hint(f, d.line, joined(fix.reasons), fix.line)) return h;
   if (auto h = undefined_name_hint(f, d.line, statement, d.message)) return h;
   if (!fix.punctuation.empty()) return Hint{d.line, fix.punctuation, std::nullopt};
-  if (!f.kivif && d.message.find("无法求值") != std::string::npos && has_ordering_or_logic(statement))
+  if (!f.kivif && msg::is_cannot_evaluate(d.message) && has_ordering_or_logic(statement))
     return Hint{d.line, hint::comparison_needs_import(), std::nullopt};
   return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "core/interp/expr.h"
 #include "core/interp/plan.h"
 #include "core/model/errors.h"
+#include "core/model/messages.h"
 
 namespace kiv {
 
@@ -199,7 +200,7 @@ Message exec_func_call(const Node& n, ExecCtx& ctx) {
   if (!table || last.name != call.name || last.table != table || last.version != table->version()) {
     const Node* found = find_function(*ctx.env, call.name);
     if (!found) [[unlikely]]
-      return err(ERR_ENTITY, "找不到自定义函数 '" + name + "'（请先 /def/ 定义它）");
+      return err(ERR_ENTITY, msg::undefined_function(name));
     last = {call.name, table, table ? table->version() : 0, found, &plan_of(*found).params};
   }
   const Node* def = last.def;

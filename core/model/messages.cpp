@@ -10,7 +10,23 @@ constexpr std::string_view kNameRule = "（名字须字母开头，只用字母�
 constexpr std::string_view kRandomExample = "（例: x = bm/1/10）";
 constexpr std::string_view kPopupUnclosed = "弹窗块缺少结尾 {pop}";
 
+constexpr std::string_view kUndefinedVariableHead = "变量 '";
+constexpr std::string_view kUndefinedVariableTail = "' 未定义";
+constexpr std::string_view kCannotEvaluate = "无法求值";
+constexpr std::string_view kUndefinedFunctionHead = "找不到自定义函数 '";
+
 std::string quoted(std::string_view name) { return "'" + std::string(name) + "'"; }
+
+// The name between `head` (which ends with its opening quote) and the next
+// quote, anywhere in `message`; not an empty one.
+std::optional<std::string> quoted_after(std::string_view message, std::string_view head) {
+  const size_t at = message.find(head);
+  if (at == std::string_view::npos) return std::nullopt;
+  const size_t start = at + head.size();
+  const size_t end = message.find('\'', start);
+  if (end == std::string_view::npos || end == start) return std::nullopt;
+  return std::string(message.substr(start, end - start));
+}
 
 // "找不到名为 '{name}' 的{thing}，无法{action}".
 std::string not_found(std::string_view name, std::string_view thing, std::string_view action) {
@@ -25,9 +41,28 @@ std::string division_by_zero(std::string_view expression) {
   return "不能除以 0（" + std::string(expression) + " 里的除数是 0）";
 }
 
-std::string undefined_variable(std::string_view name) { return "变量 " + quoted(name) + " 未定义"; }
+std::string undefined_variable(std::string_view name) {
+  return std::string(kUndefinedVariableHead) + std::string(name) + std::string(kUndefinedVariableTail);
+}
 
-std::string cannot_evaluate(std::string_view expression) { return "无法求值: " + std::string(expression); }
+std::optional<std::string> undefined_variable_in(std::string_view message) {
+  if (message.find(kUndefinedVariableTail) == std::string_view::npos) return std::nullopt;
+  return quoted_after(message, kUndefinedVariableHead);
+}
+
+std::string cannot_evaluate(std::string_view expression) {
+  return std::string(kCannotEvaluate) + ": " + std::string(expression);
+}
+
+bool is_cannot_evaluate(std::string_view message) { return message.find(kCannotEvaluate) != std::string_view::npos; }
+
+std::string undefined_function(std::string_view name) {
+  return std::string(kUndefinedFunctionHead) + std::string(name) + "'（请先 /def/ 定义它）";
+}
+
+std::optional<std::string> undefined_function_in(std::string_view message) {
+  return quoted_after(message, kUndefinedFunctionHead);
+}
 
 std::string color_out_of_range(int64_t code) {
   return "色号 " + std::to_string(code) + " 超出范围（可用 " + std::to_string(COLOR_MIN) + "-" +

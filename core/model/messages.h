@@ -1,9 +1,11 @@
 // Learner-facing texts used at several places, each written once here as a
 // named builder. A builder gives the text after the error pair; the caller
-// puts the pair of errors.h in front where the message has one.
+// puts the pair of errors.h in front where the message has one. The hints
+// recognise a few messages again; each reader stands beside its builder.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,8 +33,11 @@ inline constexpr char RUN_SUCCEEDED[] = "✅ 运行成功";
 
 // ---- Values ----
 std::string undefined_variable(std::string_view name);
+// The name in a message that undefined_variable wrote, or nothing.
+std::optional<std::string> undefined_variable_in(std::string_view message);
 // An expression that has no meaning (without kiv-if, most comparisons).
 std::string cannot_evaluate(std::string_view expression);
+bool is_cannot_evaluate(std::string_view message);
 std::string color_out_of_range(int64_t code);
 // The division of an arithmetic text whose divisor is 0.
 std::string division_by_zero(std::string_view expression);
@@ -46,6 +51,11 @@ std::string needs_import(std::string_view what, std::string_view lib);
 std::string needs_import_above(std::string_view what, std::string_view lib);
 // ...naming the line the import must come before.
 std::string needs_import_before_line(std::string_view what, std::string_view lib, int line);
+
+// ---- Functions ----
+std::string undefined_function(std::string_view name);
+// The name in a message that undefined_function wrote, or nothing.
+std::optional<std::string> undefined_function_in(std::string_view message);
 
 // ---- Names and objects ----
 enum class NameOf { Variable, Button, Item };

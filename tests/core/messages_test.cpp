@@ -2,6 +2,7 @@
 // layers quote these texts, so each builder must give them byte for byte.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/model/diagnostic_format.h"
@@ -51,8 +52,40 @@ TEST(Messages, BuildersGiveTheKnownTexts) {
       {msg::random_range_not_number(), "随机数范围必须是数字（例: x = bm/1/10）"},
       {msg::unrecognised_in_body("hello"), "函数体语句无法识别: hello"},
       {msg::unrecognised_in_touch("hello"), "触碰事件语句无法识别: hello"},
+      {msg::undefined_function("go"), "找不到自定义函数 'go'（请先 /def/ 定义它）"},
+      {msg::RUN_STARTED, "⏳ 运行中..."},
+      {msg::RUN_STILL_GOING, "⚠️ 程序还在运行中，请稍候"},
+      {msg::RUN_STOPPED, "⏹ 已停止"},
+      {msg::RUN_FAILED, "❌ 运行出错"},
+      {msg::RUN_FINISHED, "✓ 程序运行完毕"},
+      {msg::RUN_SUCCEEDED, "✅ 运行成功"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+// The hints read a few messages back: each reader finds what its builder
+// wrote, also behind the error pair and the line, and nothing else.
+TEST(Messages, ReadersFindWhatTheirBuildersWrote) {
+  const std::string pair = std::string(ERR_ENTITY.en) + " " + std::string(ERR_ENTITY.zh) + " ";
+  const struct {
+    std::string message;
+    std::optional<std::string> variable, function;
+    bool cannot_evaluate;
+  } cases[] = {
+      {msg::undefined_variable("zz"), "zz", std::nullopt, false},
+      {pair + msg::undefined_variable("a1"), "a1", std::nullopt, false},
+      {msg::undefined_function("go"), std::nullopt, "go", false},
+      {pair + msg::undefined_function("go"), std::nullopt, "go", false},
+      {msg::cannot_evaluate("a > 1"), std::nullopt, std::nullopt, true},
+      {msg::undefined_variable(""), std::nullopt, std::nullopt, false},
+      {"变量 'zz' 已定义", std::nullopt, std::nullopt, false},
+      {msg::hide_unknown("q"), std::nullopt, std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(msg::undefined_variable_in(c.message), c.variable) << c.message;
+    EXPECT_EQ(msg::undefined_function_in(c.message), c.function) << c.message;
+    EXPECT_EQ(msg::is_cannot_evaluate(c.message), c.cannot_evaluate) << c.message;
+  }
 }
 
 // The console and the editor put the Chinese first; messages without a
