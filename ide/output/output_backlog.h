@@ -16,7 +16,7 @@ namespace kiv::ide {
 
 struct StyledLine {
   QString text;
-  QString style;  // an output style name, "" for none
+  QString style;        // an output style name, "" for none
   int source_line = 0;  // the program line it is about, 0 for none
 };
 

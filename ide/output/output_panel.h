@@ -27,8 +27,8 @@
 #include <optional>
 
 #include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QString>
+#include <QTextBlock>
 #include <QTextFormat>
 
 #include "ide/output/frame_throttle.h"
