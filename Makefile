@@ -10,7 +10,7 @@ MONKEY_SECONDS ?= 600
 # Our own code builds without warnings: they are errors here.
 CMAKE_FLAGS := -G Ninja -DPython3_EXECUTABLE=$(PYTHON3) -DKIV_WERROR=ON
 
-.PHONY: check-layers check-format setup build build-asan build-tsan build-fuzz test test-asan test-tsan fuzz fuzz-smoke monkey monkey-smoke run bench bench-python bench-lua package clean
+.PHONY: check-layers check-format setup build build-asan build-tsan build-fuzz test test-asan test-tsan fuzz fuzz-smoke monkey monkey-smoke run bench bench-check bench-python bench-lua package clean
 
 setup:
 	scripts/setup
@@ -99,6 +99,11 @@ run: build
 
 bench: build
 	for b in $(BUILD)/bench/bench_*; do $$b; done
+
+# The same benchmarks, briefly, each figure against its budget in
+# bench/budgets.txt: fails when one is over.
+bench-check: build
+	$(PYTHON3) bench/check_budgets --bench-dir $(BUILD)/bench
 
 # kiv-run against the Debian system Python on pairs of equivalent programs.
 bench-python: build

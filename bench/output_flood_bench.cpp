@@ -1,7 +1,7 @@
 // A program that prints one million lines in the whole IDE: the window must
-// keep answering (target: no gap of 50 ms or more between the ticks of a
-// 10 ms timer, reported as max_gap_ms) and the IDE's peak memory must grow
-// by less than 150 MB (peak_rss_growth_MB) while the run lasts.
+// keep answering (the longest gap between the ticks of a 10 ms timer,
+// reported as max_gap_ms) and the IDE's peak memory must stay bounded
+// (peak_rss_growth_MB) while the run lasts; budgets in bench/budgets.txt.
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -14,8 +14,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "ide/kiv_editor.h"
-#include "ide/program_document.h"
+#include "ide/files/program_document.h"
+#include "ide/main_window.h"
 #include "stage/run_host.h"
 
 namespace {
@@ -42,7 +42,7 @@ void wait_for_idle(stage::RunHost& host) {
 void BM_MillionPrintedLines(benchmark::State& state) {
   QTemporaryDir data;
   qputenv("XDG_DATA_HOME", data.path().toUtf8());
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   ed.root()->resize(900, 650);
   ed.root()->show();
   wait_for_idle(*ed.run_host());
