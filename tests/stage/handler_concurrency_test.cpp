@@ -71,7 +71,7 @@ void HandlerConcurrencyTest::touchesClicksAndFramesTogether() {
     for (const ButtonPtr& b : *f.host.buttons()) extras += b->name == "extra";
   }
   QCOMPARE(extras, size_t(20 * clicks));
-  for (const test::OutputLine& line : test::output_lines(*f.out)) QVERIFY2(line.style != "error", qPrintable(line.text));
+  for (const test::RecordedLine& line : f.out.lines()) QVERIFY2(line.style != "error", qPrintable(line.text));
 }
 
 QTEST_MAIN(HandlerConcurrencyTest)

@@ -128,7 +128,7 @@ void LiveStageTest::floodOfMovesEndsExact() {
 // button's place, and one the run never reached goes when it ends.
 void LiveStageTest::predrawnButtonsGiveWayToTheRun() {
   test::StageFixture f;
-  f.doc.replace_text("/being/\n/bot/a/txt/\"a\"/x=0/y=0\nwait(0.5)\nif 1 = 2:\n    /bot/ghost/txt/\"g\"/x=50/y=50\n");
+  f.program.text = "/being/\n/bot/a/txt/\"a\"/x=0/y=0\nwait(0.5)\nif 1 = 2:\n    /bot/ghost/txt/\"g\"/x=50/y=50\n";
   f.host.run_code();
   QVERIFY(f.stage->is_drawn("ghost"));
   QTest::qWait(200);  // "a" is declared by now, in the place of its drawing

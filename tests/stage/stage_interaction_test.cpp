@@ -45,7 +45,7 @@ void StageInteractionTest::clickRunsHandlerAndRedraws() {
   QVERIFY(f.host.running());
   QTRY_VERIFY(!f.host.running());
   QCOMPARE(f.lines().last(), QStringLiteral("点了 1"));
-  QCOMPARE(test::output_lines(*f.out).last().style, QStringLiteral("c33"));
+  QCOMPARE(f.last_line().color, std::optional<int>(33));
   QCOMPARE(f.position("b"), std::make_pair(100.0, -50.0));
   QTRY_VERIFY(f.stage->bot_widget("b")->geometry().center().x() > before.x());
   QVERIFY(f.stage->bot_widget("b")->geometry().center().y() > before.y());
@@ -60,7 +60,7 @@ void StageInteractionTest::clickWithoutHandlerOrWhileBusy() {
   const int before = f.lines().size();
   f.click("idle");
   QCOMPARE(f.lines().last(), QStringLiteral("[bot idle] 没有事件块"));
-  QCOMPARE(test::output_lines(*f.out).last().style, QStringLiteral("info"));
+  QCOMPARE(f.last_line().style, QStringLiteral("info"));
 
   f.host.set_running(true);
   f.click("b");
@@ -77,10 +77,10 @@ void StageInteractionTest::failingClickHandler() {
   QTRY_VERIFY(!f.host.running());
   QCOMPARE(failures.size(), 1);
   QCOMPARE(failures[0][0].toInt(), 5);
-  const auto lines = test::output_lines(*f.out);
+  const auto& lines = f.out.lines();
   QCOMPARE(lines[lines.size() - 2].text, QStringLiteral("before"));
-  QVERIFY(lines.last().text.startsWith("[第 5 行] 找不到这东西："));
-  QCOMPARE(lines.last().style, QStringLiteral("error"));
+  QVERIFY(lines.back().text.startsWith("[第 5 行] 找不到这东西："));
+  QCOMPARE(lines.back().style, QStringLiteral("error"));
   QVERIFY(f.stage->is_drawn("b"));
 }
 
@@ -105,7 +105,7 @@ void StageInteractionTest::missingPictureReportedOncePerRunAndClick() {
 // while the wait runs, and the line after the wait comes once it arrived.
 void StageInteractionTest::glideIsSeenDuringItsWait() {
   StageFixture f;
-  f.doc.replace_text(HEAD + "/bot/b/txt/\"b\"/x=-200/y=0\nsm:/m/b/x=200/y=0\nwait(1.5)\nprint(\"到了\")\n");
+  f.program.text = HEAD + "/bot/b/txt/\"b\"/x=-200/y=0\nsm:/m/b/x=200/y=0\nwait(1.5)\nprint(\"到了\")\n";
   f.host.run_code();
   QTRY_VERIFY(f.shown("b").first > -150);
   QVERIFY(f.shown("b").first < 150);
@@ -164,7 +164,7 @@ void StageInteractionTest::touchHandlerKeepsStageFree() {
   QTRY_VERIFY(!f.host.running());
   QTRY_COMPARE(f.shown("rock"), std::make_pair(200.0, 100.0));
   QTRY_VERIFY_WITH_TIMEOUT(f.lines().last().startsWith("[第 7 行] 触碰事件错误: 找不到这东西："), 3000);
-  QCOMPARE(test::output_lines(*f.out).last().style, QStringLiteral("error"));
+  QCOMPARE(f.last_line().style, QStringLiteral("error"));
 }
 
 QTEST_MAIN(StageInteractionTest)
