@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "core/interp/session.h"
+#include "ide/main_window.h"
 #include "ide/output/output_panel.h"
 #include "stage/run_host.h"
 #include "stage/stage_view.h"
