@@ -1,6 +1,8 @@
 // The fields of a node, once: Node's typed members and the field table by
 // name (core/model/fields.cpp) both follow this list, so a member cannot
-// exist without its row, nor a row without its member.
+// exist without its row, nor a row without its member. The node field table
+// of docs/plugins.md puts each under its type (tests/core/record_docs_test.cpp
+// holds the two together).
 //
 // FIELD(member, type, name, kinds, never_absent):
 // - `name` is the field's name for libraries and plug-ins; BUTTON and ITEM
