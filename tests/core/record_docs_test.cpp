@@ -104,23 +104,17 @@ TEST(RecordDocs, ReadmeNamesEveryReportedButtonField) {
 
 // A node field's type as the node field table names it. A member of a new
 // type does not compile until it has a name here (and a row there).
-template <class M>
-std::string node_type_word(M Node::*) {
-  if constexpr (std::is_same_v<M, std::optional<std::string>>) return "text";
-  else if constexpr (std::is_same_v<M, std::optional<int64_t>>) return "whole number";
-  else if constexpr (std::is_same_v<M, std::optional<double>>) return "decimal";
-  else if constexpr (std::is_same_v<M, std::optional<bool>>) return "flag";
-  else if constexpr (std::is_same_v<M, std::optional<Coord>>) return "whole number or text (a variable name)";
-  else if constexpr (std::is_same_v<M, std::optional<Value>>) return "any value";
-  else if constexpr (std::is_same_v<M, std::optional<std::vector<std::string>>>) return "list of texts";
-  else if constexpr (std::is_same_v<M, std::optional<Concat>>) return "list of `{\"lit\": text}` / `{\"ref\": name}`";
-  else if constexpr (std::is_same_v<M, std::optional<CallArgs>>) return "dict of parameter to expression text";
-  else if constexpr (std::is_same_v<M, std::shared_ptr<PopupSpec>>) return "dict (title, lines, buttons, ...)";
-  else {
-    static_assert(std::is_same_v<M, NodeListPtr>, "a node field type the plug-in guide does not name");
-    return "statement list (`NodeList`)";
-  }
-}
+std::string node_type_word(std::optional<std::string> Node::*) { return "text"; }
+std::string node_type_word(std::optional<int64_t> Node::*) { return "whole number"; }
+std::string node_type_word(std::optional<double> Node::*) { return "decimal"; }
+std::string node_type_word(std::optional<bool> Node::*) { return "flag"; }
+std::string node_type_word(std::optional<Coord> Node::*) { return "whole number or text (a variable name)"; }
+std::string node_type_word(std::optional<Value> Node::*) { return "any value"; }
+std::string node_type_word(std::optional<std::vector<std::string>> Node::*) { return "list of texts"; }
+std::string node_type_word(std::optional<Concat> Node::*) { return "list of `{\"lit\": text}` / `{\"ref\": name}`"; }
+std::string node_type_word(std::optional<CallArgs> Node::*) { return "dict of parameter to expression text"; }
+std::string node_type_word(std::shared_ptr<PopupSpec> Node::*) { return "dict (title, lines, buttons, ...)"; }
+std::string node_type_word(NodeListPtr Node::*) { return "statement list (`NodeList`)"; }
 
 // The kinds a row of the node field table limits a name to.
 constexpr std::string_view kOfDeclarations = " of `BUTTON` and `ITEM`";
@@ -151,11 +145,10 @@ std::set<std::string> documented_names(const std::string& cell) {
 TEST(RecordDocs, PluginGuidePutsEveryNodeFieldUnderItsType) {
   std::map<std::string, std::set<std::string>> want;
   for (const FieldDesc& d : field_table()) {
-    const std::string_view kinds = d.kinds == FieldDesc::Kinds::Declarations ? kOfDeclarations
-                                   : d.kinds == FieldDesc::Kinds::Others     ? kOfOthers
-                                                                             : std::string_view();
-    want[std::visit([](auto m) { return node_type_word(m); }, d.member)].insert(std::string(d.name) +
-                                                                                  std::string(kinds));
+    std::string name(d.name);
+    if (d.kinds == FieldDesc::Kinds::Declarations) name += kOfDeclarations;
+    if (d.kinds == FieldDesc::Kinds::Others) name += kOfOthers;
+    want[std::visit([](auto m) { return node_type_word(m); }, d.member)].insert(name);
   }
   std::map<std::string, std::set<std::string>> documented;
   for (const auto& row : table_after(read_text(KIV_DOCS "/plugins.md"), "## Node fields"))
