@@ -102,7 +102,8 @@ void LiveStageTest::stopFreezesTheGlide() {
   QVERIFY(!s.live.gliding());
   const double frozen = s.x();
   QVERIFY(std::abs(frozen - 200) < 1);
-  QTest::qWait(60);
+  QVERIFY(!s.live.frame_due());
+  s.live.paint_now();  // a later frame leaves it where it is
   QCOMPARE(s.x(), frozen);
 }
 
