@@ -1,4 +1,4 @@
-// The KIV IDE: one KIVEditor per process. `kiv [FILE]` opens FILE.
+// The KIV IDE: one MainWindow per process. `kiv [FILE]` opens FILE.
 //
 // When the window closes the process ends at once: workers of a program
 // still running are detached and must not be waited for, and nothing is
@@ -10,8 +10,8 @@
 #include <QFileInfo>
 
 #include "app/startup_probe.h"
-#include "ide/dialog_language.h"
-#include "ide/kiv_editor.h"
+#include "ide/dialogs/dialog_language.h"
+#include "ide/main_window.h"
 #include "python/lazy_bridge.h"
 #include "ui/dark_theme.h"
 #include "ui/stall_watchdog.h"
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   // One optional argument: a program file to open (from a file manager).
   const QStringList args = QApplication::arguments();
   const QString program = args.size() > 1 ? QFileInfo(args.at(1)).absoluteFilePath() : QString();
-  auto* editor = new kiv::ide::KIVEditor(program);
+  auto* editor = new kiv::ide::MainWindow(program);
   kiv::app::report_first_paint(editor->root());
   const int rc = editor->run();
   std::fflush(nullptr);

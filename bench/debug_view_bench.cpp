@@ -9,9 +9,9 @@
 #include <QEventLoop>
 #include <QString>
 
-#include "ide/kiv_editor.h"
-#include "ide/program_document.h"
-#include "ide/variables_view.h"
+#include "ide/files/program_document.h"
+#include "ide/main_window.h"
+#include "ide/run/variables_view.h"
 #include "stage/run_host.h"
 
 namespace {
@@ -36,7 +36,7 @@ void wait_for_pause(kiv::stage::RunHost& host) {
 }
 
 void BM_StepAndRefreshTheViewWith200Variables(benchmark::State& state) {
-  kiv::ide::KIVEditor ed;
+  kiv::ide::MainWindow ed;
   ed.root()->resize(900, 650);
   ed.root()->show();
   kiv::stage::RunHost& host = *ed.run_host();

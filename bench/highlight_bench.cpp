@@ -24,10 +24,10 @@
 
 #include "core/model/errors.h"
 #include "core/parser/parse.h"
-#include "ide/code_editor.h"
+#include "ide/editor/code_editor.h"
 #include "ide/editor/highlighter.h"
 #include "ide/editor/line_marks.h"
-#include "ide/program_document.h"
+#include "ide/files/program_document.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "ide/kiv_editor.h"
-#include "ide/program_document.h"
+#include "ide/files/program_document.h"
+#include "ide/main_window.h"
 #include "stage/run_host.h"
 
 namespace {
@@ -42,7 +42,7 @@ void wait_for_idle(stage::RunHost& host) {
 void BM_MillionPrintedLines(benchmark::State& state) {
   QTemporaryDir data;
   qputenv("XDG_DATA_HOME", data.path().toUtf8());
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   ed.root()->resize(900, 650);
   ed.root()->show();
   wait_for_idle(*ed.run_host());

@@ -7,7 +7,7 @@
 
 #include <QTemporaryDir>
 
-#include "ide/program_document.h"
+#include "ide/files/program_document.h"
 #include "ide/recovery/recovery_keeper.h"
 #include "ide/recovery/recovery_record.h"
 

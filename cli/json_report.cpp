@@ -1,5 +1,8 @@
 #include "cli/json_report.h"
 
+#include <string>
+#include <type_traits>
+
 namespace kiv::cli {
 
 using nlohmann::json;
@@ -17,6 +20,21 @@ json number_json(const Value& v) {
 json optional_text(const std::optional<std::string>& s) { return s ? json(*s) : json(nullptr); }
 
 json optional_line(const std::optional<int>& line) { return line ? json(*line) : json(nullptr); }
+
+json field_json(const std::string& v) { return v; }
+json field_json(const Value& v) { return number_json(v); }
+json field_json(int64_t v) { return v; }
+json field_json(const std::optional<std::string>& v) { return optional_text(v); }
+json field_json(bool v) { return v; }
+
+// Every field but the handlers.
+json button_json(const ButtonRecord& b) {
+  json j = json::object();
+  for_each_button_field([&](std::string_view name, auto member) {
+    if constexpr (!is_handler_field<std::remove_cvref_t<decltype(b.*member)>>) j[std::string(name)] = field_json(b.*member);
+  });
+  return j;
+}
 
 json spec_json(const PopupSpec& s) {
   json lines = json::array();
@@ -47,18 +65,8 @@ json output_json(const OutputList& output) {
 
 json buttons_json(const ButtonList& buttons) {
   json a = json::array();
-  for (const ButtonPtr& b : buttons) {
-    if (!b) continue;
-    a.push_back({{"name", b->name},
-                 {"text", b->text},
-                 {"text_kind", b->text_kind},
-                 {"x", number_json(b->x)},
-                 {"y", number_json(b->y)},
-                 {"color", b->color},
-                 {"image", optional_text(b->image)},
-                 {"hidden", b->hidden},
-                 {"clickable", b->clickable}});
-  }
+  for (const ButtonPtr& b : buttons)
+    if (b) a.push_back(button_json(*b));
   return a;
 }
 

@@ -9,8 +9,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include "ide/code_editor.h"
-#include "ide/program_document.h"
+#include "ide/editor/code_editor.h"
+#include "ide/files/program_document.h"
 #include "qt_fuzz_app.h"
 
 namespace {

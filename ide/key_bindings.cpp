@@ -4,20 +4,20 @@
 
 #include <QShortcut>
 
-#include "ide/code_editor.h"
+#include "ide/editor/code_editor.h"
 #include "ide/editor/comment_toggle.h"
 #include "ide/editor/go_to_line.h"
 #include "ide/editor/zoom.h"
-#include "ide/file_actions.h"
+#include "ide/files/file_actions.h"
 #include "ide/find/find_bar.h"
-#include "ide/kiv_editor.h"
+#include "ide/main_window.h"
 #include "stage/run_host.h"
 
 namespace kiv::ide {
 
 QString key_name(const QKeySequence& key) { return key.toString(QKeySequence::NativeText); }
 
-void install_key_bindings(KIVEditor& ed) {
+void install_key_bindings(MainWindow& ed) {
   struct Binding {
     QKeySequence key;
     std::function<void()> command;

@@ -11,7 +11,7 @@
 
 namespace kiv::ide {
 
-class KIVEditor;
+class MainWindow;
 
 namespace keys {
 inline const QKeySequence SAVE{Qt::CTRL | Qt::Key_S};
@@ -42,6 +42,6 @@ inline const QKeySequence REDO_IN_EDITOR{Qt::CTRL | Qt::Key_Y};
 QString key_name(const QKeySequence& key);
 
 // Binds every key of the table to its command in the editor's window.
-void install_key_bindings(KIVEditor& editor);
+void install_key_bindings(MainWindow& editor);
 
 }  // namespace kiv::ide

@@ -7,8 +7,8 @@
 #include <QToolButton>
 
 #include "core/model/records.h"
+#include "ide/files/program_document.h"
 #include "ide/key_bindings.h"
-#include "ide/program_document.h"
 #include "ui/theme.h"
 
 namespace kiv::ide {

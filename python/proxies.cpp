@@ -32,47 +32,67 @@ NodeListPtr nodes_from(py::handle v) {
   return out;
 }
 
+// A field's value as plug-ins see it, by the field's type.
+py::object field_to_py(const std::string& v) { return py::str(v); }
+py::object field_to_py(const Value& v) { return to_py(v); }
+py::object field_to_py(int64_t v) { return py::int_(v); }
+py::object field_to_py(const std::optional<std::string>& v) { return v ? py::object(py::str(*v)) : py::object(py::none()); }
+py::object field_to_py(bool v) { return py::bool_(v); }
+py::object field_to_py(const NodeListPtr& v) { return py::cast(NodesProxy{v}); }
+
+// Stores what a plug-in gave in a field; false, changing nothing, when the
+// field's type cannot hold it. Coordinates take numbers, a flag as a whole
+// number; flags take any value's truth.
+bool field_from_py(std::string& f, py::handle, const Value& val) {
+  if (!val.is_text()) return false;
+  f = val.text();
+  return true;
+}
+bool field_from_py(Value& f, py::handle, const Value& val) {
+  if (!val.is_number()) return false;
+  f = val.is_flag() ? Value(val.to_whole()) : val;
+  return true;
+}
+bool field_from_py(int64_t& f, py::handle, const Value& val) {
+  if (!val.is_whole()) return false;
+  f = val.to_whole();
+  return true;
+}
+bool field_from_py(std::optional<std::string>& f, py::handle, const Value& val) {
+  if (!val.is_text() && !val.is_none()) return false;
+  f = val.is_none() ? std::nullopt : std::optional(val.text());
+  return true;
+}
+bool field_from_py(bool& f, py::handle v, const Value&) {
+  f = truth(v);
+  return true;
+}
+bool field_from_py(NodeListPtr& f, py::handle v, const Value&) {
+  f = nodes_from(v);
+  return true;
+}
+
 struct ButtonTraits {
   static std::vector<std::string> keys(ButtonProxy& p) {
-    std::vector<std::string> k(BUTTON_DEFAULT_KEYS.begin(), BUTTON_DEFAULT_KEYS.end());
-    k.emplace_back("body");
-    k.emplace_back("touch");
+    std::vector<std::string> k;
+    for_each_button_field([&](std::string_view name, auto) { k.emplace_back(name); });
     for (const auto& [name, v] : p.rec->extra) k.push_back(name);
     return k;
   }
   static py::object get(ButtonProxy& p, const std::string& k) {
     const ButtonRecord& r = *p.rec;
-    if (k == "name") return py::str(r.name);
-    if (k == "text") return py::str(r.text);
-    if (k == "text_kind") return py::str(r.text_kind);
-    if (k == "x") return to_py(r.x);
-    if (k == "y") return to_py(r.y);
-    if (k == "color") return py::int_(r.color);
-    if (k == "image") return r.image ? py::object(py::str(*r.image)) : py::object(py::none());
-    if (k == "hidden") return py::bool_(r.hidden);
-    if (k == "clickable") return py::bool_(r.clickable);
-    if (k == "body") return py::cast(NodesProxy{r.body});
-    if (k == "touch") return py::cast(NodesProxy{r.touch});
+    py::object out;
+    if (with_button_field(k, [&](auto member) { out = field_to_py(r.*member); })) return out;
     auto it = r.extra.find(k);
     return it == r.extra.end() ? py::object() : to_py(it->second);
   }
   static void set(ButtonProxy& p, const std::string& k, py::handle v) {
     ButtonRecord& r = *p.rec;
     const Value val = from_py(v);
-    if (k == "name" && val.is_text()) r.name = val.text();
-    else if (k == "text" && val.is_text()) r.text = val.text();
-    else if (k == "text_kind" && val.is_text()) r.text_kind = val.text();
-    else if (k == "x" && val.is_number()) r.x = val.is_flag() ? Value(val.to_whole()) : val;
-    else if (k == "y" && val.is_number()) r.y = val.is_flag() ? Value(val.to_whole()) : val;
-    else if (k == "color" && val.is_whole()) r.color = val.to_whole();
-    else if (k == "image" && (val.is_text() || val.is_none())) r.image = val.is_none() ? std::nullopt : std::optional(val.text());
-    else if (k == "hidden") r.hidden = truth(v);
-    else if (k == "clickable") r.clickable = truth(v);
-    else if (k == "body") r.body = nodes_from(v);
-    else if (k == "touch") r.touch = nodes_from(v);
-    else if (std::find(BUTTON_DEFAULT_KEYS.begin(), BUTTON_DEFAULT_KEYS.end(), k) != BUTTON_DEFAULT_KEYS.end())
+    bool stored = false;
+    if (!with_button_field(k, [&](auto member) { stored = field_from_py(r.*member, v, val); })) r.extra[k] = val;
+    else if (!stored)
       throw py::type_error("button record field '" + k + "' cannot hold " + py::repr(v).cast<std::string>());
-    else r.extra[k] = val;
   }
   static bool erase(ButtonProxy& p, const std::string& k) { return p.rec->extra.erase(k) != 0; }
 };

@@ -1,28 +1,20 @@
 #include "stage/initial_buttons.h"
 
-#include <memory>
+#include <utility>
+#include <variant>
 #include <vector>
 
-#include "core/model/colors.h"
+#include "core/model/declaration_record.h"
 #include "core/parser/parse.h"
 
 namespace kiv::stage {
 
 namespace {
 
-ButtonPtr record_of(const Node& n) {
-  auto b = std::make_shared<ButtonRecord>();
-  b->name = n.name.value_or("");
-  b->text = n.text.value_or(b->name);
-  b->x = Value(n.bx.value_or(0));
-  b->y = Value(n.by.value_or(0));
-  b->color = n.color.value_or(COLOR_DEFAULT);
-  b->hidden = false;
-  b->clickable = true;
-  b->body = n.body ? n.body : new_node_list();
-  b->text_kind = n.text_kind.value_or("lit");
-  b->image = n.image;
-  return b;
+// The record the run makes of the declaration; none where the run stops.
+void keep_record(const Node& n, ButtonList& out) {
+  auto made = record_from_declaration(n);
+  if (auto* record = std::get_if<ButtonPtr>(&made)) out.push_back(std::move(*record));
 }
 
 // Depth first in source order: the node, then its body, then its else body.
@@ -40,7 +32,7 @@ void collect(const NodeList& top, ButtonList& out) {
     }
     const NodePtr n = list[i++];
     if (!n) continue;
-    if (n->kind == Kind::BUTTON) out.push_back(record_of(*n));
+    if (n->kind == Kind::BUTTON) keep_record(*n, out);
     // Pushed in reverse, so the body is walked before the else body.
     for (const NodeListPtr& child : {n->else_body, n->body}) {
       if (child && !child->empty()) {

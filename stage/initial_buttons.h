@@ -10,8 +10,9 @@ namespace kiv::stage {
 
 // Parses `source` and collects every clickable button declaration, in
 // source order and in every block (branches, loops, handler bodies),
-// whether or not the run will reach it. Items are left out. An empty list
-// when the text does not parse; never throws.
+// whether or not the run will reach it, as the records the run makes of
+// them; a declaration the run stops at (its colour) is left out, and so are
+// items. An empty list when the text does not parse; never throws.
 ButtonListPtr get_initial_buttons(std::string_view source);
 
 }  // namespace kiv::stage

@@ -3,7 +3,7 @@
 #include "core/interp/statements.h"
 #include "core/libs/registry.h"
 #include "core/model/coords.h"
-#include "core/model/colors.h"
+#include "core/model/declaration_record.h"
 #include "core/model/errors.h"
 #include "core/model/messages.h"
 
@@ -11,33 +11,15 @@ namespace kiv {
 
 namespace {
 
-// A fresh record from a declaration, or the colour message.
-Message build_record(const Node& n, ButtonRecord& rec) {
-  const int64_t color = n.color.value_or(COLOR_DEFAULT);
-  if (!is_color_code(color)) return err(ERR_TYPE, msg::button_color_out_of_range(color));
-  rec.name = n.name.value_or("");
-  rec.text = n.text.value_or("");
-  rec.text_kind = n.text_kind && !n.text_kind->empty() ? *n.text_kind : "lit";
-  rec.x = Value(n.bx.value_or(0));
-  rec.y = Value(n.by.value_or(0));
-  rec.color = color;
-  if (n.image && !n.image->empty()) rec.image = n.image;
-  rec.hidden = n.hidden.value_or(false);
-  rec.clickable = n.clickable.value_or(true);
-  // The handlers are the declaration's own lists, not copies.
-  rec.body = n.body ? n.body : new_node_list();
-  rec.touch = n.touch ? n.touch : new_node_list();
-  return std::nullopt;
-}
-
 bool live(const ExecCtx& ctx) { return static_cast<bool>(ctx.env->callbacks.stage); }
 
 }  // namespace
 
 // Every execution appends a new record, even under a name already used.
 Message exec_declaration(const Node& n, ExecCtx& ctx) {
-  auto rec = std::make_shared<ButtonRecord>();
-  KIV_TRY(build_record(n, *rec));
+  auto made = record_from_declaration(n);
+  if (auto* problem = std::get_if<std::string>(&made)) return std::move(*problem);
+  ButtonPtr rec = std::get<ButtonPtr>(std::move(made));
   std::optional<ButtonRecord> look;
   if (live(ctx)) look = *rec;
   {

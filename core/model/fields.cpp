@@ -9,45 +9,9 @@ namespace {
 using K = FieldDesc::Kinds;
 
 constexpr FieldDesc kFields[] = {
-    {"body", &Node::body, K::All, true},
-    {"else_body", &Node::else_body, K::All, true},
-    {"name", &Node::name},
-    {"value", &Node::value},
-    {"concat", &Node::concat},
-    {"text", &Node::text},
-    {"ref", &Node::ref},
-    {"str_mode", &Node::str_mode},
-    {"list_index", &Node::list_index},
-    {"color", &Node::color},
-    {"condition", &Node::condition},
-    {"count", &Node::count},
-    {"count_ref", &Node::count_ref},
-    {"target", &Node::target},
-    {"x", &Node::bx, K::Declarations},
-    {"x", &Node::x, K::Others},
-    {"y", &Node::by, K::Declarations},
-    {"y", &Node::y, K::Others},
-    {"smooth", &Node::smooth},
-    {"duration", &Node::duration},
-    {"action", &Node::action},
-    {"file", &Node::file},
-    {"lib_name", &Node::lib_name},
-    {"seconds", &Node::seconds},
-    {"consumed", &Node::consumed},
-    {"params", &Node::params},
-    {"args", &Node::args},
-    {"spec", &Node::spec},
-    {"lo", &Node::lo},
-    {"hi", &Node::hi},
-    {"prompt", &Node::prompt},
-    {"text_kind", &Node::text_kind},
-    {"image", &Node::image},
-    {"hidden", &Node::hidden},
-    {"clickable", &Node::clickable},
-    {"touch", &Node::touch},
-    {"axis", &Node::axis},
-    {"delta", &Node::delta},
-    {"lib", &Node::lib},
+#define KIV_FIELD_ROW(member, type, name, kinds, never_absent) {name, &Node::member, K::kinds, never_absent},
+    KIV_NODE_FIELDS(KIV_FIELD_ROW)
+#undef KIV_FIELD_ROW
 };
 
 bool applies(K kinds, Kind kind) {

@@ -7,6 +7,8 @@
 // thread exit.
 #include "core/model/node.h"
 
+#include <type_traits>
+
 namespace kiv {
 
 namespace {
@@ -16,8 +18,13 @@ thread_local std::vector<NodeListPtr>* t_lists_to_free = nullptr;
 Node::~Node() {
   std::vector<NodeListPtr> own;
   std::vector<NodeListPtr>& queue = t_lists_to_free ? *t_lists_to_free : own;
-  for (NodeListPtr* list : {&body, &else_body, &touch})
-    if (*list) queue.push_back(std::move(*list));
+  auto hand_over = [&](auto& member) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(member)>, NodeListPtr>)
+      if (member) queue.push_back(std::move(member));
+  };
+#define KIV_HAND_OVER_LIST(member, ...) hand_over(member);
+  KIV_NODE_FIELDS(KIV_HAND_OVER_LIST)
+#undef KIV_HAND_OVER_LIST
   if (t_lists_to_free) return;
   t_lists_to_free = &own;
   while (!own.empty()) {

@@ -2,10 +2,11 @@
 //
 // Built-in fields are typed members (std::optional where a field may be
 // absent), so the executor's hot path reads them without lookups, and every
-// reader can tell an absent field from a present one. The field table
-// (core/model/fields.cpp) names each member once more: a member without a row
-// there cannot be read or written by name. Values a library gave in a form
-// the members do not hold live in `extra`, by name, and reach it unchanged.
+// reader can tell an absent field from a present one. The members and the
+// field table by name (core/model/fields.cpp) are made from one list,
+// core/model/node_fields.h, so every member can be read and written by name.
+// Values a library gave in a form the members do not hold live in `extra`,
+// by name, and reach it unchanged.
 //
 // `body` and `else_body` are held by shared pointer: a button record shares
 // its declaration's body list, and a node built with given child lists keeps
@@ -20,11 +21,13 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "core/model/kinds.h"
+#include "core/model/node_fields.h"
 #include "core/model/value.h"
 
 namespace kiv {
@@ -56,48 +59,24 @@ struct PopupSpec;
 // here: the model does not depend on the interpreter.
 struct NodePlan;
 
+// A field member's first value: an empty list for a list that is never
+// absent, absent for every other member.
+template <class T, bool NeverAbsent>
+T field_start() {
+  static_assert(!NeverAbsent || std::is_same_v<T, NodeListPtr>, "only statement lists are never absent");
+  if constexpr (NeverAbsent) return new_node_list();
+  else return T{};
+}
+
 struct Node {
   Kind kind = Kind::Other;
   std::string type;  // the kind's text; for built-in kinds kind_name(kind)
   int line = -1;
-  NodeListPtr body = new_node_list();
-  NodeListPtr else_body = new_node_list();
-
-  // Fields by kind (see the node kind table). Absent unless set.
-  std::optional<std::string> name;        // ASSIGN, BUTTON, ITEM, MOVE, FUNC_*, BM_RAND, INPUT, KEY_READ, XY_MOVE
-  std::optional<Value> value;             // ASSIGN (text), MUSIC (number), BOTLIGHT (0/1)
-  std::optional<Concat> concat;           // ASSIGN, PRINT, PRINT_C
-  std::optional<std::string> text;        // PRINT/PRINT_C literal; BUTTON/ITEM caption
-  std::optional<std::string> ref;         // PRINT/PRINT_C variable
-  std::optional<bool> str_mode;           // PRINT/PRINT_C
-  std::optional<int64_t> list_index;      // PRINT/PRINT_C
-  std::optional<int64_t> color;           // PRINT_C, BUTTON, ITEM
-  std::optional<std::string> condition;   // IF, FOR_C
-  std::optional<int64_t> count;           // FOR_N
-  std::optional<std::string> count_ref;   // FOR_N
-  std::optional<std::string> target;      // HIDE, SHOW, TOUCH
-  std::optional<Coord> x, y;              // MOVE (BUTTON/ITEM use bx, by)
-  std::optional<int64_t> bx, by;          // BUTTON, ITEM: x and y
-  std::optional<bool> smooth;             // MOVE
-  std::optional<double> duration;         // MOVE (written by the executor)
-  std::optional<std::string> action;      // MUSIC
-  std::optional<std::string> file;        // MUSIC
-  std::optional<std::string> lib_name;    // IMPORT_LIB
-  std::optional<double> seconds;          // WAIT
-  std::optional<bool> consumed;           // WAIT (written by the executor)
-  std::optional<std::vector<std::string>> params;  // FUNC_DEF
-  std::optional<CallArgs> args;           // FUNC_CALL
-  std::shared_ptr<PopupSpec> spec;        // POPUP (null: absent)
-  std::optional<std::string> lo, hi;      // BM_RAND
-  std::optional<std::string> prompt;      // INPUT
-  std::optional<std::string> text_kind;   // BUTTON, ITEM
-  std::optional<std::string> image;       // BUTTON, ITEM
-  std::optional<bool> hidden;             // BUTTON, ITEM
-  std::optional<bool> clickable;          // BUTTON, ITEM
-  NodeListPtr touch;                      // BUTTON, ITEM (null: absent)
-  std::optional<std::string> axis;        // XY_MOVE
-  std::optional<int64_t> delta;           // XY_MOVE
-  std::optional<std::string> lib;         // library nodes
+  // Fields by kind (see the node kind table), as core/model/node_fields.h
+  // lists them.
+#define KIV_NODE_MEMBER(member, type, name, kinds, never_absent) type member = field_start<type, never_absent>();
+  KIV_NODE_FIELDS(KIV_NODE_MEMBER)
+#undef KIV_NODE_MEMBER
 
   // Library values by field name (see core/model/fields.h).
   std::map<std::string, Value, std::less<>> extra;

@@ -1,6 +1,6 @@
 // The plain records the interpreter hands to the host: button records, move
-// records, output entries and popup records, with the stage bounds, the
-// button defaults and the reserved names.
+// records, output entries and popup records, with the stage bounds and the
+// reserved names.
 #pragma once
 
 #include <array>
@@ -10,10 +10,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
-#include "core/model/node.h"
+#include "core/model/button_fields.h"
 #include "core/model/colors.h"
+#include "core/model/node.h"
 #include "core/model/value.h"
 
 namespace kiv {
@@ -25,30 +27,43 @@ inline constexpr int64_t X_MAX = 240;
 inline constexpr int64_t Y_MIN = -180;
 inline constexpr int64_t Y_MAX = 180;
 
-// One object on the stage. x and y are whole numbers, except while the host
-// animates a smooth move, which writes intermediate decimals.
+// One object on the stage, its fields as core/model/button_fields.h lists
+// them. x and y are whole numbers, except while the host animates a smooth
+// move, which writes intermediate decimals.
 struct ButtonRecord {
-  std::string name;
-  std::string text;
-  std::string text_kind = "lit";
-  Value x = Value(int64_t{0});
-  Value y = Value(int64_t{0});
-  int64_t color = COLOR_DEFAULT;
-  std::optional<std::string> image;
-  bool hidden = false;
-  bool clickable = true;
-  NodeListPtr body = new_node_list();   // click handler
-  NodeListPtr touch = new_node_list();  // touch handler
-  std::map<std::string, Value> extra;   // keys a plug-in added
+#define KIV_BUTTON_MEMBER(member, type, initial, declared_by) type member = initial;
+  KIV_BUTTON_FIELDS(KIV_BUTTON_MEMBER)
+#undef KIV_BUTTON_MEMBER
+  std::map<std::string, Value> extra;  // keys a plug-in added
 };
 using ButtonPtr = std::shared_ptr<ButtonRecord>;
 using ButtonList = std::vector<ButtonPtr>;
 using ButtonListPtr = std::shared_ptr<ButtonList>;
 
-// The nine keys of BUTTON_DEFAULTS, in their order. The defaults themselves
-// are the member initialisers of ButtonRecord.
-inline constexpr std::array<std::string_view, 9> BUTTON_DEFAULT_KEYS = {
-    "name", "text", "text_kind", "x", "y", "color", "image", "hidden", "clickable"};
+// Calls `f(name, &ButtonRecord::member)` for every field, in the list's order.
+template <class F>
+constexpr void for_each_button_field(F&& f) {
+#define KIV_VISIT_BUTTON_FIELD(member, ...) f(std::string_view(#member), &ButtonRecord::member);
+  KIV_BUTTON_FIELDS(KIV_VISIT_BUTTON_FIELD)
+#undef KIV_VISIT_BUTTON_FIELD
+}
+
+// Calls `f(&ButtonRecord::member)` for the field named `name`; false when
+// the record has no such field.
+template <class F>
+constexpr bool with_button_field(std::string_view name, F&& f) {
+  bool found = false;
+  for_each_button_field([&](std::string_view field, auto member) {
+    if (found || field != name) return;
+    found = true;
+    f(member);
+  });
+  return found;
+}
+
+// Handlers are statements: plug-ins see them, the JSON report leaves them out.
+template <class T>
+inline constexpr bool is_handler_field = std::is_same_v<T, NodeListPtr>;
 
 // The first record of the list whose name matches, or null.
 ButtonPtr find_button(const ButtonList& list, std::string_view name);

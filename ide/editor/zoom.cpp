@@ -4,8 +4,8 @@
 
 #include <QWheelEvent>
 
-#include "ide/code_editor.h"
-#include "ide/output_panel.h"
+#include "ide/editor/code_editor.h"
+#include "ide/output/output_panel.h"
 #include "ui/theme.h"
 
 namespace kiv::ide {

@@ -9,11 +9,11 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "ide/file_dialog_look.h"
+#include "ide/dialogs/file_dialog_look.h"
+#include "ide/files/program_document.h"
+#include "ide/files/program_file.h"
 #include "ide/lessons/course_state.h"
 #include "ide/lessons/lesson_check_runner.h"
-#include "ide/program_document.h"
-#include "ide/program_file.h"
 #include "ide/project/user_folder.h"
 #include "ui/theme.h"
 

@@ -8,7 +8,7 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 
-#include "ide/program_file.h"
+#include "ide/files/program_file.h"
 
 namespace kiv::ide {
 

@@ -5,7 +5,7 @@
 
 #include <QTabWidget>
 
-#include "ide/column_layout.h"
+#include "ide/layout/column_layout.h"
 
 namespace kiv::ide {
 

@@ -11,7 +11,7 @@
 #include <QStringDecoder>
 
 #include "core/libs/app_folder.h"
-#include "ide/program_file.h"
+#include "ide/files/program_file.h"
 #include "ide/project/project_node.h"
 
 namespace kiv::ide {

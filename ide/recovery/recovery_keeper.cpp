@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QTextDocument>
 
-#include "ide/program_document.h"
+#include "ide/files/program_document.h"
 
 namespace kiv::ide {
 

@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 
-#include "ide/file_actions.h"
-#include "ide/program_document.h"
+#include "ide/files/file_actions.h"
+#include "ide/files/program_document.h"
 #include "ide/recovery/recovery_keeper.h"
 
 namespace kiv::ide {

@@ -5,7 +5,7 @@
 #include <QJsonObject>
 #include <QStringDecoder>
 
-#include "ide/program_file.h"
+#include "ide/files/program_file.h"
 
 namespace kiv::ide {
 

@@ -12,7 +12,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "ide/column_layout.h"
+#include "ide/layout/column_layout.h"
 
 class QSettings;
 

@@ -8,12 +8,12 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "ide/code_editor.h"
+#include "ide/editor/code_editor.h"
 #include "ide/editor/line_marks.h"
 #include "ide/editor/line_number_gutter.h"
-#include "ide/kiv_editor.h"
-#include "ide/program_document.h"
-#include "ide/variables_view.h"
+#include "ide/files/program_document.h"
+#include "ide/main_window.h"
+#include "ide/run/variables_view.h"
 #include "stage/run_host.h"
 #include "test_support.h"
 #include "window_support.h"
@@ -22,7 +22,7 @@ using namespace kiv;
 
 namespace {
 
-void click_gutter_line(ide::KIVEditor& ed, int line) {
+void click_gutter_line(ide::MainWindow& ed, int line) {
   ide::LineNumberGutter* gutter = ed.code_editor()->line_numbers();
   for (const auto& n : gutter->drawn_numbers())
     if (n.number == line) {
@@ -39,7 +39,7 @@ QList<int> dotted_in_gutter(const ide::LineNumberGutter& gutter) {
   return lines;
 }
 
-int next_stop(ide::KIVEditor& ed) {
+int next_stop(ide::MainWindow& ed) {
   stage::RunHost* host = ed.run_host();
   if (!QTest::qWaitFor([host] { return host->paused() || !host->running(); }, 10000)) return -1;
   return host->paused() ? host->paused_line() : 0;
@@ -126,7 +126,7 @@ void BreakpointsTest::aBreakpointFollowsItsLine() {
 }
 
 void BreakpointsTest::gutterClicksToggleADotAndContinueStopsThere() {
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   kiv::test::show_active(ed);
   kiv::test::wait_until_idle(ed);
   ed.document()->replace_text(QStringLiteral("/being/\na = 0\nfor(3):\n    a = a + 1\n    b = a\nprint(\"x\")\n"));

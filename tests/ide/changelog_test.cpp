@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ide/changelog.h"
-#include "ide/kiv_editor.h"
-#include "ide/output_panel.h"
+#include "ide/help/changelog.h"
+#include "ide/main_window.h"
+#include "ide/output/output_panel.h"
 #include "ide/toolbar.h"
 #include "stage/run_host.h"
 #include "test_support.h"
@@ -24,7 +24,7 @@ QWidget* changelog_window() {
   return nullptr;
 }
 
-QPushButton* toolbar_button(ide::KIVEditor& ed, const QString& text) {
+QPushButton* toolbar_button(ide::MainWindow& ed, const QString& text) {
   for (QPushButton* b : ed.toolbar()->findChildren<QPushButton*>())
     if (b->text() == text) return b;
   return nullptr;
@@ -97,7 +97,7 @@ void ChangelogTest::modalWindowBlocksTheMainWindowUntilClosed_data() {
 // Modal to the main window only; its own button or Esc closes it.
 void ChangelogTest::modalWindowBlocksTheMainWindowUntilClosed() {
   QFETCH(QString, close_by);
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   ed.root()->show();
   QVERIFY(QTest::qWaitForWindowExposed(ed.root()));
   QTRY_VERIFY_WITH_TIMEOUT(!ed.run_host()->running(), 10000);

@@ -12,8 +12,8 @@
 #include <QTextBrowser>
 #include <QTest>
 
+#include "ide/files/program_document.h"
 #include "ide/lessons/course_panel.h"
-#include "ide/program_document.h"
 #include "settings_apart.h"
 
 namespace {

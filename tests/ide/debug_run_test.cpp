@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ide/code_editor.h"
+#include "ide/editor/code_editor.h"
 #include "ide/editor/paused_line.h"
-#include "ide/kiv_editor.h"
-#include "ide/program_document.h"
+#include "ide/files/program_document.h"
+#include "ide/main_window.h"
 #include "ide/toolbar.h"
 #include "stage/drawing_plan.h"
 #include "stage/live_stage.h"
@@ -23,7 +23,7 @@ using kiv::test::output_texts;
 namespace {
 
 // Waits until the debug run pauses or ends; the paused line, or 0 at the end.
-int next_stop(ide::KIVEditor& ed) {
+int next_stop(ide::MainWindow& ed) {
   stage::RunHost* host = ed.run_host();
   if (!QTest::qWaitFor([host] { return host->paused() || !host->running(); }, 10000)) return -1;
   return host->paused() ? host->paused_line() : 0;
@@ -31,7 +31,7 @@ int next_stop(ide::KIVEditor& ed) {
 
 // Starts a debug run of `program` and presses F10 at every pause; the lines
 // paused at, checking at each that the window shows that line as paused.
-QList<int> step_through(ide::KIVEditor& ed, const QString& program) {
+QList<int> step_through(ide::MainWindow& ed, const QString& program) {
   ed.document()->replace_text(program);
   QTest::mouseClick(kiv::test::toolbar_button(ed, QStringLiteral("🐞 调试")), Qt::LeftButton);
   QList<int> lines;
@@ -61,11 +61,11 @@ class DebugRunTest : public QObject {
   void runDuringADebugRunAsksFirst();
 
  private:
-  std::unique_ptr<ide::KIVEditor> ed_;
+  std::unique_ptr<ide::MainWindow> ed_;
 };
 
 void DebugRunTest::init() {
-  ed_ = std::make_unique<ide::KIVEditor>();
+  ed_ = std::make_unique<ide::MainWindow>();
   kiv::test::show_active(*ed_);
   kiv::test::wait_until_idle(*ed_);
 }

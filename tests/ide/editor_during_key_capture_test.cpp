@@ -9,7 +9,7 @@
 #include <QWindow>
 
 #include "ide/completion/completion.h"
-#include "ide/program_document.h"
+#include "ide/files/program_document.h"
 #include "window_support.h"
 
 using namespace kiv;
@@ -30,7 +30,7 @@ class EditorDuringKeyCaptureTest : public QObject {
 };
 
 void EditorDuringKeyCaptureTest::keysGoToTheProgramOnly() {
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   show_active(ed);
   wait_until_idle(ed);
   ed.document()->replace_text(PROGRAM);

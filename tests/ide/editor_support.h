@@ -9,9 +9,9 @@
 #include <QTextLayout>
 #include <QWidget>
 
-#include "ide/code_editor.h"
+#include "ide/editor/code_editor.h"
 #include "ide/editor/editor_styles.h"
-#include "ide/program_document.h"
+#include "ide/files/program_document.h"
 
 namespace kiv::test {
 

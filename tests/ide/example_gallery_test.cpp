@@ -6,10 +6,10 @@
 #include <QTest>
 
 #include "ide/examples/example_gallery.h"
-#include "ide/file_actions.h"
-#include "ide/kiv_editor.h"
-#include "ide/output_panel.h"
-#include "ide/program_document.h"
+#include "ide/files/file_actions.h"
+#include "ide/files/program_document.h"
+#include "ide/main_window.h"
+#include "ide/output/output_panel.h"
 #include "settings_apart.h"
 
 class ExampleGalleryTest : public QObject {

@@ -12,10 +12,10 @@
 #include <QTest>
 #include <QTextDocument>
 
-#include "ide/file_actions.h"
-#include "ide/gb18030_text.h"
-#include "ide/output_panel.h"
-#include "ide/program_document.h"
+#include "ide/files/file_actions.h"
+#include "ide/files/gb18030_text.h"
+#include "ide/files/program_document.h"
+#include "ide/output/output_panel.h"
 #include "test_support.h"
 
 using namespace kiv;

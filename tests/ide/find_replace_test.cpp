@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "ide/editor/diagnostic_underlines.h"
+#include "ide/files/program_document.h"
 #include "ide/find/find_bar.h"
-#include "ide/program_document.h"
 #include "test_support.h"
 #include "window_support.h"
 
@@ -58,7 +58,7 @@ class FindReplaceTest : public QObject {
 
 // Three matches of 你好, the second after an emoji (two UTF-16 units).
 void FindReplaceTest::findCountsAndWrapsAround() {
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   show_active(ed);
   wait_until_idle(ed);
   const QString text = QStringLiteral("/being/\nprint(\"你好\")\n😀 ^你好^\nprint(\"你好世界\")");
@@ -114,7 +114,7 @@ void FindReplaceTest::findCountsAndWrapsAround() {
 }
 
 void FindReplaceTest::replaceAndReplaceAllInOneUndo() {
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   show_active(ed);
   wait_until_idle(ed);
   const QString text = QStringLiteral("/being/\nprint(\"猫\")\nprint(\"猫猫\")\nprint(\"猫\")");

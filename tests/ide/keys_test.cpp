@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ide/output_panel.h"
-#include "ide/program_document.h"
+#include "ide/files/program_document.h"
+#include "ide/output/output_panel.h"
 #include "test_support.h"
 #include "window_support.h"
 
@@ -80,7 +80,7 @@ void KeysTest::keysDoTheirCommand() {
   const bool saving_as = dialogs == QList<ide::PathPurpose>{ide::PathPurpose::Save};
   if (!saving_as) write_file(other, "/being/\nother");
 
-  ide::KIVEditor ed(prog);
+  ide::MainWindow ed(prog);
   show_active(ed);
   ScriptedQuestions q;
   q.paths = {other};
@@ -112,7 +112,7 @@ void KeysTest::redoKeysInTheEditor_data() {
 void KeysTest::redoKeysInTheEditor() {
   QFETCH(int, modifiers);
   QFETCH(int, key);
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   show_active(ed);
   wait_until_idle(ed);
   const QString before = ed.document()->text();
@@ -136,7 +136,7 @@ void KeysTest::tooltipsNameTheKeys_data() {
 void KeysTest::tooltipsNameTheKeys() {
   QFETCH(QString, button);
   QFETCH(QString, tooltip);
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   QPushButton* b = kiv::test::toolbar_button(ed, button);
   QVERIFY(b);
   QCOMPARE(b->toolTip(), tooltip);
@@ -145,7 +145,7 @@ void KeysTest::tooltipsNameTheKeys() {
 
 // Screen readers and interface automation find controls by these names.
 void KeysTest::accessibleNamesAreTheVisibleTexts() {
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   show_active(ed);
   wait_until_idle(ed);
   type_at_end(ed, "X");

@@ -6,7 +6,7 @@
 
 #include "core/parser/parse.h"
 #include "ide/editor/comment_toggle.h"
-#include "ide/program_document.h"
+#include "ide/files/program_document.h"
 #include "test_support.h"
 #include "window_support.h"
 
@@ -70,7 +70,7 @@ void LineCommandsTest::commentToggleRoundTrip() {
   QFETCH(int, position);
   QFETCH(QString, commented);
   QFETCH(bool, whole);
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   show_active(ed);
   wait_until_idle(ed);
   const QString head = QStringLiteral("/being/\n");
@@ -93,7 +93,7 @@ void LineCommandsTest::alreadyCommentedLinesAreNotWrappedAgain() {
   QVERIFY(!ide::is_commented(QStringLiteral("^a^ b ^c^")));
   QCOMPARE(ide::uncomment_line(QStringLiteral("← a ^n^")), QStringLiteral("a ^n^"));
 
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   show_active(ed);
   wait_until_idle(ed);
   ed.document()->replace_text(QStringLiteral("^a = 1^\nb = 2"));
@@ -108,7 +108,7 @@ void LineCommandsTest::alreadyCommentedLinesAreNotWrappedAgain() {
 // Ctrl+G asks for a number (clamped to the text's lines) and puts the
 // cursor at that line's start.
 void LineCommandsTest::goToLine() {
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   show_active(ed);
   wait_until_idle(ed);
   QStringList lines;

@@ -9,13 +9,13 @@
 #include <QToolTip>
 
 #include "editor_support.h"
-#include "ide/code_editor.h"
+#include "ide/editor/code_editor.h"
 #include "ide/editor/diagnostic_underlines.h"
 #include "ide/editor/line_marks.h"
 #include "ide/editor/line_number_gutter.h"
-#include "ide/kiv_editor.h"
-#include "ide/output_panel.h"
-#include "ide/program_document.h"
+#include "ide/files/program_document.h"
+#include "ide/main_window.h"
+#include "ide/output/output_panel.h"
 #include "stage/run_host.h"
 #include "test_support.h"
 
@@ -34,13 +34,13 @@ QList<int> marked_in_gutter(const ide::LineNumberGutter& gutter) {
   return lines;
 }
 
-void show_at(ide::KIVEditor& ed, int w, int h) {
+void show_at(ide::MainWindow& ed, int w, int h) {
   ed.root()->resize(w, h);
   ed.root()->show();
   QVERIFY(QTest::qWaitForWindowExposed(ed.root()));
 }
 
-void wait_until_idle(ide::KIVEditor& ed) { QTRY_VERIFY_WITH_TIMEOUT(!ed.run_host()->running(), 10000); }
+void wait_until_idle(ide::MainWindow& ed) { QTRY_VERIFY_WITH_TIMEOUT(!ed.run_host()->running(), 10000); }
 
 // The output panel's line that starts with `prefix`, or -1.
 int output_line_starting(const ide::OutputPanel& panel, const QString& prefix) {
@@ -191,7 +191,7 @@ void LocatedErrorsTest::hintsStandInTheTooltipAndTheGutter() {
 }
 
 void LocatedErrorsTest::statusBarCountsTheProblems() {
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   show_at(ed, 900, 650);
   wait_until_idle(ed);
   ed.document()->replace_text("/being/\nsm:/m/a/x=1/y=2\nelse\n/h/b\nprint(\"ok\")\n");
@@ -210,7 +210,7 @@ void LocatedErrorsTest::statusBarCountsTheProblems() {
 
 // The line of the failing statement: its own line inside a function body.
 void LocatedErrorsTest::runtimeFailureIsShownAtItsLineUntilEditedOrRunAgain() {
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   show_at(ed, 900, 650);
   wait_until_idle(ed);
   ed.document()->replace_text("/being/\n/def/(f)\n    print(\"a\")\n    print(zz)\ndef f\n");
@@ -247,7 +247,7 @@ void LocatedErrorsTest::runtimeFailureIsShownAtItsLineUntilEditedOrRunAgain() {
 }
 
 void LocatedErrorsTest::clickingALineReferenceGoesToTheLine() {
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   show_at(ed, 900, 650);
   wait_until_idle(ed);
   ed.document()->replace_text("/being/\nprint(\"a\")\nn = 1\nprint(zz)\nprint(\"b\")\n");

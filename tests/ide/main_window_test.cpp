@@ -12,12 +12,12 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include "ide/code_editor.h"
-#include "ide/first_window.h"
-#include "ide/kiv_editor.h"
-#include "ide/output_panel.h"
-#include "ide/program_document.h"
-#include "ide/project_panel.h"
+#include "ide/editor/code_editor.h"
+#include "ide/files/program_document.h"
+#include "ide/layout/first_window.h"
+#include "ide/main_window.h"
+#include "ide/output/output_panel.h"
+#include "ide/project/project_panel.h"
 #include "ide/toolbar.h"
 #include "ide/welcome.h"
 #include "stage/run_host.h"
@@ -30,18 +30,18 @@ using kiv::test::output_texts;
 
 namespace {
 
-void show_at(ide::KIVEditor& ed, int w, int h) {
+void show_at(ide::MainWindow& ed, int w, int h) {
   ed.root()->resize(w, h);
   ed.root()->show();
   QVERIFY(QTest::qWaitForWindowExposed(ed.root()));
   QTRY_COMPARE(ed.root()->size(), QSize(w, h));
 }
 
-void wait_until_idle(ide::KIVEditor& ed) { QTRY_VERIFY_WITH_TIMEOUT(!ed.run_host()->running(), 10000); }
+void wait_until_idle(ide::MainWindow& ed) { QTRY_VERIFY_WITH_TIMEOUT(!ed.run_host()->running(), 10000); }
 
 // Asks the window to close from inside the event loop and runs that loop:
 // 0 when closing ended it, 1 when it still ran after five seconds.
-int exec_until_closed(ide::KIVEditor& ed) {
+int exec_until_closed(ide::MainWindow& ed) {
   QTimer::singleShot(50, ed.root(), [&] { ed.root()->close(); });
   QTimer give_up;
   give_up.setSingleShot(true);
@@ -76,7 +76,7 @@ class MainWindowTest : public QObject {
 // Without a plug-in loader, `import move` finds no library: line 3 fails and
 // nothing is drawn.
 void MainWindowTest::opensWithTheWelcomeProgramAndItsRun() {
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   QVERIFY(ed.run_host()->running());
   QCOMPARE(output_texts(*ed.output()), QStringList{"⏳ 运行中..."});
   show_at(ed, 900, 650);
@@ -113,7 +113,7 @@ void MainWindowTest::firstWindowSize() {
 
 // Without a size of its own to come back to.
 void MainWindowTest::firstWindowFillsAGoodPartOfTheScreen() {
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
   QCOMPARE(ed.root()->size(), ide::first_window_size(free.size()));
   QVERIFY(free.contains(ed.root()->geometry()));
@@ -136,7 +136,7 @@ void MainWindowTest::columnWidths() {
   QFETCH(int, window);
   QFETCH(int, editor);
   QFETCH(int, stage);
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   show_at(ed, window, 650);
   QTRY_COMPARE(ed.left_frame()->width(), editor);
   QCOMPARE(ed.project_panel()->width(), std::min(200, window));
@@ -145,7 +145,7 @@ void MainWindowTest::columnWidths() {
 }
 
 void MainWindowTest::tallerWindowGrowsEditorAndStageOnly() {
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   show_at(ed, 900, 650);
   const int editor = ed.code_editor()->height(), gutter = ed.code_editor()->line_numbers()->height();
   const int canvas = ed.stage()->canvas()->height(), output = ed.output()->height();
@@ -188,7 +188,7 @@ void MainWindowTest::printColours() {
 }
 
 void MainWindowTest::longLinesWrapOnlyInTheOutput() {
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   show_at(ed, 900, 650);
   wait_until_idle(ed);
   const QString long_line = QStringLiteral("print(\"") + QString("word ").repeated(80) + QStringLiteral("\")");
@@ -205,7 +205,7 @@ void MainWindowTest::longLinesWrapOnlyInTheOutput() {
 }
 
 void MainWindowTest::longLineGetsAHorizontalScrollbar() {
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   show_at(ed, 900, 650);
   wait_until_idle(ed);
   QScrollBar* bar = ed.code_editor()->editor()->horizontalScrollBar();
@@ -219,7 +219,7 @@ void MainWindowTest::longLineGetsAHorizontalScrollbar() {
 }
 
 void MainWindowTest::toolbarReadsLeftToRight() {
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   show_at(ed, 900, 650);
   QList<QPushButton*> buttons = ed.toolbar()->findChildren<QPushButton*>();
   // Step and continue show during debug runs only.
@@ -233,7 +233,7 @@ void MainWindowTest::toolbarReadsLeftToRight() {
 }
 
 void MainWindowTest::ctrlReturnRunsWithoutChangingTheText() {
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   show_at(ed, 900, 650);
   wait_until_idle(ed);
   auto ran = std::make_shared<std::string>();
@@ -255,7 +255,7 @@ void MainWindowTest::ctrlReturnRunsWithoutChangingTheText() {
 }
 
 void MainWindowTest::closingTheWindowEndsTheEventLoopDuringARun() {
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   show_at(ed, 900, 650);
   wait_until_idle(ed);
   auto gate = std::make_shared<std::binary_semaphore>(0);
@@ -272,7 +272,7 @@ void MainWindowTest::closingTheWindowEndsTheEventLoopDuringARun() {
 // A program that asks again and again: each close of the dialog brings
 // the next question, and the window still closes at once.
 void MainWindowTest::closingTheWindowWithTheInputDialogOpen() {
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   show_at(ed, 900, 650);
   wait_until_idle(ed);
   ed.document()->replace_text("/being/\nfor(10000):\n    a = input(\"再来？\")\n");
@@ -287,7 +287,7 @@ void MainWindowTest::closingTheWindowWithTheInputDialogOpen() {
 // The button is offered only while a run is under way; it and Ctrl+F2
 // (also in quick-run mode, where the toolbar is hidden) stop the run.
 void MainWindowTest::stopButtonAndKeyFollowTheRun() {
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   show_at(ed, 900, 650);
   wait_until_idle(ed);
   QPushButton* stop = ed.toolbar()->stop_button();

@@ -3,10 +3,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ide/file_actions.h"
-#include "ide/kiv_editor.h"
-#include "ide/program_document.h"
-#include "ide/variables_view.h"
+#include "ide/files/file_actions.h"
+#include "ide/files/program_document.h"
+#include "ide/main_window.h"
+#include "ide/run/variables_view.h"
 #include "stage/run_host.h"
 #include "stage/stage_view.h"
 #include "test_support.h"
@@ -36,7 +36,7 @@ void OpenProgramTest::anotherProgramClearsTheLastRun() {
   QTemporaryDir dir;
   const QString other = dir.filePath("other.ikv");
   kiv::test::write_file(other, "/being/\nprint(\"other\")\n");
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   kiv::test::show_active(ed);
   kiv::test::wait_until_idle(ed);
   ed.document()->replace_text(QStringLiteral("/being/\nn = 3\nprint(\"小明的结果\")\n/bot/hi/txt/\"hi\"/x=0/y=0\n") +

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "core/interp/session.h"
-#include "ide/kiv_editor.h"
+#include "ide/main_window.h"
 #include "stage/run_host.h"
 #include "stage/stage_view.h"
 #include "test_support.h"

@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "ide/output_line_links.h"
+#include "ide/output/output_line_links.h"
 
 class OutputLineLinksTest : public QObject {
   Q_OBJECT

@@ -9,10 +9,10 @@
 #include <QTest>
 #include <QTreeView>
 
-#include "ide/program_document.h"
+#include "ide/files/program_document.h"
 #include "ide/project/project_model.h"
+#include "ide/project/project_panel.h"
 #include "ide/project/project_scanner.h"
-#include "ide/project_panel.h"
 #include "project_rows.h"
 #include "test_support.h"
 

@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ide/code_editor.h"
-#include "ide/kiv_editor.h"
-#include "ide/output_panel.h"
-#include "ide/program_document.h"
-#include "ide/project_panel.h"
+#include "ide/editor/code_editor.h"
+#include "ide/files/program_document.h"
+#include "ide/main_window.h"
+#include "ide/output/output_panel.h"
+#include "ide/project/project_panel.h"
 #include "ide/toolbar.h"
 #include "stage/run_host.h"
 #include "stage/stage_view.h"
@@ -33,7 +33,7 @@ struct Layout {
   bool operator==(const Layout&) const = default;
 };
 
-Layout layout_of(ide::KIVEditor& ed) {
+Layout layout_of(ide::MainWindow& ed) {
   Layout l{ed.root()->size(), {}, {}};
   for (QWidget* w : {static_cast<QWidget*>(ed.toolbar()), static_cast<QWidget*>(ed.project_panel()), ed.left_frame(),
                      static_cast<QWidget*>(ed.stage()), static_cast<QWidget*>(ed.status_bar())}) {
@@ -44,7 +44,7 @@ Layout layout_of(ide::KIVEditor& ed) {
 }
 
 struct Shown {
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   Shown() {
     ed.root()->resize(900, 650);
     ed.root()->show();
@@ -76,7 +76,7 @@ void QuickRunTest::enterAndLeaveRestoreTheLayout_data() {
 void QuickRunTest::enterAndLeaveRestoreTheLayout() {
   QFETCH(QString, leave_by);
   Shown s;
-  ide::KIVEditor& ed = s.ed;
+  ide::MainWindow& ed = s.ed;
   const Layout start = layout_of(ed);
   for (int round = 0; round < 2; ++round) {
     ed.quick()->quick_run();

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QTextDocument>
 
-#include "ide/output_panel.h"
-#include "ide/program_document.h"
+#include "ide/files/program_document.h"
+#include "ide/output/output_panel.h"
 #include "ide/recovery/recovery_keeper.h"
 #include "ide/recovery/recovery_record.h"
 #include "ide/recovery/recovery_store.h"
@@ -164,7 +164,7 @@ void RecoveryTest::crashedIdeIsOfferedAndRestored() {
   write_file(prog, "/being/\nold");
   const QString start_with = with_file ? prog : QString();
 
-  ide::KIVEditor first(start_with);
+  ide::MainWindow first(start_with);
   if (!with_file) wait_until_idle(first);
   type_at_end(first, "\nprint(\"new\")");
   const QString typed = first.document()->text();
@@ -172,7 +172,7 @@ void RecoveryTest::crashedIdeIsOfferedAndRestored() {
   const QString crashed = ide::recovery_folder() + "/crashed" + ide::RECOVERY_SUFFIX;
   QVERIFY(QFile::copy(first.recovery()->record_path(), crashed));
 
-  ide::KIVEditor second(start_with);
+  ide::MainWindow second(start_with);
   ScriptedQuestions q;
   q.restore_answers = {ide::RestoreAnswer::Restore};
   q.install(second);
@@ -224,7 +224,7 @@ void RecoveryTest::severalOrphansOneAfterAnother() {
   write_orphan("a", "/being/\nA", std::nullopt, 30);
   write_orphan("b", "/being/\nB", b_file, 20);
 
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   ScriptedQuestions q;
   q.restore_answers = {ide::RestoreAnswer::Restore, ide::RestoreAnswer::Restore, ide::RestoreAnswer::Discard};
   q.save_answers = {answer_for_a};
@@ -244,7 +244,7 @@ void RecoveryTest::severalOrphansOneAfterAnother() {
 void RecoveryTest::discardedOrphanIsDeletedAndTheWelcomeRuns() {
   DataFolder data;
   write_orphan("old", "/being/\nlost", std::nullopt, 5);
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   ScriptedQuestions q;
   q.restore_answers = {ide::RestoreAnswer::Discard};
   q.install(ed);
@@ -263,7 +263,7 @@ void RecoveryTest::unwritableFolderIsReportedOnce() {
   qputenv("XDG_DATA_HOME", work.filePath("blocked").toUtf8());
   const QString prog = work.filePath("prog.ikv");
   write_file(prog, "/being/\n");
-  ide::KIVEditor ed(prog);
+  ide::MainWindow ed(prog);
   for (const char* typed : {"a", "b", "c"}) {
     type_at_end(ed, typed);
     ed.recovery()->snapshot();

@@ -9,12 +9,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ide/column_border.h"
-#include "ide/column_layout.h"
 #include "ide/editor/zoom.h"
+#include "ide/files/program_document.h"
+#include "ide/layout/column_border.h"
+#include "ide/layout/column_layout.h"
 #include "ide/lessons/course_panel.h"
-#include "ide/program_document.h"
-#include "ide/project_panel.h"
+#include "ide/project/project_panel.h"
 #include "ide/settings/ide_settings.h"
 #include "ide/settings/recent_files.h"
 #include "test_support.h"
@@ -126,7 +126,7 @@ void SettingsTest::restartedWindowComesBackAsLeft() {
   write_file(folder + "/a.ikv");
   ide::ColumnWidths widths;
   {
-    ide::KIVEditor ed(QString(), settings);
+    ide::MainWindow ed(QString(), settings);
     show_active(ed);
     wait_until_idle(ed);
     ed.root()->resize(1000, 700);
@@ -144,7 +144,7 @@ void SettingsTest::restartedWindowComesBackAsLeft() {
     QVERIFY(ed.columns()->sizing().project > widths.project);
     QVERIFY(ed.root()->close());
   }
-  ide::KIVEditor again(QString(), settings);
+  ide::MainWindow again(QString(), settings);
   QCOMPARE(again.root()->size(), QSize(1000, 700));
   QCOMPARE(again.zoom()->editor_points(), 13);
   QCOMPARE(again.project_panel()->project_root(), folder);
@@ -164,13 +164,13 @@ void SettingsTest::recentFilesMenuOpensAFile() {
   write_file(first, "/being/\nprint(\"一\")\n");
   write_file(second, "/being/\nprint(\"two\")\n");
   {
-    ide::KIVEditor ed(QString(), settings);
+    ide::MainWindow ed(QString(), settings);
     wait_until_idle(ed);
     ed.files()->load_ikv(first);
     ed.files()->load_ikv(second);
     QCOMPARE(menu_texts(ed.toolbar()->recent_menu()), (QStringList{second, first}));
   }
-  ide::KIVEditor again(QString(), settings);
+  ide::MainWindow again(QString(), settings);
   wait_until_idle(again);
   QMenu* menu = again.toolbar()->recent_menu();
   QCOMPARE(menu_texts(menu), (QStringList{second, first}));

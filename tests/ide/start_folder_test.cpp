@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ide/kiv_editor.h"
+#include "ide/main_window.h"
+#include "ide/project/project_panel.h"
 #include "ide/project/user_folder.h"
-#include "ide/project_panel.h"
 #include "ide/settings/ide_settings.h"
 #include "test_support.h"
 #include "window_support.h"
@@ -73,7 +73,7 @@ void StartFolderTest::shownAtStart() {
   const QString folder = remembered == "APP" ? ide::application_folder()
                          : remembered.isEmpty() ? QString()
                                                 : home.path(remembered);
-  ide::KIVEditor ed(file.isEmpty() ? QString() : home.path(file), settings_remembering(home, folder));
+  ide::MainWindow ed(file.isEmpty() ? QString() : home.path(file), settings_remembering(home, folder));
   QCOMPARE(QDir(ed.project_panel()->project_root()), QDir(home.path(shown)));
   if (shown == "KIV") {
     QVERIFY(QFileInfo(home.path("KIV/示例/hello.ikv")).isFile());
@@ -109,7 +109,7 @@ void StartFolderTest::fileDialogsStartInTheProjectFolder_data() {
 void StartFolderTest::fileDialogsStartInTheProjectFolder() {
   QFETCH(QString, command);
   ScratchHome home;
-  ide::KIVEditor ed(QString(), settings_remembering(home, {}));
+  ide::MainWindow ed(QString(), settings_remembering(home, {}));
   kiv::test::wait_until_idle(ed);
   kiv::test::ScriptedQuestions q;
   q.install(ed);

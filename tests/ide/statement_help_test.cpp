@@ -8,14 +8,14 @@
 #include <QTest>
 
 #include "editor_support.h"
-#include "settings_apart.h"
 #include "ide/completion/completion.h"
 #include "ide/completion/completion_popup.h"
 #include "ide/editor/program_check.h"
+#include "ide/files/program_document.h"
 #include "ide/help/reference_window.h"
 #include "ide/help/statement_help.h"
-#include "ide/kiv_editor.h"
-#include "ide/program_document.h"
+#include "ide/main_window.h"
+#include "settings_apart.h"
 #include "stage/run_host.h"
 
 using namespace kiv;
@@ -99,7 +99,7 @@ void StatementHelpTest::completionShowsTheSelectedEntrysHelp() {
 }
 
 void StatementHelpTest::f1OpensTheSearchableReference() {
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   ed.root()->show();
   QVERIFY(QTest::qWaitForWindowActive(ed.root()));
   QTRY_VERIFY_WITH_TIMEOUT(!ed.run_host()->running(), 10000);

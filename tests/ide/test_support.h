@@ -13,7 +13,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include "ide/output_panel.h"
+#include "ide/output/output_panel.h"
 #include "settings_apart.h"
 #include "top_windows.h"
 

@@ -9,9 +9,9 @@
 #include <QTest>
 #include <QTreeView>
 
-#include "ide/program_document.h"
+#include "ide/files/program_document.h"
 #include "ide/project/project_model.h"
-#include "ide/project_panel.h"
+#include "ide/project/project_panel.h"
 #include "ide/recovery/recovery_keeper.h"
 #include "test_support.h"
 #include "window_support.h"
@@ -61,7 +61,7 @@ void UnsavedChangesTest::markFollowsTheText() {
   QTemporaryDir dir;
   const QString file = dir.filePath("prog.ikv");
   write_file(file, "/being/\n");
-  ide::KIVEditor ed(file);
+  ide::MainWindow ed(file);
   show_active(ed);
   QLabel* label = ed.toolbar()->file_label();
   ide::EditorView* editor = ed.code_editor()->editor();
@@ -120,7 +120,7 @@ void UnsavedChangesTest::questionBeforeTheTextIsLost() {
   write_file(mine, "/being/\nold");
   write_file(other, "/being/\nother");
 
-  ide::KIVEditor ed(named ? mine : QString());
+  ide::MainWindow ed(named ? mine : QString());
   if (!named) kiv::test::wait_until_idle(ed);
   show_active(ed);
   ScriptedQuestions q;

@@ -6,11 +6,11 @@
 #include <QTest>
 
 #include "core/model/records.h"
-#include "ide/code_editor.h"
-#include "ide/kiv_editor.h"
-#include "ide/output_panel.h"
-#include "ide/program_document.h"
-#include "ide/variables_view.h"
+#include "ide/editor/code_editor.h"
+#include "ide/files/program_document.h"
+#include "ide/main_window.h"
+#include "ide/output/output_panel.h"
+#include "ide/run/variables_view.h"
 #include "stage/run_host.h"
 #include "stage/stage_interaction.h"
 #include "stage/stage_view.h"
@@ -21,7 +21,7 @@ using namespace kiv;
 
 namespace {
 
-int next_stop(ide::KIVEditor& ed) {
+int next_stop(ide::MainWindow& ed) {
   stage::RunHost* host = ed.run_host();
   if (!QTest::qWaitFor([host] { return host->paused() || !host->running(); }, 10000)) return -1;
   return host->paused() ? host->paused_line() : 0;
@@ -49,11 +49,11 @@ class VariablesViewTest : public QObject {
   void printingBringsTheOutputToTheFront();
 
  private:
-  std::unique_ptr<ide::KIVEditor> ed_;
+  std::unique_ptr<ide::MainWindow> ed_;
 };
 
 void VariablesViewTest::init() {
-  ed_ = std::make_unique<ide::KIVEditor>();
+  ed_ = std::make_unique<ide::MainWindow>();
   kiv::test::show_active(*ed_);
   kiv::test::wait_until_idle(*ed_);
 }

@@ -9,11 +9,11 @@
 #include <QLabel>
 #include <QMessageBox>
 
-#include "ide/code_editor.h"
-#include "ide/kiv_editor.h"
+#include "ide/editor/code_editor.h"
+#include "ide/files/program_document.h"
+#include "ide/main_window.h"
+#include "ide/output/output_panel.h"
 #include "ide/toolbar.h"
-#include "ide/output_panel.h"
-#include "ide/program_document.h"
 #include "python/bridge.h"
 #include "stage/run_host.h"
 #include "test_support.h"
@@ -33,7 +33,7 @@ class WelcomeTest : public QObject {
 
 void WelcomeTest::welcomeRunSucceedsWithTheMoveLibrary() {
   kiv::python::install();
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   QVERIFY(ed.run_host()->running());
   ed.root()->show();
   QVERIFY(QTest::qWaitForWindowExposed(ed.root()));
@@ -54,7 +54,7 @@ void WelcomeTest::programFileGivenAtStartIsOpenedNotRun() {
   QVERIFY(f.open(QIODevice::WriteOnly));
   f.write("/being/\nprint(\"hi\")");
   f.close();
-  ide::KIVEditor ed(path);
+  ide::MainWindow ed(path);
   QCOMPARE(ed.document()->text(), QStringLiteral("/being/\nprint(\"hi\")"));
   QCOMPARE(ed.document()->current_file().value_or(QString()), path);
   QVERIFY(!ed.run_host()->running());
@@ -90,7 +90,7 @@ void WelcomeTest::startFileThatNeedsAQuestion() {
     for (QAbstractButton* b : box->buttons())
       if (b->text().remove(QLatin1Char('&')) == press) b->click();
   });
-  ide::KIVEditor ed(path);
+  ide::MainWindow ed(path);
   ed.root()->show();
   QTRY_COMPARE(titles.size(), 1);
   QVERIFY(over_shown_window);

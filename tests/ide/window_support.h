@@ -9,28 +9,28 @@
 #include <QStringList>
 #include <QTest>
 
-#include "ide/code_editor.h"
-#include "ide/file_actions.h"
-#include "ide/kiv_editor.h"
-#include "ide/questions.h"
+#include "ide/dialogs/questions.h"
+#include "ide/editor/code_editor.h"
+#include "ide/files/file_actions.h"
+#include "ide/main_window.h"
 #include "ide/toolbar.h"
-#include "stage/run_host.h"
 #include "settings_apart.h"
+#include "stage/run_host.h"
 
 namespace kiv::test {
 
-inline void show_active(ide::KIVEditor& ed) {
+inline void show_active(ide::MainWindow& ed) {
   ed.root()->resize(900, 650);
   ed.root()->show();
   QApplication::setActiveWindow(ed.root());
   QVERIFY(QTest::qWaitForWindowActive(ed.root()));
 }
 
-inline void wait_until_idle(ide::KIVEditor& ed) { QTRY_VERIFY_WITH_TIMEOUT(!ed.run_host()->running(), 10000); }
+inline void wait_until_idle(ide::MainWindow& ed) { QTRY_VERIFY_WITH_TIMEOUT(!ed.run_host()->running(), 10000); }
 
 // Types `text` (ASCII, "\n" for Return) at the end of the editor text, as
 // the user does.
-inline void type_at_end(ide::KIVEditor& ed, const QString& text) {
+inline void type_at_end(ide::MainWindow& ed, const QString& text) {
   ide::EditorView* editor = ed.code_editor()->editor();
   editor->moveCursor(QTextCursor::End);
   const QStringList lines = text.split(QLatin1Char('\n'));
@@ -40,7 +40,7 @@ inline void type_at_end(ide::KIVEditor& ed, const QString& text) {
   }
 }
 
-inline QPushButton* toolbar_button(ide::KIVEditor& ed, const QString& text) {
+inline QPushButton* toolbar_button(ide::MainWindow& ed, const QString& text) {
   for (QPushButton* b : ed.toolbar()->findChildren<QPushButton*>())
     if (b->text() == text) return b;
   return nullptr;
@@ -59,7 +59,7 @@ struct ScriptedQuestions {
   QStringList folders_asked;        // where each file dialog started
   QStringList restores_asked;       // "name|path"
 
-  void install(ide::KIVEditor& ed) {
+  void install(ide::MainWindow& ed) {
     ide::Questions& q = ed.files()->questions();
     q.save_changes = [this](const QString& name) {
       saves_asked << name;

@@ -8,8 +8,8 @@
 
 #include "ide/editor/line_number_gutter.h"
 #include "ide/editor/zoom.h"
-#include "ide/output_panel.h"
-#include "ide/program_document.h"
+#include "ide/files/program_document.h"
+#include "ide/output/output_panel.h"
 #include "test_support.h"
 #include "window_support.h"
 
@@ -27,7 +27,7 @@ void ctrl_wheel(QWidget* target, int delta) {
 }
 
 // The point sizes the user sees: editor text, gutter, output panel.
-QList<int> shown_sizes(ide::KIVEditor& ed) {
+QList<int> shown_sizes(ide::MainWindow& ed) {
   return {ed.code_editor()->editor()->document()->defaultFont().pointSize(),
           ed.code_editor()->line_numbers()->font().pointSize(), ed.output()->font().pointSize()};
 }
@@ -62,7 +62,7 @@ void ZoomTest::keysChangeAllThreeWithinLimits_data() {
 void ZoomTest::keysChangeAllThreeWithinLimits() {
   QFETCH(QList<int>, keys);
   QFETCH(QList<int>, sizes);
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   show_active(ed);
   wait_until_idle(ed);
   ide::EditorView* editor = ed.code_editor()->editor();
@@ -76,7 +76,7 @@ void ZoomTest::keysChangeAllThreeWithinLimits() {
 }
 
 void ZoomTest::ctrlWheelZoomsWholeNotches() {
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   show_active(ed);
   wait_until_idle(ed);
   ctrl_wheel(ed.code_editor()->editor()->viewport(), 120);
@@ -99,7 +99,7 @@ void ZoomTest::gutterStaysAlignedAtEverySize_data() {
 // lines, and four digits fit the gutter.
 void ZoomTest::gutterStaysAlignedAtEverySize() {
   QFETCH(int, points);
-  ide::KIVEditor ed;
+  ide::MainWindow ed;
   show_active(ed);
   wait_until_idle(ed);
   QStringList lines;
