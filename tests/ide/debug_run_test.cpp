@@ -61,13 +61,11 @@ class DebugRunTest : public QObject {
   void runDuringADebugRunAsksFirst();
 
  private:
-  std::unique_ptr<ide::MainWindow> ed_;
+  std::unique_ptr<test::ShownWindow> ed_;
 };
 
 void DebugRunTest::init() {
-  ed_ = std::make_unique<ide::MainWindow>();
-  kiv::test::show_active(*ed_);
-  kiv::test::wait_until_idle(*ed_);
+  ed_ = std::make_unique<test::ShownWindow>();
 }
 
 void DebugRunTest::cleanup() { ed_.reset(); }

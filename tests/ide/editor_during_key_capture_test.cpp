@@ -13,7 +13,6 @@
 #include "window_support.h"
 
 using namespace kiv;
-using kiv::test::show_active;
 using kiv::test::wait_until_idle;
 
 namespace {
@@ -30,9 +29,7 @@ class EditorDuringKeyCaptureTest : public QObject {
 };
 
 void EditorDuringKeyCaptureTest::keysGoToTheProgramOnly() {
-  ide::MainWindow ed;
-  show_active(ed);
-  wait_until_idle(ed);
+  test::ShownWindow ed;
   ed.document()->replace_text(PROGRAM);
   ide::EditorView* editor = ed.code_editor()->editor();
   editor->moveCursor(QTextCursor::End);

@@ -36,9 +36,7 @@ void OpenProgramTest::anotherProgramClearsTheLastRun() {
   QTemporaryDir dir;
   const QString other = dir.filePath("other.ikv");
   kiv::test::write_file(other, "/being/\nprint(\"other\")\n");
-  ide::MainWindow ed;
-  kiv::test::show_active(ed);
-  kiv::test::wait_until_idle(ed);
+  test::ShownWindow ed;
   ed.document()->replace_text(QStringLiteral("/being/\nn = 3\nprint(\"小明的结果\")\n/bot/hi/txt/\"hi\"/x=0/y=0\n") +
                               (still_running ? QStringLiteral("wait(3600)\n") : QString()));
   ed.document()->mark_saved();
