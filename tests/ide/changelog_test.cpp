@@ -11,6 +11,7 @@
 #include "ide/output/output_panel.h"
 #include "ide/toolbar.h"
 #include "stage/run_host.h"
+#include "posted_events.h"
 #include "test_support.h"
 #include "window_support.h"
 
@@ -106,7 +107,7 @@ void ChangelogTest::modalWindowBlocksTheMainWindowUntilClosed() {
   QCOMPARE(view->toPlainText(), ide::changelog_text());
 
   QTest::mouseClick(toolbar_button(ed, "▶ 运行"), Qt::LeftButton);
-  QTest::qWait(50);
+  QVERIFY(test::drain_posted_events());
   QCOMPARE(output_texts(*ed.output()), before);
 
   if (close_by == "button") {

@@ -10,6 +10,7 @@
 
 #include "ide/completion/completion.h"
 #include "ide/files/program_document.h"
+#include "posted_events.h"
 #include "window_support.h"
 
 using namespace kiv;
@@ -53,7 +54,8 @@ void EditorDuringKeyCaptureTest::keysGoToTheProgramOnly() {
   for (Qt::Key k : {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Space}) QTest::keyClick(window, k);
   QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
   QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
-  QTest::qWait(ide::CodeEditor::COMPLETION_DELAY_MS + 60);
+  QVERIFY(test::drain_posted_events());
+  QVERIFY(!ed.code_editor()->completion_pending());  // nothing can open the list later
   QCOMPARE(ed.document()->text(), PROGRAM);
   QVERIFY(!ed.code_editor()->completion()->is_shown());
 

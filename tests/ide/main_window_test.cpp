@@ -22,6 +22,7 @@
 #include "ide/welcome.h"
 #include "stage/run_host.h"
 #include "stage/stage_view.h"
+#include "posted_events.h"
 #include "test_support.h"
 #include "window_support.h"
 
@@ -184,7 +185,7 @@ void MainWindowTest::longLinesWrapOnlyInTheOutput() {
   const QString long_line = QStringLiteral("print(\"") + QString("word ").repeated(80) + QStringLiteral("\")");
   ed.document()->replace_text(long_line);
   ed.output()->log(long_line);
-  QTest::qWait(50);
+  QVERIFY(test::drain_posted_events());
   QTextBlock code = ed.document()->text_document()->firstBlock();
   QTRY_VERIFY(code.layout()->lineCount() > 0);
   QCOMPARE(code.layout()->lineCount(), 1);

@@ -58,8 +58,10 @@ void OpenProgramTest::anotherProgramClearsTheLastRun() {
   QCOMPARE(ed.stage()->drawn_count(), 0);
   QVERIFY(ed.run_host()->buttons()->empty());
   QCOMPARE(ed.variables()->rowCount(), 0);
-  // Nothing of the stopped run arrives later.
-  QTest::qWait(100);
+  // Nothing of the stopped run arrives later: its worker has handed back
+  // its last call, and the panel has written all it was given.
+  QTRY_COMPARE(ed.run_host()->pending_workers(), 0);
+  ed.output()->flush_printed();
   QCOMPARE(output_texts(*ed.output()), QStringList{});
 }
 

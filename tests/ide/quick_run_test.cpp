@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "ide/editor/code_editor.h"
@@ -15,6 +16,7 @@
 #include "ide/toolbar.h"
 #include "stage/run_host.h"
 #include "stage/stage_view.h"
+#include "posted_events.h"
 #include "test_support.h"
 #include "window_support.h"
 
@@ -94,7 +96,7 @@ void QuickRunTest::escInNormalModeChangesNothing() {
   test::ShownWindow ed;
   const Layout start = layout_of(ed);
   QTest::keyClick(ed.root()->windowHandle(), Qt::Key_Escape);
-  QTest::qWait(20);
+  QVERIFY(test::drain_posted_events());
   QVERIFY(!ed.quick()->fullscreen());
   QCOMPARE(layout_of(ed), start);
 }
@@ -107,9 +109,11 @@ void QuickRunTest::runsTheTextOfThatMomentAfterADelay() {
     return empty_result();
   });
   ed.document()->replace_text("/being/\nsaved");
+  QSignalSpy started(ed.run_host(), &stage::RunHost::runStarted);
   ed.quick()->quick_run();
   ed.document()->replace_text("/being/\nunsaved edit");
-  QTest::qWait(50);
+  QVERIFY(test::drain_posted_events());
+  QCOMPARE(started.size(), 0);
   QCOMPARE(*ran, std::string("not run"));
   QTRY_COMPARE(*ran, std::string("/being/\nunsaved edit"));
   QTRY_COMPARE(output_texts(*ed.output()).last(), QStringLiteral("✅ 运行成功"));
