@@ -50,9 +50,10 @@ test-asan:
 # The tests where threads share a run's state: the run host and key capture,
 # touch handlers beside the program and clicks, the live stage fed from
 # workers, stopping a run, plug-ins called from two threads, the debugger
-# holding a worker, and a lesson check on its worker with its watchdog.
+# holding a worker, grammar patterns switched to machine code while threads
+# search with them, and a lesson check on its worker with its watchdog.
 TSAN_TESTS := stage_run_host_test stage_key_capture_test stage_handler_concurrency_test stage_stage_interaction_test \
-  stage_live_stage_test stage_stop_test kiv_python_tests kiv_debug_tests ide_course_panel_test
+  stage_live_stage_test stage_stop_test kiv_python_tests kiv_debug_tests kiv_regex_tests ide_course_panel_test
 
 build-tsan: setup
 	cmake -S . -B $(TSAN) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIV_TSAN=ON -DKIV_BENCH=OFF

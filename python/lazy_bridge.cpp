@@ -3,11 +3,15 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/libs/app_folder.h"
 #include "core/libs/registry.h"
+#include "python/shipped_plugins.h"
 
 namespace kiv::python {
 
@@ -44,11 +48,55 @@ PluginLoader load_module() {
   return nullptr;
 }
 
+const PluginLoader& bridge() {
+  static const PluginLoader loaded = load_module();
+  return loaded;
+}
+
+// A shipped plug-in registered at its import and loaded by its first call.
+class DeferredPlugin {
+ public:
+  DeferredPlugin(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {}
+
+  std::optional<std::string> execute(const NodePtr& node, const EnvPtr& env, const ButtonListPtr& registry,
+                                     const MoveListPtr& moves, const OutputListPtr& output) {
+    return loaded().executor(node, env, registry, moves, output);
+  }
+
+ private:
+  // Ends the run like any failure inside plug-in code when the module cannot
+  // be loaded after all (the bridge missing from the installation).
+  const LibEntry& loaded() {
+    std::call_once(once_, [this] {
+      if (bridge()) entry_ = bridge()(name_, path_);
+    });
+    if (!entry_ || !entry_->executor)
+      throw std::runtime_error("语法库 " + name_ + " 无法加载（" + path_ + "）");
+    return *entry_;
+  }
+
+  const std::string name_;
+  const std::string path_;
+  std::once_flag once_;
+  std::optional<LibEntry> entry_;
+};
+
+LibEntry deferred_entry(const std::string& name, const std::string& path) {
+  auto plugin = std::make_shared<DeferredPlugin>(name, path);
+  LibEntry e;
+  e.executor = [plugin](const NodePtr& node, const EnvPtr& env, const ButtonListPtr& registry,
+                        const MoveListPtr& moves, const OutputListPtr& output) {
+    return plugin->execute(node, env, registry, moves, output);
+  };
+  e.module = plugin;
+  return e;
+}
+
+// Under the registry's lock, which load_lib holds while it loads.
 std::optional<LibEntry> load_plugin(const std::string& name, const std::string& path) {
-  // Under the registry's lock, which load_lib holds while it loads.
-  static const PluginLoader bridge = load_module();
-  if (!bridge) return std::nullopt;
-  return bridge(name, path);
+  if (is_unchanged_deferrable_plugin(name, path)) return deferred_entry(name, path);
+  if (!bridge()) return std::nullopt;
+  return bridge()(name, path);
 }
 
 }  // namespace

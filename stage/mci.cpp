@@ -2,11 +2,30 @@
 
 #include <mutex>
 
-#include "stage/qt_mci_backend.h"
+#include <QCoreApplication>
+
+#include "stage/mci_command.h"
+#include "stage/music_device.h"
 
 namespace kiv::stage {
 
 namespace {
+
+// Checks each command where it is sent and queues it for the music device,
+// which carries commands out on the interface thread in the order sent.
+class QueuedMciBackend : public MciBackend {
+ public:
+  // MCI_OK when the command is understood and queued for the device.
+  int send(const std::string& command) override {
+    std::optional<MciCommand> parsed = parse_mci_command(command);
+    if (!parsed) return MCIERR_UNRECOGNIZED_COMMAND;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return MCIERR_HARDWARE;
+    const bool queued = QMetaObject::invokeMethod(
+        app, [c = std::move(*parsed)] { run_on_music_device(c); }, Qt::QueuedConnection);
+    return queued ? MCI_OK : MCIERR_HARDWARE;
+  }
+};
 
 std::mutex& backend_lock() {
   static std::mutex m;
@@ -20,7 +39,7 @@ std::shared_ptr<MciBackend>& installed() {
 
 std::shared_ptr<MciBackend> current_backend() {
   std::lock_guard<std::mutex> lock(backend_lock());
-  if (!installed()) installed() = std::make_shared<QtMciBackend>();
+  if (!installed()) installed() = std::make_shared<QueuedMciBackend>();
   return installed();
 }
 

@@ -1,10 +1,13 @@
 #include "stage/qt_mci_backend.h"
 
 #include <QAudioOutput>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QUrl>
+
+#ifndef KIV_MUSIC_MODULE_BUILD
+#include "stage/music_device.h"
+#endif
 
 namespace kiv::stage {
 
@@ -13,17 +16,12 @@ namespace {
 constexpr int64_t MAX_VOLUME = 1000;
 constexpr double NORMAL_SPEED = 1000.0;
 
-}  // namespace
+#ifndef KIV_MUSIC_MODULE_BUILD
+// Linked into a program, this device is used in place of the module's.
+const bool LINKED = (link_music_device([](const MciCommand& c) { return MciDevices::instance().execute(c); }), true);
+#endif
 
-int QtMciBackend::send(const std::string& command) {
-  std::optional<MciCommand> parsed = parse_mci_command(command);
-  if (!parsed) return MCIERR_UNRECOGNIZED_COMMAND;
-  QCoreApplication* app = QCoreApplication::instance();
-  if (!app) return MCIERR_HARDWARE;
-  const bool queued = QMetaObject::invokeMethod(
-      app, [c = std::move(*parsed)] { MciDevices::instance().execute(c); }, Qt::QueuedConnection);
-  return queued ? MCI_OK : MCIERR_HARDWARE;
-}
+}  // namespace
 
 MciDevices& MciDevices::instance() {
   static MciDevices* devices = new MciDevices;

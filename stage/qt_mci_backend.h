@@ -1,10 +1,11 @@
 // The music device on Linux, through Qt Multimedia: each open alias is a
 // media player with its audio output. The players live on the interface
 // thread, as Qt Multimedia objects must, and outlive the run that opened
-// them. Commands are checked where they are sent and carried out on the
-// interface thread in the order sent; a command the device cannot carry out
-// there (an alias not open, a file that does not exist) is dropped, as
-// every failure of the device is.
+// them. Commands are checked where they are sent (mci.cpp) and carried out
+// here, on the interface thread, in the order sent; a command the device
+// cannot carry out (an alias not open, a file that does not exist) is
+// dropped, as every failure of the device is. Built into the music module
+// (music_device.h) and, for the tests, into the kiv_music library.
 #pragma once
 
 #include <QHash>
@@ -17,12 +18,6 @@
 class QMediaPlayer;
 
 namespace kiv::stage {
-
-class QtMciBackend : public MciBackend {
- public:
-  // MCI_OK when the command is understood and queued for the device.
-  int send(const std::string& command) override;
-};
 
 // The open aliases. Interface thread only.
 class MciDevices : public QObject {

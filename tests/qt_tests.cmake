@@ -31,5 +31,5 @@ function(kiv_qt_tests area)
   endforeach()
 endfunction()
 
-kiv_qt_tests(ide kiv_ide kiv_python)
-kiv_qt_tests(stage kiv_stage kiv_python)
+kiv_qt_tests(ide kiv_ide kiv_python kiv_music)
+kiv_qt_tests(stage kiv_stage kiv_python kiv_music)

@@ -6,7 +6,40 @@
 
 namespace kiv::ide {
 
-VariablesView::VariablesView(QWidget* parent) : QTableWidget(0, 3, parent) {
+namespace {
+
+// Qt measures a header's labels in the bold of its font (the face of a
+// highlighted section), which loads bold faces, Chinese ones among them,
+// that nothing else on the window uses. Most learners never open this tab:
+// the labels are measured when the header is first shown, before it is
+// drawn, and from then on as Qt always does.
+class HeaderMeasuredWhenShown : public QHeaderView {
+ public:
+  explicit HeaderMeasuredWhenShown(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+ protected:
+  QSize sectionSizeFromContents(int logical_index) const override {
+    return shown_ ? QHeaderView::sectionSizeFromContents(logical_index) : QSize();
+  }
+
+  void showEvent(QShowEvent* event) override {
+    if (!shown_) {
+      shown_ = true;
+      resizeSections();
+      emit geometriesChanged();
+    }
+    QHeaderView::showEvent(event);
+  }
+
+ private:
+  bool shown_ = false;
+};
+
+}  // namespace
+
+VariablesView::VariablesView(QWidget* parent) : QTableWidget(parent) {
+  setHorizontalHeader(new HeaderMeasuredWhenShown(this));
+  setColumnCount(3);
   setHorizontalHeaderLabels({QStringLiteral("名字"), QStringLiteral("值"), QStringLiteral("类型")});
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::NoSelection);

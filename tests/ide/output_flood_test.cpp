@@ -9,6 +9,7 @@
 
 #include "core/interp/session.h"
 #include "ide/main_window.h"
+#include "ide/output/output_panel.h"
 #include "stage/run_host.h"
 #include "stage/stage_view.h"
 #include "test_support.h"
