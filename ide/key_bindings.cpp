@@ -23,9 +23,10 @@ KeyBindings::KeyBindings(QWidget* window, QWidget* editor, std::function<void(co
     : QObject(parent) {
   for (const Command& c : commands())
     for (const CommandKey& k : c.keys) {
-      auto* shortcut = new QShortcut(k.key, k.scope == KeyScope::Editor ? editor : window);
+      auto* shortcut = new QShortcut(k.scope == KeyScope::Editor ? editor : window);
       shortcut->setContext(context_of(k.scope));
       shortcut->setAutoRepeat(false);
+      shortcut->setKey(k.key);
       connect(shortcut, &QShortcut::activated, this, [trigger, &c] { trigger(c); });
       shortcuts_.emplace_back(&c, shortcut);
     }
