@@ -18,8 +18,7 @@ Qt::ShortcutContext context_of(KeyScope scope) {
 
 }  // namespace
 
-KeyBindings::KeyBindings(QWidget* window, QWidget* editor, std::function<void(const Command&)> trigger,
-                         QObject* parent)
+KeyBindings::KeyBindings(QWidget* window, QWidget* editor, std::function<void(const Command&)> trigger, QObject* parent)
     : QObject(parent) {
   for (const Command& c : commands())
     for (const CommandKey& k : c.keys) {

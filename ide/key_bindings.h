@@ -22,8 +22,7 @@ class KeyBindings : public QObject {
  public:
   // Keys of the window scopes belong to `window`, the editor's to `editor`;
   // each runs `trigger` with its command.
-  KeyBindings(QWidget* window, QWidget* editor, std::function<void(const Command&)> trigger,
-              QObject* parent = nullptr);
+  KeyBindings(QWidget* window, QWidget* editor, std::function<void(const Command&)> trigger, QObject* parent = nullptr);
 
   // Each key works while its command is enabled in `state`.
   void show_state(const CommandState& state);

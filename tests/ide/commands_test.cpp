@@ -80,6 +80,7 @@ class CommandsTest : public QObject {
   void eachKeyRunsItsCommandWhileEnabled_data();
   void eachKeyRunsItsCommandWhileEnabled();
   void editorKeysWorkOnlyInTheEditor();
+  void ctrlWithTheKeypadsEnterRuns();
 };
 
 void CommandsTest::rowsAreWhole() {
@@ -150,6 +151,17 @@ void CommandsTest::editorKeysWorkOnlyInTheEditor() {
     for (const ide::CommandKey& k : c.keys)
       if (k.scope == KeyScope::Editor) press(w.beside, k.key);
   QCOMPARE(w.ran, QStringList());
+}
+
+// The keypad's Enter comes with the keypad modifier, which the table's
+// Ctrl+Enter does not name.
+void CommandsTest::ctrlWithTheKeypadsEnterRuns() {
+  Keyed w;
+  QVERIFY(QTest::qWaitForWindowActive(&w.window));
+  w.editor->setFocus();
+  QTest::keyClick(w.editor, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+  QCOMPARE(w.ran, QStringList{"run"});
+  QCOMPARE(w.editor->toPlainText(), QString());
 }
 
 QTEST_MAIN(CommandsTest)
