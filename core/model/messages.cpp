@@ -13,6 +13,7 @@ constexpr std::string_view kPopupUnclosed = "弹窗块缺少结尾 {pop}";
 constexpr std::string_view kUndefinedVariableHead = "变量 '";
 constexpr std::string_view kUndefinedVariableTail = "' 未定义";
 constexpr std::string_view kCannotEvaluate = "无法求值";
+constexpr std::string_view kUnrecognised = "无法识别";
 constexpr std::string_view kUndefinedFunctionHead = "找不到自定义函数 '";
 
 std::string quoted(std::string_view name) { return "'" + std::string(name) + "'"; }
@@ -113,7 +114,11 @@ std::string move_unknown_button(std::string_view name) { return not_found(name, 
 std::string move_unknown_object(std::string_view name) { return not_found(name, "按钮/物品", "移动"); }
 
 std::string unknown_button_attribute(std::string_view attribute) {
-  return "无法识别的按钮属性: " + std::string(attribute) + "（可用 c= / x= / y= / img=）";
+  return std::string(kUnrecognised) + "的按钮属性: " + std::string(attribute) + "（可用 c= / x= / y= / img=）";
+}
+
+std::string unrecognised_button_text(std::string_view text) {
+  return "按钮文字" + std::string(kUnrecognised) + ": " + std::string(text) + "（应为 \"文字\" / str 变量 / 变量）";
 }
 
 std::string usage_hint(std::string_view text, std::string_view form) {
@@ -128,10 +133,14 @@ std::string random_form() { return "随机数写法是: 变量名 = bm/最小/�
 
 std::string random_range_not_number() { return "随机数范围必须是数字" + std::string(kRandomExample); }
 
-std::string unrecognised_in_body(std::string_view statement) { return "函数体语句无法识别: " + std::string(statement); }
+std::string unrecognised_in_body(std::string_view statement) {
+  return "函数体语句" + std::string(kUnrecognised) + ": " + std::string(statement);
+}
 
 std::string unrecognised_in_touch(std::string_view statement) {
-  return "触碰事件语句无法识别: " + std::string(statement);
+  return "触碰事件语句" + std::string(kUnrecognised) + ": " + std::string(statement);
 }
+
+bool says_unrecognised(std::string_view message) { return message.find(kUnrecognised) != std::string_view::npos; }
 
 }  // namespace kiv::msg

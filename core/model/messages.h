@@ -74,6 +74,7 @@ std::string touch_undeclared(std::string_view name);
 std::string move_unknown_button(std::string_view name);
 std::string move_unknown_object(std::string_view name);
 std::string unknown_button_attribute(std::string_view attribute);
+std::string unrecognised_button_text(std::string_view text);
 
 // ---- Statement forms ----
 // The statement as written, then the form it should have: "{text}（正确写法: {form}）".
@@ -85,5 +86,9 @@ std::string random_form();         // bm/ without a variable
 std::string random_range_not_number();
 std::string unrecognised_in_body(std::string_view statement);
 std::string unrecognised_in_touch(std::string_view statement);
+// Whether a message says its line was not understood, as the four builders
+// above word it and plug-in libraries may too: the editor paints such
+// lines red.
+bool says_unrecognised(std::string_view message);
 
 }  // namespace kiv::msg

@@ -115,7 +115,7 @@ std::optional<std::string> apply_caption(Node& n, std::string_view caption) {
     n.text = std::string(t);
     n.text_kind = "var";
   } else {
-    return err(ERR_TYPE, "按钮文字无法识别: " + std::string(t) + "（应为 \"文字\" / str 变量 / 变量）");
+    return err(ERR_TYPE, msg::unrecognised_button_text(t));
   }
   return std::nullopt;
 }

@@ -1,7 +1,8 @@
 // The lines the highlighter paints red: those the real parser reports with a
-// diagnostic containing "无法识别" (an unrecognised button attribute or
-// button text, an unrecognised statement in a function body or after a touch
-// event, and whatever plug-in libraries report that way).
+// diagnostic that says the line was not understood (msg::says_unrecognised:
+// an unrecognised button attribute or button text, an unrecognised statement
+// in a function body or after a touch event, and whatever plug-in libraries
+// report that way).
 #pragma once
 
 #include <set>

@@ -53,6 +53,7 @@ TEST(Messages, BuildersGiveTheKnownTexts) {
       {msg::unrecognised_in_body("hello"), "函数体语句无法识别: hello"},
       {msg::unrecognised_in_touch("hello"), "触碰事件语句无法识别: hello"},
       {msg::undefined_function("go"), "找不到自定义函数 'go'（请先 /def/ 定义它）"},
+      {msg::unrecognised_button_text("1x"), "按钮文字无法识别: 1x（应为 \"文字\" / str 变量 / 变量）"},
       {msg::RUN_STARTED, "⏳ 运行中..."},
       {msg::RUN_STILL_GOING, "⚠️ 程序还在运行中，请稍候"},
       {msg::RUN_STOPPED, "⏹ 已停止"},
@@ -61,6 +62,14 @@ TEST(Messages, BuildersGiveTheKnownTexts) {
       {msg::RUN_SUCCEEDED, "✅ 运行成功"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+// The editor paints red the lines of the messages that say they were not
+// understood.
+TEST(Messages, UnrecognisedLinesAreToldApart) {
+  for (const std::string& m : {msg::unknown_button_attribute("z="), msg::unrecognised_button_text("1x"),
+                               msg::unrecognised_in_body("hello"), msg::unrecognised_in_touch("hello")})
+    EXPECT_TRUE(msg::says_unrecognised(m)) << m;
 }
 
 // The hints read a few messages back: each reader finds what its builder
@@ -82,6 +91,7 @@ TEST(Messages, ReadersFindWhatTheirBuildersWrote) {
       {msg::hide_unknown("q"), std::nullopt, std::nullopt, false},
   };
   for (const auto& c : cases) {
+    EXPECT_FALSE(msg::says_unrecognised(c.message)) << c.message;
     EXPECT_EQ(msg::undefined_variable_in(c.message), c.variable) << c.message;
     EXPECT_EQ(msg::undefined_function_in(c.message), c.function) << c.message;
     EXPECT_EQ(msg::is_cannot_evaluate(c.message), c.cannot_evaluate) << c.message;
