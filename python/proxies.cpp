@@ -7,6 +7,7 @@
 #include "core/model/fields.h"
 #include "python/convert.h"
 #include "python/node_fields.h"
+#include "python/record_fields.h"
 #include "python/sequence.h"
 
 namespace kiv::python {
@@ -25,56 +26,6 @@ struct ListTraits {
 };
 
 // ---- Button records ----
-NodeListPtr nodes_from(py::handle v) {
-  if (py::isinstance<NodesProxy>(v)) return v.cast<NodesProxy&>().list;
-  auto out = new_node_list();
-  for (auto e : v) out->push_back(e.cast<NodeProxy&>().node);
-  return out;
-}
-
-// A field's value as plug-ins see it, by the field's type.
-py::object field_to_py(const std::string& v) { return py::str(v); }
-py::object field_to_py(const Value& v) { return to_py(v); }
-py::object field_to_py(int64_t v) { return py::int_(v); }
-py::object field_to_py(const std::optional<std::string>& v) {
-  return v ? py::object(py::str(*v)) : py::object(py::none());
-}
-py::object field_to_py(bool v) { return py::bool_(v); }
-py::object field_to_py(double v) { return py::float_(v); }
-py::object field_to_py(const NodeListPtr& v) { return py::cast(NodesProxy{v}); }
-
-// Stores what a plug-in gave in a field; false, changing nothing, when the
-// field's type cannot hold it. Coordinates take numbers, a flag as a whole
-// number; flags take any value's truth.
-bool field_from_py(std::string& f, py::handle, const Value& val) {
-  if (!val.is_text()) return false;
-  f = val.text();
-  return true;
-}
-bool field_from_py(Value& f, py::handle, const Value& val) {
-  if (!val.is_number()) return false;
-  f = val.is_flag() ? Value(val.to_whole()) : val;
-  return true;
-}
-bool field_from_py(int64_t& f, py::handle, const Value& val) {
-  if (!val.is_whole()) return false;
-  f = val.to_whole();
-  return true;
-}
-bool field_from_py(std::optional<std::string>& f, py::handle, const Value& val) {
-  if (!val.is_text() && !val.is_none()) return false;
-  f = val.is_none() ? std::nullopt : std::optional(val.text());
-  return true;
-}
-bool field_from_py(bool& f, py::handle v, const Value&) {
-  f = truth(v);
-  return true;
-}
-bool field_from_py(NodeListPtr& f, py::handle v, const Value&) {
-  f = nodes_from(v);
-  return true;
-}
-
 struct ButtonTraits {
   static std::vector<std::string> keys(ButtonProxy& p) {
     std::vector<std::string> k;
@@ -123,21 +74,6 @@ struct ButtonsTraits {
 MoveRecord& move_at(MoveProxy& p) {
   if (p.index >= p.list->size()) throw py::index_error("move record no longer in the list");
   return (*p.list)[p.index];
-}
-
-// Stores what a plug-in gave in a move record's field: a name takes any
-// value as its text, a coordinate any number, cut to a whole one, a flag any
-// value's truth; a duration of None removes it.
-void move_field_from_py(std::string& f, py::handle v, const Value&, const std::string&) {
-  f = py::str(v).cast<std::string>();
-}
-void move_field_from_py(int64_t& f, py::handle, const Value& val, const std::string& k) {
-  if (!val.is_number()) throw py::type_error("move record field '" + k + "' must be a number");
-  f = val.is_whole() ? val.to_whole() : truncate_to_whole(val.to_double());
-}
-void move_field_from_py(bool& f, py::handle v, const Value&, const std::string&) { f = truth(v); }
-void move_field_from_py(std::optional<double>& f, py::handle, const Value& val, const std::string&) {
-  f = val.is_none() ? std::nullopt : std::optional(val.to_double());
 }
 
 template <class T>
