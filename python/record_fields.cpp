@@ -1,7 +1,5 @@
 #include "python/record_fields.h"
 
-#include <pybind11/stl.h>
-
 #include "python/convert.h"
 #include "python/proxies.h"
 
