@@ -78,7 +78,6 @@ class CodeEditor : public QWidget {
   void set_typing_locked(bool locked);
 
  signals:
-  void runRequested();
   void lineCountChanged(int lines);
   // The number of diagnostics the editor marks changed.
   void problemCountChanged(int problems);
