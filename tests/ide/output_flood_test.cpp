@@ -101,7 +101,7 @@ void OutputFloodTest::clearingForgetsWhatWasDropped() {
   panel.append_output("waiting", std::nullopt);
   panel.clear_output();
   panel.log("fresh", ui::OutputStyle::Info);
-  QTest::qWait(2 * ide::FrameThrottle::FRAME_MS);
+  panel.flush_printed();  // whatever still waited for a frame
   QCOMPARE(output_texts(panel), QStringList{"fresh"});
   QCOMPARE(panel.omitted(), 0);
 }

@@ -16,9 +16,6 @@ namespace {
 
 const QString HEAD = QStringLiteral("/being/\nimport sm\n");
 
-// Waits long enough for a handler that would start to have printed.
-void settle() { QTest::qWait(300); }
-
 }  // namespace
 
 class StageInteractionTest : public QObject {
@@ -64,7 +61,7 @@ void StageInteractionTest::clickWithoutHandlerOrWhileBusy() {
 
   f.host.set_running(true);
   f.click("b");
-  settle();
+  QCOMPARE(f.host.pending_workers(), 0);  // no handler started
   QCOMPARE(f.lines().size(), before + 1);
   f.host.set_running(false);
 }
@@ -139,7 +136,7 @@ void StageInteractionTest::touchDistance() {
   StageFixture f;
   f.run(HEAD + "/p/ball/txt/\"b\"/x=0/y=0\n" + rocks + "/e/ball/e/#print(\"hit\")\n" + hide);
   QTRY_COMPARE(f.lines().count("hit"), hits);
-  settle();
+  QTRY_VERIFY(f.settled());  // no frame to come, no handler still out
   QCOMPARE(f.lines().count("hit"), hits);
 }
 

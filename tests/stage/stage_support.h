@@ -85,6 +85,10 @@ struct StageFixture {
     return {stage::coordinate(b->x), stage::coordinate(b->y)};
   }
 
+  // Nothing more can happen without a new run or click: every worker has
+  // handed back its last call, nothing glides and no frame is due.
+  bool settled() const { return host.pending_workers() == 0 && !host.busy() && !host.live_stage()->frame_due(); }
+
   QStringList lines() const { return out.texts(); }
   // The newest line, or an empty one when there is none.
   RecordedLine last_line() const { return out.lines().empty() ? RecordedLine{} : out.lines().back(); }

@@ -118,7 +118,8 @@ void StopTest::stopsEachKindOfWork() {
   QCOMPARE(f.last_line().style, QStringLiteral("info"));
   QVERIFY(!test::visible_window<QInputDialog>());
   QVERIFY(music->sent().contains("close kiv_mus"));
-  QTest::qWait(200);  // nothing of the stopped work shows up later: no line, no verdict
+  // Nothing of the stopped work shows up later: no line, no verdict.
+  QTRY_VERIFY(f.settled());
   QCOMPARE(f.lines(), before + QStringList{STOPPED});
   if (QTest::currentDataTag() == QStringLiteral("glides after the run"))
     QCOMPARE(f.shown("ball"), ball);  // frozen where the stop found it
