@@ -10,7 +10,7 @@ MONKEY_SECONDS ?= 600
 # Our own code builds without warnings: they are errors here.
 CMAKE_FLAGS := -G Ninja -DPython3_EXECUTABLE=$(PYTHON3) -DKIV_WERROR=ON
 
-.PHONY: check-layers check-format setup build build-asan build-tsan build-fuzz test test-asan test-tsan fuzz fuzz-smoke monkey monkey-smoke run bench bench-python bench-lua package clean
+.PHONY: check-layers check-format setup build build-asan build-tsan build-fuzz test test-asan test-tsan fuzz fuzz-smoke monkey monkey-smoke run bench bench-check bench-python bench-lua package clean
 
 setup:
 	scripts/setup
@@ -50,9 +50,10 @@ test-asan:
 # The tests where threads share a run's state: the run host and key capture,
 # touch handlers beside the program and clicks, the live stage fed from
 # workers, stopping a run, plug-ins called from two threads, the debugger
-# holding a worker, and a lesson check on its worker with its watchdog.
+# holding a worker, grammar patterns switched to machine code while threads
+# search with them, and a lesson check on its worker with its watchdog.
 TSAN_TESTS := stage_run_host_test stage_key_capture_test stage_handler_concurrency_test stage_stage_interaction_test \
-  stage_live_stage_test stage_stop_test kiv_python_tests kiv_debug_tests ide_course_panel_test
+  stage_live_stage_test stage_stop_test kiv_python_tests kiv_debug_tests kiv_regex_tests ide_course_panel_test
 
 build-tsan: setup
 	cmake -S . -B $(TSAN) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIV_TSAN=ON -DKIV_BENCH=OFF
@@ -98,6 +99,11 @@ run: build
 
 bench: build
 	for b in $(BUILD)/bench/bench_*; do $$b; done
+
+# The same benchmarks, briefly, each figure against its budget in
+# bench/budgets.txt: fails when one is over.
+bench-check: build
+	$(PYTHON3) bench/check_budgets --bench-dir $(BUILD)/bench
 
 # kiv-run against the Debian system Python on pairs of equivalent programs.
 bench-python: build

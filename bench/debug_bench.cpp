@@ -1,7 +1,8 @@
 // The debugger's cost at a pause with 200 variables: the snapshot the worker
 // takes before it blocks, the change marks a view computes from two
 // snapshots, and a whole step (release, one statement, the next pause
-// reported to another thread). A view refreshes within a frame, 16 ms.
+// reported to another thread). A view refreshes within a frame (budgets in
+// bench/budgets.txt).
 #include <benchmark/benchmark.h>
 
 #include <condition_variable>

@@ -2,7 +2,7 @@
 // with 200 variables: the step button lets the worker run one statement, the
 // pause comes back through the run host's channel, the variables tab is
 // refilled with bold change marks and the paused line is highlighted. It
-// has to fit in a frame, 16 ms.
+// has to fit in a frame (budget in bench/budgets.txt).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

@@ -1,13 +1,13 @@
-// The live stage while a program runs.
+// The live stage while a program runs (budgets in bench/budgets.txt).
 //
 // BM_StatementToPaint: from a statement's report on a worker to the painted
 // stage, through the channel, the event and the next frame, with 1, 100
 // and 1,000 objects on the stage. Statements arrive at every phase of the
-// frame clock. Target: the worst within one frame (20 ms).
+// frame clock. The worst must be painted within one frame.
 //
 // BM_FloodOfMoves: a program that makes 100,000 moves without a wait, run
 // by the run host; the longest time the interface thread did not answer
-// (a 2 ms timer's longest gap) while it ran. Target: under 50 ms.
+// (a 2 ms timer's longest gap) while it ran.
 // BM_FloodOfDeclarations: the same for 2,000 objects declared in a loop.
 #include <algorithm>
 #include <atomic>

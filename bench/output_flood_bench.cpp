@@ -1,7 +1,7 @@
 // A program that prints one million lines in the whole IDE: the window must
-// keep answering (target: no gap of 50 ms or more between the ticks of a
-// 10 ms timer, reported as max_gap_ms) and the IDE's peak memory must grow
-// by less than 150 MB (peak_rss_growth_MB) while the run lasts.
+// keep answering (the longest gap between the ticks of a 10 ms timer,
+// reported as max_gap_ms) and the IDE's peak memory must stay bounded
+// (peak_rss_growth_MB) while the run lasts; budgets in bench/budgets.txt.
 #include <algorithm>
 #include <fstream>
 #include <string>

@@ -1,7 +1,7 @@
 // Choosing a project folder of 100,000 entries. The window must keep
-// answering within 50 ms: WindowAnswersWhileReading reports the longest gap
-// between the ticks of a 1 ms timer from the choice until the rows are
-// shown (max_gap_ms); IdleTickGap measures the same gap with nothing to do,
+// answering (budget in bench/budgets.txt): WindowAnswersWhileReading
+// reports the longest gap between the ticks of a 1 ms timer from the choice
+// until the rows are shown (max_gap_ms); IdleTickGap measures the same gap with nothing to do,
 // which is what a loaded machine adds by itself. ChooseFolder is the
 // interface thread's part of the choice itself, ShowTree the part of
 // putting the read rows on screen.

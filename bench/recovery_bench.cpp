@@ -1,6 +1,7 @@
 // What keeping a recovery file costs. Snapshot: the interface thread's part
 // for a 1 MB program, paid once typing pauses (the text is copied and handed
-// to the writer); it must stay well under 5 ms so typing never stalls.
+// to the writer); it must stay small so typing never stalls (budget in
+// bench/budgets.txt).
 // Write: the writer thread's part, the same program to disk, for reference.
 #include <benchmark/benchmark.h>
 

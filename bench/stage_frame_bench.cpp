@@ -1,7 +1,7 @@
 // One frame of the live stage with 100 visible objects: applying the moves
 // since the last frame, drawing every button, the touch check and the
 // painting that follows. A frame has a 20 ms interval, and this must stay
-// within a tenth of it (2 ms).
+// within a tenth of it (budget in bench/budgets.txt).
 //
 // Arguments: how many of the objects moved since the last frame (one
 // moves, or all do).

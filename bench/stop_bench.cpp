@@ -1,6 +1,7 @@
 // The time from a stop request to the stopped run's worker having ended, for
 // the ways a program keeps its worker busy: a busy loop, a long wait, an open
-// input dialog and a plug-in's endless Python loop. Target: 50 ms each.
+// input dialog and a plug-in's endless Python loop (budgets in
+// bench/budgets.txt).
 #include <chrono>
 #include <filesystem>
 #include <fstream>

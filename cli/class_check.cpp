@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
+#include <cstdio>
 #include <thread>
 
 #include "cli/check_table.h"
@@ -58,10 +58,12 @@ std::optional<lessons::Lesson> read_lesson(const std::string& path) {
 }
 
 bool write_csv(const std::string& path, const std::string& table) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << table;
-  out.close();
-  if (out) return true;
+  // C stdio, as for everything else the runner writes: a file stream would
+  // build the C++ locale tables for this one file.
+  if (std::FILE* out = std::fopen(path.c_str(), "wb")) {
+    const bool written = std::fwrite(table.data(), 1, table.size(), out) == table.size();
+    if (std::fclose(out) == 0 && written) return true;
+  }
   say(stderr, "kiv-run: 无法写入 " + path + "\n");
   return false;
 }

@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "cli/console_io.h"
 #include "cli/interrupt.h"
 #include "cli/run_program.h"
 #include "cli/trace.h"
-#include "core/interp/color.h"
 #include "core/hints/hints.h"
+#include "core/interp/color.h"
+#include "core/interp/console_io.h"
 #include "core/model/diagnostic_format.h"
 
 namespace kiv::cli {

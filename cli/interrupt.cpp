@@ -31,17 +31,25 @@ void route(int signal, void (*handler)(int)) {
 
 }  // namespace
 
-InterruptRoute::InterruptRoute(Session& session) {
+InterruptRoute::InterruptRoute(Session& session) : session_(session) {
   sem_init(&g_wake, 0, 0);
   g_signalled.store(false);
   g_session.store(&session);
-  watcher_ = std::thread([&session] {
+  session.set_hook_listener([this] {
+    if (!watcher_.joinable()) start_watcher();
+  });
+  route(SIGINT, on_signal);
+  route(SIGTERM, on_signal);
+}
+
+// A signal that came before the start has posted already: the watcher then
+// stops the session at once.
+void InterruptRoute::start_watcher() {
+  watcher_ = std::thread([&session = session_] {
     while (sem_wait(&g_wake) != 0) {
     }
     if (g_signalled.load()) session.cancel();
   });
-  route(SIGINT, on_signal);
-  route(SIGTERM, on_signal);
 }
 
 bool interrupted_before() { return g_ever_signalled.load(); }
@@ -50,8 +58,12 @@ InterruptRoute::~InterruptRoute() {
   route(SIGINT, SIG_DFL);
   route(SIGTERM, SIG_DFL);
   g_session.store(nullptr);
-  sem_post(&g_wake);
-  watcher_.join();
+  // No hook is added once the listener is gone, so no watcher starts either.
+  session_.set_hook_listener(nullptr);
+  if (watcher_.joinable()) {
+    sem_post(&g_wake);
+    watcher_.join();
+  }
   sem_destroy(&g_wake);
 }
 

@@ -13,8 +13,9 @@
 namespace kiv::cli {
 
 // Routes the signals to `session` while it lives. The signal handler only
-// marks the session stopped; a watcher thread then stops it fully, which
-// also interrupts plug-in code.
+// marks the session stopped, which statements, waits and input see by
+// themselves. Plug-in code cannot: once it registers a stop hook, a watcher
+// thread starts that then stops the session fully, interrupting it.
 class InterruptRoute {
  public:
   explicit InterruptRoute(Session& session);
@@ -23,7 +24,10 @@ class InterruptRoute {
   InterruptRoute& operator=(const InterruptRoute&) = delete;
 
  private:
-  std::thread watcher_;
+  void start_watcher();
+
+  Session& session_;
+  std::thread watcher_;  // started under the lock of the session's hooks
 };
 
 // Whether Ctrl+C or SIGTERM came during any route so far: a run of several

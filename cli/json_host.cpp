@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "cli/clicks.h"
-#include "cli/console_io.h"
 #include "cli/interrupt.h"
 #include "cli/json_report.h"
 #include "cli/run_program.h"
 #include "cli/trace.h"
 #include "core/hints/hints.h"
+#include "core/interp/console_io.h"
 
 namespace kiv::cli {
 

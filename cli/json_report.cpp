@@ -31,7 +31,8 @@ json field_json(bool v) { return v; }
 json button_json(const ButtonRecord& b) {
   json j = json::object();
   for_each_button_field([&](std::string_view name, auto member) {
-    if constexpr (!is_handler_field<std::remove_cvref_t<decltype(b.*member)>>) j[std::string(name)] = field_json(b.*member);
+    if constexpr (!is_handler_field<std::remove_cvref_t<decltype(b.*member)>>)
+      j[std::string(name)] = field_json(b.*member);
   });
   return j;
 }

@@ -120,7 +120,7 @@ int MainWindow::run() {
 }
 
 void MainWindow::setup_ui() {
-  toolbar_ = new Toolbar(root_);
+  toolbar_ = new Toolbar([this](const Command& c) { c.run(*this); }, root_);
   QWidget* main_area = build_main_area();
   status_bar_ = ui::plain_label(QString(), Qt::white, ui::color::status_bg, ui::ui_font(9), root_);
   // Beside the line count, inside the same bar, so the bar's own text stays
@@ -201,22 +201,17 @@ QWidget* MainWindow::build_bottom_tabs(QWidget* parent) {
 }
 
 void MainWindow::install_bindings() {
-  connect(toolbar_, &Toolbar::changelogRequested, this, &MainWindow::show_changelog);
-  connect(toolbar_, &Toolbar::newRequested, files_, &FileActions::new_program);
-  connect(toolbar_, &Toolbar::examplesRequested, this, &MainWindow::show_examples);
-  connect(toolbar_, &Toolbar::openRequested, files_, &FileActions::open_file);
+  keys_ = new KeyBindings(root_, code_editor_->editor(), [this](const Command& c) { c.run(*this); }, this);
   files_->set_dialog_folder([this] { return project_frame_->project_root(); });
   // A teacher going through the class never sees one child's result under
   // another child's program.
   connect(files_, &FileActions::programReplaced, run_host_, &stage::RunHost::forget_program);
-  connect(toolbar_, &Toolbar::saveRequested, files_, &FileActions::save_file);
-  connect(toolbar_, &Toolbar::runRequested, run_host_, &stage::RunHost::run_code);
-  connect(toolbar_, &Toolbar::quickRunRequested, quick_, &QuickRun::quick_run);
-  connect(code_editor_, &CodeEditor::runRequested, run_host_, &stage::RunHost::run_code);
   connect(run_host_, &stage::RunHost::runStarted, code_editor_->completion(), &Completion::close_suggest);
   connect(&run_host_->key_capture(), &stage::KeyCapture::installedChanged, this, &MainWindow::show_key_capture);
-  connect(toolbar_, &Toolbar::stopRequested, run_host_, &stage::RunHost::stop);
-  connect(run_host_, &stage::RunHost::busyChanged, toolbar_, &Toolbar::set_stop_enabled);
+  connect(run_host_, &stage::RunHost::busyChanged, this, [this](bool busy) {
+    command_state_.busy = busy;
+    show_command_state();
+  });
   connect(code_editor_, &CodeEditor::lineCountChanged, this, &MainWindow::set_line_count);
   connect(doc_, &ProgramDocument::textReplaced, code_editor_, [this] {
     code_editor_->update_line_numbers();
@@ -240,7 +235,11 @@ void MainWindow::install_bindings() {
   connect(doc_, &ProgramDocument::currentFileChanged, this, &MainWindow::remember_recent_file);
   connect(toolbar_, &Toolbar::recentFileChosen, this, &MainWindow::open_recent_file);
   connect_debugging();
-  install_key_bindings(*this);
+}
+
+void MainWindow::show_command_state() {
+  toolbar_->show_state(command_state_);
+  keys_->show_state(command_state_);
 }
 
 // Diagnostics lead to their lines: the editor marks the line of a runtime
@@ -259,12 +258,11 @@ void MainWindow::connect_located_errors() {
 // Debug runs show where they stand: the toolbar's step and continue, the
 // paused line in the editor and the variables in their tab.
 void MainWindow::connect_debugging() {
-  connect(toolbar_, &Toolbar::debugRequested, run_host_, &stage::RunHost::debug_code);
-  connect(toolbar_, &Toolbar::stepRequested, run_host_, &stage::RunHost::step);
-  connect(toolbar_, &Toolbar::continueRequested, run_host_, &stage::RunHost::continue_run);
   PausedLine* paused_line = code_editor_->paused_line();
   connect(run_host_, &stage::RunHost::debugStateChanged, this, [this, paused_line] {
-    toolbar_->show_debug_state(run_host_->debugging(), run_host_->paused());
+    command_state_.debugging = run_host_->debugging();
+    command_state_.paused = run_host_->paused();
+    show_command_state();
     if (!run_host_->paused()) paused_line->clear();
   });
   connect(run_host_, &stage::RunHost::pausedAt, paused_line, &PausedLine::show_line);
@@ -413,9 +411,13 @@ void MainWindow::show_stage_only() {
     w->hide();
   right_frame_->show();
   console_strip_->set_active(true);
+  command_state_.quick_run = true;
+  show_command_state();
 }
 
 void MainWindow::restore_layout() {
+  command_state_.quick_run = false;
+  show_command_state();
   console_strip_->set_active(false);
   right_frame_->hide();
   for (QWidget* w : {static_cast<QWidget*>(toolbar_), static_cast<QWidget*>(side_tabs_), left_frame_,

@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QString>
 
+#include "ide/commands.h"
 #include "ide/output/console_strip.h"
 #include "ide/run/quick_run.h"
 
@@ -34,6 +35,7 @@ class ColumnLayout;
 class CoursePanel;
 class IdeSettings;
 class FileActions;
+class KeyBindings;
 class FindBar;
 class OutputPanel;
 class ProgramDocument;
@@ -109,6 +111,8 @@ class MainWindow : public QObject, private QuickRunLayout {
   QWidget* build_left_frame();
   QWidget* build_bottom_tabs(QWidget* parent);
   void install_bindings();
+  // The toolbar's buttons and the keys follow what the window is doing.
+  void show_command_state();
   void set_line_count(int lines);
   void set_problem_count(int problems);
   void connect_located_errors();
@@ -150,6 +154,8 @@ class MainWindow : public QObject, private QuickRunLayout {
   ConsoleStrip* console_strip_ = nullptr;
   RecoveryKeeper* recovery_ = nullptr;
   ColumnLayout* columns_ = nullptr;
+  KeyBindings* keys_ = nullptr;
+  CommandState command_state_;
   std::unique_ptr<IdeSettings> settings_;
   int line_count_ = 0;
   bool key_capture_on_ = false;

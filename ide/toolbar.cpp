@@ -8,7 +8,6 @@
 
 #include "core/model/records.h"
 #include "ide/files/program_document.h"
-#include "ide/key_bindings.h"
 #include "ui/theme.h"
 
 namespace kiv::ide {
@@ -22,14 +21,9 @@ void add_spaced(QHBoxLayout* row, QWidget* w, int left, int right) {
   if (right) row->addSpacing(right);
 }
 
-// "保存 (Ctrl+S)"
-QString with_key(const char* command, const QKeySequence& key) {
-  return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(command), key_name(key));
-}
-
 }  // namespace
 
-Toolbar::Toolbar(QWidget* parent) : QFrame(parent) {
+Toolbar::Toolbar(std::function<void(const Command&)> trigger, QWidget* parent) : QFrame(parent) {
   setFixedHeight(HEIGHT);
   ui::fill_background(this, ui::color::bar);
   const QString version = QString::fromUtf8(KIV_VERSION.data(), static_cast<qsizetype>(KIV_VERSION.size()));
@@ -46,49 +40,22 @@ Toolbar::Toolbar(QWidget* parent) : QFrame(parent) {
   add_spaced(row, file_label_, 20, 0);
   row->addStretch(1);
 
-  // Left to right on screen; the spacing is each button's (left, right).
-  struct Spec {
-    const char* text;
-    const ui::ButtonColors* colors;
-    bool bold;
-    int left, right;
-    void (Toolbar::*signal)();
-    QString tooltip;  // names the keys that do the same
-  };
-  const Spec specs[] = {
-      {"🎬 一键运行", &ui::QUICK_RUN_BUTTON, true, 2, 4, &Toolbar::quickRunRequested, {}},
-      {"▶ 运行", &ui::RUN_BUTTON, true, 2, 2, &Toolbar::runRequested,
-       QStringLiteral("运行 (%1 / %2)").arg(key_name(keys::RUN), key_name(keys::RUN_IN_EDITOR))},
-      {"⏹ 停止", &ui::STOP_BUTTON, true, 2, 2, &Toolbar::stopRequested, with_key("停止运行", keys::STOP)},
-      {"🐞 调试", &ui::COMMON_BUTTON, false, 2, 2, &Toolbar::debugRequested, QStringLiteral("一步一步地运行")},
-      {"⏭ 下一步", &ui::COMMON_BUTTON, false, 2, 2, &Toolbar::stepRequested, with_key("运行这一句", keys::STEP)},
-      {"⏩ 继续", &ui::COMMON_BUTTON, false, 2, 10, &Toolbar::continueRequested,
-       with_key("运行到下一个断点", keys::CONTINUE)},
-      {"💾 保存", &ui::COMMON_BUTTON, false, 2, 2, &Toolbar::saveRequested,
-       with_key("保存", keys::SAVE) + QLatin1Char('\n') + with_key("另存为", keys::SAVE_AS)},
-      {"📄 新建", &ui::COMMON_BUTTON, false, 2, 2, &Toolbar::newRequested, with_key("新建程序", keys::NEW)},
-      {"📂 打开", &ui::COMMON_BUTTON, false, 2, 2, &Toolbar::openRequested, with_key("打开", keys::OPEN)},
-      {"📖 示例", &ui::COMMON_BUTTON, false, 2, 2, &Toolbar::examplesRequested, QStringLiteral("看看示例程序")},
-      {"📜 更新日志", &ui::COMMON_BUTTON, false, 2, 2, &Toolbar::changelogRequested, {}},
-  };
-  for (const Spec& s : specs) {
-    QPushButton* b = ui::flat_button(QString::fromUtf8(s.text), *s.colors, ui::ui_font(9, s.bold), this);
-    b->setToolTip(s.tooltip);
-    connect(b, &QPushButton::clicked, this, s.signal);
-    if (s.signal == &Toolbar::openRequested) {
-      add_spaced(row, b, s.left, 0);
+  for (const Command& c : commands()) {
+    if (c.place != CommandPlace::Toolbar) continue;
+    QPushButton* b = ui::flat_button(QString::fromUtf8(c.text), *c.look.colors, ui::ui_font(9, c.look.bold), this);
+    b->setToolTip(tooltip(c));
+    connect(b, &QPushButton::clicked, this, [trigger, &c] { trigger(c); });
+    buttons_.emplace_back(&c, b);
+    if (c.id == "open") {
+      add_spaced(row, b, c.look.left, 0);
       add_recent_button(row);
-      row->addSpacing(s.right);
-      continue;
+      row->addSpacing(c.look.right);
+    } else {
+      add_spaced(row, b, c.look.left, c.look.right);
     }
-    add_spaced(row, b, s.left, s.right);
-    if (s.signal == &Toolbar::stopRequested) stop_button_ = b;
-    if (s.signal == &Toolbar::stepRequested) step_button_ = b;
-    if (s.signal == &Toolbar::continueRequested) continue_button_ = b;
   }
-  stop_button_->setEnabled(false);
   set_recent_files({});
-  show_debug_state(false, false);
+  show_state({});
 }
 
 // A tool button rather than a push button: it only opens its menu and is
@@ -122,14 +89,18 @@ void Toolbar::set_recent_files(const QStringList& paths) {
     recent_menu_->addAction(path, this, [this, path] { emit recentFileChosen(path); });
 }
 
-void Toolbar::show_debug_state(bool debugging, bool paused) {
-  for (QPushButton* b : {step_button_, continue_button_}) {
-    b->setVisible(debugging);
-    b->setEnabled(debugging && paused);
-  }
+QPushButton* Toolbar::button(std::string_view id) const {
+  for (const auto& [command, button] : buttons_)
+    if (command->id == id) return button;
+  return nullptr;
 }
 
-void Toolbar::set_stop_enabled(bool enabled) { stop_button_->setEnabled(enabled); }
+void Toolbar::show_state(const CommandState& state) {
+  for (const auto& [command, button] : buttons_) {
+    button->setVisible(is_shown(*command, state));
+    button->setEnabled(is_enabled(*command, state));
+  }
+}
 
 void Toolbar::show_file(const QString& name, bool modified) {
   file_label_->setText(modified ? name + QStringLiteral(" ●") : name);

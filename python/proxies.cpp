@@ -36,7 +36,9 @@ NodeListPtr nodes_from(py::handle v) {
 py::object field_to_py(const std::string& v) { return py::str(v); }
 py::object field_to_py(const Value& v) { return to_py(v); }
 py::object field_to_py(int64_t v) { return py::int_(v); }
-py::object field_to_py(const std::optional<std::string>& v) { return v ? py::object(py::str(*v)) : py::object(py::none()); }
+py::object field_to_py(const std::optional<std::string>& v) {
+  return v ? py::object(py::str(*v)) : py::object(py::none());
+}
 py::object field_to_py(bool v) { return py::bool_(v); }
 py::object field_to_py(const NodeListPtr& v) { return py::cast(NodesProxy{v}); }
 
@@ -90,7 +92,8 @@ struct ButtonTraits {
     ButtonRecord& r = *p.rec;
     const Value val = from_py(v);
     bool stored = false;
-    if (!with_button_field(k, [&](auto member) { stored = field_from_py(r.*member, v, val); })) r.extra[k] = val;
+    if (!with_button_field(k, [&](auto member) { stored = field_from_py(r.*member, v, val); }))
+      r.extra[k] = val;
     else if (!stored)
       throw py::type_error("button record field '" + k + "' cannot hold " + py::repr(v).cast<std::string>());
   }

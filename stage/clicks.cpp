@@ -21,13 +21,18 @@ void StageInteraction::on_bot_click(const QString& name, double, double) {
   UiChannelPtr channel = channel_;
   StageInteraction* self = this;  // reached only through the channel
   const bool started = start_detached([=] {
-    channel->post([self, click = session->click(handler)] { self->finish_click(click); });
+    channel->post([self, click = session->click(handler)] {
+      --self->pending_workers_;
+      self->finish_click(click);
+    });
   });
-  if (!started) {
-    HandlerOutcome failed;
-    failed.error = runtime_failure_diagnostic("无法启动线程").message;
-    finish_click(failed);
+  if (started) {
+    ++pending_workers_;
+    return;
   }
+  HandlerOutcome failed;
+  failed.error = runtime_failure_diagnostic("无法启动线程").message;
+  finish_click(failed);
 }
 
 // "[第 N 行] {message}" when the failing statement's line is known; the

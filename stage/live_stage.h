@@ -69,6 +69,8 @@ class LiveStage : public QObject {
   void paint_now();
 
   bool gliding() const { return glides_ > 0; }
+  // A paint is due: something changed since the last frame or glides on.
+  bool frame_due() const { return frame_timer_.isActive(); }
   // The objects as the stage holds them, in list order.
   const ButtonList& objects() const { return *shown_; }
 

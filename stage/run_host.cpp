@@ -184,6 +184,7 @@ void RunHost::start_worker(std::string source, std::shared_ptr<Debugger> debugge
       RunResult result = run_in(*session, runner, source);
       channel->post([host, session, result = std::move(result)] { host->finish_worker(session, result); });
     }).detach();
+    ++pending_runs_;
   } catch (const std::system_error& e) {
     finish_run(failed_run(e.what()));
   }
@@ -192,6 +193,7 @@ void RunHost::start_worker(std::string source, std::shared_ptr<Debugger> debugge
 // A run that was stopped was reported by stop(); one that a newer run
 // replaced is of no interest any more.
 void RunHost::finish_worker(const std::shared_ptr<Session>& session, const RunResult& r) {
+  --pending_runs_;
   if (session != session_) return;
   if (!r.stopped) {
     finish_run(r);
@@ -269,6 +271,8 @@ void RunHost::set_running(bool running) {
 }
 
 bool RunHost::busy() const { return running_ || interaction_->busy() || live_->gliding(); }
+
+int RunHost::pending_workers() const { return pending_runs_ + interaction_->pending_workers(); }
 
 void RunHost::notify_busy() {
   const bool now = busy();

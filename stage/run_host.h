@@ -84,6 +84,10 @@ class RunHost : public QObject, public StageState {
   // A run, a click or touch handler or a glide is under way: what stop()
   // would end.
   bool busy() const;
+  // Workers of runs and of click and touch handlers whose last call has not
+  // reached this thread yet, stopped and replaced ones included: at 0,
+  // nothing any of them did can still arrive.
+  int pending_workers() const;
   // `_buttons` and `_env`: replaced only on the interface thread; shared
   // with handler workers, which change them under the environment's lock.
   const ButtonListPtr& buttons() const { return buttons_; }
@@ -164,6 +168,7 @@ class RunHost : public QObject, public StageState {
   RestartQuestion restart_question_;
 
   bool running_ = false;
+  int pending_runs_ = 0;  // run workers, as pending_workers() counts them
   bool busy_ = false;  // as last announced
   QString run_source_;  // the text of the last run started, for its report
   std::shared_ptr<Session> session_;

@@ -41,6 +41,9 @@ class StageInteraction : public QObject {
   // Touch handlers are under way (a click handler holds the running flag
   // instead).
   bool busy() const { return touches_ > 0; }
+  // Handler workers whose last call has not reached this thread yet,
+  // stopped ones included: at 0, nothing a handler did can still arrive.
+  int pending_workers() const { return pending_workers_; }
   // Lets go of the handlers under way, whose session the caller has
   // cancelled: what they post later is dropped.
   void stop();
@@ -65,6 +68,7 @@ class StageInteraction : public QObject {
   // Work started before the last stop() belongs to an older generation.
   int generation_ = 0;
   int touches_ = 0;
+  int pending_workers_ = 0;
 };
 
 }  // namespace kiv::stage

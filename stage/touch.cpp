@@ -16,6 +16,7 @@ void StageInteraction::run_touch(const ButtonPtr& target) {
     const HandlerOutcome touch = session->touch(target);
     channel->post([self, generation, stopped = touch.stopped, error = touch.stopped ? std::nullopt : touch.error,
                    line = touch.failure_line] {
+      --self->pending_workers_;
       if (error) self->report_failure("触碰事件错误: " + chinese_first(*error), line);
       if (!stopped && generation == self->generation_) emit self->handlerEnded();
       self->touch_finished(generation);
@@ -26,6 +27,7 @@ void StageInteraction::run_touch(const ButtonPtr& target) {
     return;
   }
   ++touches_;
+  ++pending_workers_;
   emit activityChanged();
 }
 

@@ -1,10 +1,10 @@
 // Statements that talk to the host or the console: input, keys, waits, and
 // the switches and libraries of the environment.
 #include <algorithm>
-#include <iostream>
 #include <random>
 #include <utility>
 
+#include "core/interp/console_io.h"
 #include "core/interp/exec_internal.h"
 #include "core/interp/plan.h"
 #include "core/libs/registry.h"
@@ -17,17 +17,6 @@ namespace kiv {
 namespace {
 
 constexpr double kMaxWaitSeconds = 3600;
-
-std::string console_input(const std::string& prompt) {
-  try {
-    std::cout << prompt << std::flush;
-    std::string line;
-    if (!std::getline(std::cin, line)) return "";
-    return line;
-  } catch (...) {
-    return "";
-  }
-}
 
 std::mt19937_64& rng() {
   thread_local std::mt19937_64 engine{std::random_device{}()};
@@ -63,7 +52,7 @@ Message exec_input(const Node& n, ExecCtx& ctx) {
       answer.clear();
     }
   } else {
-    answer = console_input(prompt);
+    answer = read_input_line(stdout, prompt);
   }
   // An answer that arrives after a stop is dropped with the run.
   ctx.control->throw_if_stopped();

@@ -48,6 +48,7 @@ void RunControl::stop() noexcept {
 int RunControl::add_stop_hook(std::function<void()> hook) {
   {
     std::lock_guard lock(hooks_mutex_);
+    if (hook_listener_) hook_listener_();
     if (!stopped()) {
       hooks_.emplace_back(++next_hook_, std::move(hook));
       return next_hook_;
@@ -60,6 +61,11 @@ int RunControl::add_stop_hook(std::function<void()> hook) {
 void RunControl::remove_stop_hook(int id) {
   std::lock_guard lock(hooks_mutex_);
   std::erase_if(hooks_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void RunControl::set_hook_listener(std::function<void()> listener) {
+  std::lock_guard lock(hooks_mutex_);
+  hook_listener_ = std::move(listener);
 }
 
 void RunControl::stop_from_signal() noexcept {

@@ -66,6 +66,11 @@ class RunControl : public std::enable_shared_from_this<RunControl> {
   // thread, or at once when the stop came first. The hook must not block.
   int add_stop_hook(std::function<void()> hook);
   void remove_stop_hook(int id);
+  // Called on the registering thread as each hook is added, under the lock of
+  // the hooks. A host whose stops come from a signal handler, which cannot
+  // call hooks, starts its stopping thread there: only work with hooks needs
+  // one, and a short run is spared starting and ending a thread.
+  void set_hook_listener(std::function<void()> listener);
 
   void set_observer(StatementObserver* observer) noexcept;
   StatementObserver* observer() const noexcept { return observer_.load(std::memory_order_acquire); }
@@ -78,9 +83,10 @@ class RunControl : public std::enable_shared_from_this<RunControl> {
   std::atomic<bool> attention_{false};
   std::mutex sleep_mutex_;
   std::condition_variable woken_;
-  std::mutex hooks_mutex_;  // guards the two below
+  std::mutex hooks_mutex_;  // guards the three below
   std::vector<std::pair<int, std::function<void()>>> hooks_;
   int next_hook_ = 0;
+  std::function<void()> hook_listener_;
 };
 
 // The control of the run or handler on the calling thread, or null: what

@@ -167,6 +167,7 @@ void Session::resume() {
   auto fresh = std::make_shared<RunControl>();
   std::lock_guard lock(mutex_);
   fresh->set_observer(observer_);
+  fresh->set_hook_listener(hook_listener_);
   control_ = std::move(fresh);
 }
 
@@ -174,6 +175,12 @@ void Session::set_observer(StatementObserver* observer) {
   std::lock_guard lock(mutex_);
   observer_ = observer;
   control_->set_observer(observer);
+}
+
+void Session::set_hook_listener(std::function<void()> listener) {
+  std::lock_guard lock(mutex_);
+  hook_listener_ = listener;
+  control_->set_hook_listener(std::move(listener));
 }
 
 std::shared_ptr<RunControl> Session::control() const {

@@ -14,6 +14,7 @@
 // is shared: every access to it goes through its lock (see env.h).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -67,6 +68,8 @@ class Session {
 
   // Not owned; null removes it. Applies to running work as well.
   void set_observer(StatementObserver* observer);
+  // See RunControl::set_hook_listener; empty removes it.
+  void set_hook_listener(std::function<void()> listener);
 
   const RunExtras& extras() const { return extras_; }
   EnvPtr env() const;
@@ -81,6 +84,7 @@ class Session {
   mutable std::mutex mutex_;  // guards the members below
   std::shared_ptr<RunControl> control_;
   StatementObserver* observer_ = nullptr;
+  std::function<void()> hook_listener_;
   EnvPtr env_;
   ButtonListPtr buttons_;
   MoveListPtr moves_;

@@ -14,15 +14,15 @@
 // The order is the order of the keys plug-ins see.
 #pragma once
 
-#define KIV_BUTTON_FIELDS(FIELD)                                         \
-  FIELD(name, std::string, "", &Node::name)                              \
-  FIELD(text, std::string, "", &Node::text)                              \
-  FIELD(text_kind, std::string, "lit", &Node::text_kind)                 \
-  FIELD(x, Value, Value(int64_t{0}), &Node::bx)                          \
-  FIELD(y, Value, Value(int64_t{0}), &Node::by)                          \
-  FIELD(color, int64_t, COLOR_DEFAULT, &Node::color)                     \
-  FIELD(image, std::optional<std::string>, std::nullopt, &Node::image)   \
-  FIELD(hidden, bool, false, &Node::hidden)                              \
-  FIELD(clickable, bool, true, &Node::clickable)                         \
-  FIELD(body, NodeListPtr, new_node_list(), &Node::body) /* on click */  \
+#define KIV_BUTTON_FIELDS(FIELD)                                          \
+  FIELD(name, std::string, "", &Node::name)                               \
+  FIELD(text, std::string, "", &Node::text)                               \
+  FIELD(text_kind, std::string, "lit", &Node::text_kind)                  \
+  FIELD(x, Value, Value(int64_t{0}), &Node::bx)                           \
+  FIELD(y, Value, Value(int64_t{0}), &Node::by)                           \
+  FIELD(color, int64_t, COLOR_DEFAULT, &Node::color)                      \
+  FIELD(image, std::optional<std::string>, std::nullopt, &Node::image)    \
+  FIELD(hidden, bool, false, &Node::hidden)                               \
+  FIELD(clickable, bool, true, &Node::clickable)                          \
+  FIELD(body, NodeListPtr, new_node_list(), &Node::body)   /* on click */ \
   FIELD(touch, NodeListPtr, new_node_list(), &Node::touch) /* on touch */

@@ -64,8 +64,10 @@ struct NodePlan;
 template <class T, bool NeverAbsent>
 T field_start() {
   static_assert(!NeverAbsent || std::is_same_v<T, NodeListPtr>, "only statement lists are never absent");
-  if constexpr (NeverAbsent) return new_node_list();
-  else return T{};
+  if constexpr (NeverAbsent)
+    return new_node_list();
+  else
+    return T{};
 }
 
 struct Node {

@@ -9,6 +9,10 @@ namespace kiv {
 
 namespace {
 
+// Searches of a pattern before it is compiled to machine code: a program's
+// few lines stay below, an editor reparsing a long program passes it soon.
+constexpr uint32_t kSearchesBeforeMachineCode = 64;
+
 // One match-data block per thread, large enough for every grammar pattern.
 pcre2_match_data* thread_match_data() {
   struct Holder {
@@ -32,22 +36,38 @@ Regex::Regex(std::string_view pattern, uint32_t flags) {
     pcre2_get_error_message(errcode, buf, sizeof buf);
     throw std::logic_error("bad pattern " + std::string(pattern) + ": " + reinterpret_cast<char*>(buf));
   }
-  pcre2_jit_compile(code_, PCRE2_JIT_COMPLETE);  // falls back to the interpreter when JIT is unavailable
 }
 
-Regex::~Regex() { pcre2_code_free(code_); }
+Regex::~Regex() {
+  pcre2_code_free(machine_code_.load());
+  pcre2_code_free(code_);
+}
 
 bool Regex::match(std::string_view subject, Match* m, size_t start) const {
-  return run(subject, m, start, PCRE2_ANCHORED);
+  return run(code_, subject, m, start, PCRE2_ANCHORED);
 }
 
-bool Regex::search(std::string_view subject, Match* m, size_t start) const { return run(subject, m, start, 0); }
+bool Regex::search(std::string_view subject, Match* m, size_t start) const {
+  return run(search_code(), subject, m, start, 0);
+}
 
-bool Regex::run(std::string_view subject, Match* m, size_t start, uint32_t options) const {
+// Exactly one search counts up to the threshold, and that one compiles.
+const pcre2_code* Regex::search_code() const {
+  if (const pcre2_code* compiled = machine_code_.load(std::memory_order_acquire)) return compiled;
+  if (searches_.fetch_add(1, std::memory_order_relaxed) + 1 != kSearchesBeforeMachineCode) return code_;
+  pcre2_code* copy = pcre2_code_copy(code_);
+  if (!copy) return code_;
+  pcre2_jit_compile(copy, PCRE2_JIT_COMPLETE);  // without JIT support the copy is interpreted, as before
+  machine_code_.store(copy, std::memory_order_release);
+  return copy;
+}
+
+bool Regex::run(const pcre2_code* code, std::string_view subject, Match* m, size_t start, uint32_t options) const {
   pcre2_match_data* md = thread_match_data();
   // Subjects are valid UTF-8 (program text is sanitised at the entry points);
   // PCRE2 checks again anyway and simply fails on bad input.
-  const int rc = pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), start, options, md, nullptr);
+  const int rc =
+      pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), start, options, md, nullptr);
   if (rc < 0) return false;
   if (m) {
     const uint32_t pairs = pcre2_get_ovector_count(md);

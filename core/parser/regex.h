@@ -3,6 +3,7 @@
 // pattern is one static Regex; matching is thread-safe.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -45,8 +46,16 @@ class Regex {
   bool search(std::string_view subject, Match* m = nullptr, size_t start = 0) const;
 
  private:
-  bool run(std::string_view subject, Match* m, size_t start, uint32_t options) const;
+  bool run(const pcre2_real_code_8* code, std::string_view subject, Match* m, size_t start, uint32_t options) const;
+  const pcre2_real_code_8* search_code() const;
+
   pcre2_real_code_8* code_ = nullptr;
+  // A copy compiled to machine code, made once searches have used the pattern
+  // often. Matching anchored at a position never runs machine code, and
+  // compiling every pattern at start-up cost each run time and memory; the
+  // copy leaves `code_` untouched while other threads match with it.
+  mutable std::atomic<pcre2_real_code_8*> machine_code_{nullptr};
+  mutable std::atomic<uint32_t> searches_{0};
 };
 
 }  // namespace kiv

@@ -82,7 +82,6 @@ CodeEditor::CodeEditor(ProgramDocument* doc, QWidget* parent) : QWidget(parent),
   connect(&hl_after_, &QTimer::timeout, this, &CodeEditor::highlight_code);
   connect(&cp_after_, &QTimer::timeout, completion_, &Completion::maybe_suggest);
 
-  connect(editor_, &EditorView::runRequested, this, &CodeEditor::runRequested);
   connect(editor_, &EditorView::keyReleased, this, &CodeEditor::on_key);
   // However the text changed (typing, replace all, undo, drag and drop, a
   // menu's delete, line commands), its marks are checked again once the
@@ -141,7 +140,7 @@ bool CodeEditor::on_key_press(QKeyEvent* e) {
       completion_->close_suggest();
       return false;
     case Qt::Key_Return:
-      // Ctrl+Return runs the program (the view's own key).
+      // Ctrl+Return runs the program (commands.h).
       if (e->modifiers() & Qt::ControlModifier) return false;
       return completion_->on_enter();
     default:

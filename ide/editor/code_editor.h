@@ -54,6 +54,10 @@ class CodeEditor : public QWidget {
   // What resting the pointer on `block` shows: its messages, the help on
   // its statement and its hint; "" for none.
   QString line_tip(const QTextBlock& block) const;
+  // The recolouring pass and the completion check wait for typing to
+  // pause; these say whether one is still to come.
+  bool highlight_pending() const { return hl_after_.isActive(); }
+  bool completion_pending() const { return cp_after_.isActive(); }
 
  public slots:
   // Renumbers the gutter and reports the line count.
@@ -74,7 +78,6 @@ class CodeEditor : public QWidget {
   void set_typing_locked(bool locked);
 
  signals:
-  void runRequested();
   void lineCountChanged(int lines);
   // The number of diagnostics the editor marks changed.
   void problemCountChanged(int problems);

@@ -53,12 +53,10 @@ void EditorView::keyPressEvent(QKeyEvent* e) {
     QPlainTextEdit::keyPressEvent(e);
     return;
   }
-  // The run takes the text as it stands; a line break typed here as well
-  // would change the program the learner sees without being run.
-  if (e->modifiers() & Qt::ControlModifier) {
-    emit runRequested();
-    return;
-  }
+  // Ctrl+Return runs (the run command's key in the editor, commands.h),
+  // taking the text as it stands: a Return with Ctrl never types a line
+  // break, which would change the program the learner sees.
+  if (e->modifiers() & Qt::ControlModifier) return;
   if (isReadOnly()) return;
   insert_indented_line_break(*this);
 }

@@ -1,8 +1,9 @@
 // The program text view. Return always inserts a plain line break (never
 // the toolkit's line separator) and indents the new line (auto_indent.h);
-// Ctrl+Return asks for a run and types nothing. A paste or drop takes only
-// plain text, and nothing at all from an empty clipboard: the toolkit's own
-// insertion (Qt 6.4) crashes on data that offers no format.
+// a Return with Ctrl types nothing (Ctrl+Return runs, commands.h). A paste
+// or drop takes only plain text, and nothing at all from an empty
+// clipboard: the toolkit's own insertion (Qt 6.4) crashes on data that
+// offers no format.
 #pragma once
 
 #include <QMap>
@@ -33,7 +34,6 @@ class EditorView : public QPlainTextEdit {
   }
 
  signals:
-  void runRequested();
   void keyReleased(QKeyEvent* e);
 
  protected:

@@ -8,8 +8,8 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+#include "ide/commands.h"
 #include "ide/editor/editor_view.h"
-#include "ide/key_bindings.h"
 #include "ui/theme.h"
 
 namespace kiv::ide {
@@ -38,10 +38,6 @@ QPushButton* bar_button(const QString& text, const QString& tooltip, QWidget* pa
   return b;
 }
 
-QString with_key(const QString& what, const QKeySequence& key) {
-  return QStringLiteral("%1 (%2)").arg(what, key_name(key));
-}
-
 QHBoxLayout* row_layout() {
   auto* row = new QHBoxLayout;
   row->setContentsMargins(6, 2, 6, 2);
@@ -58,8 +54,8 @@ FindBar::FindBar(EditorView* editor, QWidget* parent) : QFrame(parent), editor_(
   search_ = field(QStringLiteral("查找"), this);
   replace_ = field(QStringLiteral("替换为"), this);
   count_ = ui::plain_label(QStringLiteral("0/0"), ui::color::dim, ui::color::bar, ui::ui_font(9), this);
-  QPushButton* previous = bar_button(QStringLiteral("↑"), with_key(QStringLiteral("上一个"), keys::FIND_PREVIOUS), this);
-  QPushButton* next = bar_button(QStringLiteral("↓"), with_key(QStringLiteral("下一个"), keys::FIND_NEXT), this);
+  QPushButton* previous = bar_button(QStringLiteral("↑"), with_keys(QStringLiteral("上一个"), command("find_previous")), this);
+  QPushButton* next = bar_button(QStringLiteral("↓"), with_keys(QStringLiteral("下一个"), command("find_next")), this);
   QPushButton* close = bar_button(QStringLiteral("✕"), QStringLiteral("关闭 (Esc)"), this);
   QPushButton* replace = bar_button(QStringLiteral("替换"), {}, this);
   QPushButton* replace_all = bar_button(QStringLiteral("全部替换"), {}, this);

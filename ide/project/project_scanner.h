@@ -33,6 +33,9 @@ class ProjectScanner : public QObject {
   std::unique_ptr<ProjectNode> scan(const QString& project_root, const QSet<QString>& pinned);
   // Whether a worker is reading a tree that has not arrived yet.
   bool reading() const { return reading_; }
+  // Waits up to `ms` until no worker reads, replaced ones included (their
+  // rows may still be on their way to this thread); false if one still does.
+  bool wait_for_workers(int ms) { return pool_.waitForDone(ms); }
 
  signals:
   // The tree of the latest scan, read on the worker.

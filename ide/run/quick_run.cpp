@@ -1,9 +1,9 @@
 #include "ide/run/quick_run.h"
 
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 
+#include "ide/commands.h"
 #include "ui/theme.h"
 
 namespace kiv::ide {
@@ -16,17 +16,15 @@ void QuickRun::quick_run() {
   fullscreen_ = true;
   layout_->show_stage_only();
 
-  QPushButton* exit = ui::flat_button(QStringLiteral("✖ 退出 (Esc)"), ui::EXIT_BUTTON, ui::ui_font(9, true), root_);
+  const Command& leave = command("quick_exit");
+  QPushButton* exit = ui::flat_button(with_keys(QString::fromUtf8(leave.text), leave), *leave.look.colors,
+                                      ui::ui_font(9, leave.look.bold), root_);
   exit->adjustSize();
   exit->move(10, 10);
   exit->raise();
   exit->show();
   connect(exit, &QPushButton::clicked, this, &QuickRun::quick_exit);
   fs_exit_ = exit;
-
-  esc_ = new QShortcut(QKeySequence(Qt::Key_Escape), root_);
-  esc_->setContext(Qt::WindowShortcut);
-  connect(esc_, &QShortcut::activated, this, &QuickRun::quick_exit);
 
   QTimer::singleShot(RUN_DELAY_MS, this, [this] { layout_->run_code(); });
 }
@@ -40,11 +38,6 @@ void QuickRun::quick_exit() {
     fs_exit_->deleteLater();
   }
   fs_exit_ = nullptr;
-  if (esc_) {
-    esc_->setEnabled(false);
-    esc_->deleteLater();
-  }
-  esc_ = nullptr;
   layout_->restore_layout();
 }
 

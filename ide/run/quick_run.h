@@ -1,12 +1,12 @@
 // Quick-run mode: the stage column fills the whole window and the program
-// runs at once; the exit button and Esc bring the normal layout back. The
-// window keeps its size and frame; only its contents change.
+// runs at once; the exit button and Esc (the "quick_exit" command's key,
+// commands.h) bring the normal layout back. The window keeps its size and
+// frame; only its contents change.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
 #include <QPushButton>
-#include <QShortcut>
 
 class QWidget;
 
@@ -42,7 +42,6 @@ class QuickRun : public QObject {
   QuickRunLayout* layout_;
   bool fullscreen_ = false;
   QPointer<QPushButton> fs_exit_;
-  QPointer<QShortcut> esc_;
 };
 
 }  // namespace kiv::ide

@@ -1,15 +1,19 @@
-// What plug-in authors and kiv-run users read about stage object records
-// agrees with the record: the field table of docs/plugins.md names every
-// field in order, with its type and default, and the README's `buttons` row
-// of the JSON report names every reported field.
+// What plug-in authors and kiv-run users read about records agrees with
+// them: the stage object table of docs/plugins.md names every field of a
+// button record in order, with its type and default; the README's `buttons`
+// row of the JSON report names every reported field; and the node field
+// table puts every node field under its type.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "core/model/fields.h"
 #include "core/model/records.h"
 
 namespace kiv {
@@ -96,6 +100,60 @@ TEST(RecordDocs, ReadmeNamesEveryReportedButtonField) {
   ASSERT_NE(at, std::string::npos);
   const size_t from = at + row.size();
   EXPECT_EQ(readme.substr(from, readme.find('}', from) - from), want);
+}
+
+// A node field's type as the node field table names it. A member of a new
+// type does not compile until it has a name here (and a row there).
+std::string node_type_word(std::optional<std::string> Node::*) { return "text"; }
+std::string node_type_word(std::optional<int64_t> Node::*) { return "whole number"; }
+std::string node_type_word(std::optional<double> Node::*) { return "decimal"; }
+std::string node_type_word(std::optional<bool> Node::*) { return "flag"; }
+std::string node_type_word(std::optional<Coord> Node::*) { return "whole number or text (a variable name)"; }
+std::string node_type_word(std::optional<Value> Node::*) { return "any value"; }
+std::string node_type_word(std::optional<std::vector<std::string>> Node::*) { return "list of texts"; }
+std::string node_type_word(std::optional<Concat> Node::*) { return "list of `{\"lit\": text}` / `{\"ref\": name}`"; }
+std::string node_type_word(std::optional<CallArgs> Node::*) { return "dict of parameter to expression text"; }
+std::string node_type_word(std::shared_ptr<PopupSpec> Node::*) { return "dict (title, lines, buttons, ...)"; }
+std::string node_type_word(NodeListPtr Node::*) { return "statement list (`NodeList`)"; }
+
+// The kinds a row of the node field table limits a name to.
+constexpr std::string_view kOfDeclarations = " of `BUTTON` and `ITEM`";
+constexpr std::string_view kOfOthers = " of other kinds";
+
+// "`a`, `b`; `x` of `BUTTON` and `ITEM`" as {"a", "b", "x of `BUTTON` and `ITEM`"}.
+std::set<std::string> documented_names(const std::string& cell) {
+  std::set<std::string> out;
+  std::stringstream s(cell);
+  std::string part;
+  while (std::getline(s, part, ';')) {
+    std::string kinds;
+    for (std::string_view suffix : {kOfDeclarations, kOfOthers})
+      if (part.size() > suffix.size() && part.ends_with(suffix)) {
+        kinds = suffix;
+        part.resize(part.size() - suffix.size());
+      }
+    for (size_t open = part.find('`'); open != std::string::npos;) {
+      const size_t close = part.find('`', open + 1);
+      if (close == std::string::npos) break;
+      out.insert(part.substr(open + 1, close - open - 1) + kinds);
+      open = part.find('`', close + 1);
+    }
+  }
+  return out;
+}
+
+TEST(RecordDocs, PluginGuidePutsEveryNodeFieldUnderItsType) {
+  std::map<std::string, std::set<std::string>> want;
+  for (const FieldDesc& d : field_table()) {
+    std::string name(d.name);
+    if (d.kinds == FieldDesc::Kinds::Declarations) name += kOfDeclarations;
+    if (d.kinds == FieldDesc::Kinds::Others) name += kOfOthers;
+    want[std::visit([](auto m) { return node_type_word(m); }, d.member)].insert(name);
+  }
+  std::map<std::string, std::set<std::string>> documented;
+  for (const auto& row : table_after(read_text(KIV_DOCS "/plugins.md"), "## Node fields"))
+    documented[row.at(0)] = documented_names(row.size() > 1 ? row[1] : "");
+  EXPECT_EQ(documented, want);
 }
 
 }  // namespace

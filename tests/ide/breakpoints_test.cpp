@@ -126,9 +126,7 @@ void BreakpointsTest::aBreakpointFollowsItsLine() {
 }
 
 void BreakpointsTest::gutterClicksToggleADotAndContinueStopsThere() {
-  ide::MainWindow ed;
-  kiv::test::show_active(ed);
-  kiv::test::wait_until_idle(ed);
+  test::ShownWindow ed;
   ed.document()->replace_text(QStringLiteral("/being/\na = 0\nfor(3):\n    a = a + 1\n    b = a\nprint(\"x\")\n"));
   click_gutter_line(ed, 3);
   click_gutter_line(ed, 4);

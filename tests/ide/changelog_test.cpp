@@ -11,22 +11,19 @@
 #include "ide/output/output_panel.h"
 #include "ide/toolbar.h"
 #include "stage/run_host.h"
+#include "posted_events.h"
 #include "test_support.h"
+#include "window_support.h"
 
 using namespace kiv;
 using kiv::test::output_texts;
+using kiv::test::toolbar_button;
 
 namespace {
 
 QWidget* changelog_window() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible() && w->windowTitle() == QStringLiteral("KIV v0.9 更新日志")) return w;
-  return nullptr;
-}
-
-QPushButton* toolbar_button(ide::MainWindow& ed, const QString& text) {
-  for (QPushButton* b : ed.toolbar()->findChildren<QPushButton*>())
-    if (b->text() == text) return b;
   return nullptr;
 }
 
@@ -97,10 +94,7 @@ void ChangelogTest::modalWindowBlocksTheMainWindowUntilClosed_data() {
 // Modal to the main window only; its own button or Esc closes it.
 void ChangelogTest::modalWindowBlocksTheMainWindowUntilClosed() {
   QFETCH(QString, close_by);
-  ide::MainWindow ed;
-  ed.root()->show();
-  QVERIFY(QTest::qWaitForWindowExposed(ed.root()));
-  QTRY_VERIFY_WITH_TIMEOUT(!ed.run_host()->running(), 10000);
+  test::ShownWindow ed;
   const QStringList before = output_texts(*ed.output());
 
   QTest::mouseClick(toolbar_button(ed, "📜 更新日志"), Qt::LeftButton);
@@ -113,7 +107,7 @@ void ChangelogTest::modalWindowBlocksTheMainWindowUntilClosed() {
   QCOMPARE(view->toPlainText(), ide::changelog_text());
 
   QTest::mouseClick(toolbar_button(ed, "▶ 运行"), Qt::LeftButton);
-  QTest::qWait(50);
+  QVERIFY(test::drain_posted_events());
   QCOMPARE(output_texts(*ed.output()), before);
 
   if (close_by == "button") {

@@ -34,10 +34,11 @@ QString all_key_entries() {
 
 ide::Completion& completion(const ShownEditor& shown) { return *shown.code->completion(); }
 
-// Types `text` key by key, then waits until the completion check has run.
+// Types `text` key by key, then waits until the completion check it
+// scheduled, if any, has run: only that check opens the list.
 void type_and_wait(ShownEditor& shown, const QString& text) {
   QTest::keyClicks(shown.editor(), text);
-  QTest::qWait(ide::CodeEditor::COMPLETION_DELAY_MS + 60);
+  QTRY_VERIFY(!shown.code->completion_pending());
 }
 
 }  // namespace

@@ -61,13 +61,11 @@ class DebugRunTest : public QObject {
   void runDuringADebugRunAsksFirst();
 
  private:
-  std::unique_ptr<ide::MainWindow> ed_;
+  std::unique_ptr<test::ShownWindow> ed_;
 };
 
 void DebugRunTest::init() {
-  ed_ = std::make_unique<ide::MainWindow>();
-  kiv::test::show_active(*ed_);
-  kiv::test::wait_until_idle(*ed_);
+  ed_ = std::make_unique<test::ShownWindow>();
 }
 
 void DebugRunTest::cleanup() { ed_.reset(); }
@@ -126,8 +124,10 @@ void DebugRunTest::stopEndsAPausedRun() {
   QVERIFY(!ed_->run_host()->debugging());
   QVERIFY(!ed_->toolbar()->step_button()->isVisible());
   QCOMPARE(ed_->code_editor()->paused_line()->line(), 0);
-  // The held statement never runs, not even after the stop has settled.
-  QTest::qWait(200);
+  // The held statement never runs, not even after the stopped worker has
+  // handed back its last call.
+  QTRY_COMPARE(ed_->run_host()->pending_workers(), 0);
+  ed_->output()->flush_printed();
   QCOMPARE(output_texts(*ed_->output()).last(), QStringLiteral("⏹ 已停止"));
   // The next run is an ordinary one, not held anywhere.
   ed_->run_host()->run_code();
@@ -144,7 +144,7 @@ void DebugRunTest::f10InTheEditorKeepsTheHighlight() {
   ed_->code_editor()->editor()->setFocus();
   QTest::keyClick(ed_->code_editor()->editor(), Qt::Key_F10);
   QCOMPARE(next_stop(*ed_), 3);
-  QTest::qWait(ide::CodeEditor::HIGHLIGHT_DELAY_MS + 200);
+  QTRY_VERIFY(!ed_->code_editor()->highlight_pending());  // the recolouring has run
   QCOMPARE(ed_->code_editor()->paused_line()->line(), 3);
   ed_->run_host()->stop();
 }

@@ -10,10 +10,10 @@
 
 #include "ide/completion/completion.h"
 #include "ide/files/program_document.h"
+#include "posted_events.h"
 #include "window_support.h"
 
 using namespace kiv;
-using kiv::test::show_active;
 using kiv::test::wait_until_idle;
 
 namespace {
@@ -30,9 +30,7 @@ class EditorDuringKeyCaptureTest : public QObject {
 };
 
 void EditorDuringKeyCaptureTest::keysGoToTheProgramOnly() {
-  ide::MainWindow ed;
-  show_active(ed);
-  wait_until_idle(ed);
+  test::ShownWindow ed;
   ed.document()->replace_text(PROGRAM);
   ide::EditorView* editor = ed.code_editor()->editor();
   editor->moveCursor(QTextCursor::End);
@@ -56,7 +54,8 @@ void EditorDuringKeyCaptureTest::keysGoToTheProgramOnly() {
   for (Qt::Key k : {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Space}) QTest::keyClick(window, k);
   QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
   QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
-  QTest::qWait(ide::CodeEditor::COMPLETION_DELAY_MS + 60);
+  QVERIFY(test::drain_posted_events());
+  QVERIFY(!ed.code_editor()->completion_pending());  // nothing can open the list later
   QCOMPARE(ed.document()->text(), PROGRAM);
   QVERIFY(!ed.code_editor()->completion()->is_shown());
 

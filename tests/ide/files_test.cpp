@@ -16,6 +16,7 @@
 #include "ide/files/gb18030_text.h"
 #include "ide/files/program_document.h"
 #include "ide/output/output_panel.h"
+#include "posted_events.h"
 #include "test_support.h"
 
 using namespace kiv;
@@ -162,8 +163,9 @@ void FilesTest::openFailures() {
     QVERIFY(!seen.text.isEmpty());
     QCOMPARE(output_texts(f.output), QStringList());
   } else {
-    QTest::qWait(50);
+    QVERIFY(test::drain_posted_events());
     QVERIFY(seen.title.isEmpty());
+    QVERIFY(!test::visible_window<QMessageBox>());
     const auto lines = output_lines(f.output);
     QCOMPARE(lines.size(), 1);
     QCOMPARE(lines[0].text, QStringLiteral("文件不存在: ") + target);

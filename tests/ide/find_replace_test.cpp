@@ -14,8 +14,6 @@
 #include "window_support.h"
 
 using namespace kiv;
-using kiv::test::show_active;
-using kiv::test::wait_until_idle;
 
 namespace {
 
@@ -58,9 +56,7 @@ class FindReplaceTest : public QObject {
 
 // Three matches of 你好, the second after an emoji (two UTF-16 units).
 void FindReplaceTest::findCountsAndWrapsAround() {
-  ide::MainWindow ed;
-  show_active(ed);
-  wait_until_idle(ed);
+  test::ShownWindow ed;
   const QString text = QStringLiteral("/being/\nprint(\"你好\")\n😀 ^你好^\nprint(\"你好世界\")");
   ed.document()->replace_text(text);
   ide::EditorView* editor = ed.code_editor()->editor();
@@ -114,9 +110,7 @@ void FindReplaceTest::findCountsAndWrapsAround() {
 }
 
 void FindReplaceTest::replaceAndReplaceAllInOneUndo() {
-  ide::MainWindow ed;
-  show_active(ed);
-  wait_until_idle(ed);
+  test::ShownWindow ed;
   const QString text = QStringLiteral("/being/\nprint(\"猫\")\nprint(\"猫猫\")\nprint(\"猫\")");
   ed.document()->replace_text(text);
   ide::EditorView* editor = ed.code_editor()->editor();

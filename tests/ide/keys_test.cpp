@@ -16,7 +16,6 @@
 using namespace kiv;
 using kiv::test::read_file;
 using kiv::test::ScriptedQuestions;
-using kiv::test::show_active;
 using kiv::test::type_at_end;
 using kiv::test::wait_until_idle;
 using kiv::test::write_file;
@@ -80,8 +79,7 @@ void KeysTest::keysDoTheirCommand() {
   const bool saving_as = dialogs == QList<ide::PathPurpose>{ide::PathPurpose::Save};
   if (!saving_as) write_file(other, "/being/\nother");
 
-  ide::MainWindow ed(prog);
-  show_active(ed);
+  test::ShownWindow ed(prog);
   ScriptedQuestions q;
   q.paths = {other};
   q.save_answers = {ide::SaveAnswer::Discard};
@@ -112,9 +110,7 @@ void KeysTest::redoKeysInTheEditor_data() {
 void KeysTest::redoKeysInTheEditor() {
   QFETCH(int, modifiers);
   QFETCH(int, key);
-  ide::MainWindow ed;
-  show_active(ed);
-  wait_until_idle(ed);
+  test::ShownWindow ed;
   const QString before = ed.document()->text();
   type_at_end(ed, "ab");
   ide::EditorView* editor = ed.code_editor()->editor();
@@ -145,9 +141,7 @@ void KeysTest::tooltipsNameTheKeys() {
 
 // Screen readers and interface automation find controls by these names.
 void KeysTest::accessibleNamesAreTheVisibleTexts() {
-  ide::MainWindow ed;
-  show_active(ed);
-  wait_until_idle(ed);
+  test::ShownWindow ed;
   type_at_end(ed, "X");
   QCOMPARE(ed.toolbar()->file_label()->text(), QStringLiteral("未命名.ikv ●"));
   QStringList wrong;

@@ -11,8 +11,6 @@
 #include "window_support.h"
 
 using namespace kiv;
-using kiv::test::show_active;
-using kiv::test::wait_until_idle;
 
 namespace {
 
@@ -70,9 +68,7 @@ void LineCommandsTest::commentToggleRoundTrip() {
   QFETCH(int, position);
   QFETCH(QString, commented);
   QFETCH(bool, whole);
-  ide::MainWindow ed;
-  show_active(ed);
-  wait_until_idle(ed);
+  test::ShownWindow ed;
   const QString head = QStringLiteral("/being/\n");
   ed.document()->replace_text(head + text);
   ide::EditorView* editor = ed.code_editor()->editor();
@@ -93,9 +89,7 @@ void LineCommandsTest::alreadyCommentedLinesAreNotWrappedAgain() {
   QVERIFY(!ide::is_commented(QStringLiteral("^a^ b ^c^")));
   QCOMPARE(ide::uncomment_line(QStringLiteral("← a ^n^")), QStringLiteral("a ^n^"));
 
-  ide::MainWindow ed;
-  show_active(ed);
-  wait_until_idle(ed);
+  test::ShownWindow ed;
   ed.document()->replace_text(QStringLiteral("^a = 1^\nb = 2"));
   ide::EditorView* editor = ed.code_editor()->editor();
   select(editor, 0, 12);
@@ -108,9 +102,7 @@ void LineCommandsTest::alreadyCommentedLinesAreNotWrappedAgain() {
 // Ctrl+G asks for a number (clamped to the text's lines) and puts the
 // cursor at that line's start.
 void LineCommandsTest::goToLine() {
-  ide::MainWindow ed;
-  show_active(ed);
-  wait_until_idle(ed);
+  test::ShownWindow ed;
   QStringList lines;
   for (int i = 1; i <= 200; ++i) lines << QStringLiteral("x = %1").arg(i);
   ed.document()->replace_text(lines.join(QLatin1Char('\n')));

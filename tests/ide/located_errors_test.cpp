@@ -18,10 +18,12 @@
 #include "ide/output/output_panel.h"
 #include "stage/run_host.h"
 #include "test_support.h"
+#include "window_support.h"
 
 using namespace kiv;
 using kiv::test::output_texts;
 using kiv::test::ShownEditor;
+using kiv::test::wait_until_idle;
 
 namespace {
 
@@ -33,14 +35,6 @@ QList<int> marked_in_gutter(const ide::LineNumberGutter& gutter) {
     if (n.marked) lines.append(n.number);
   return lines;
 }
-
-void show_at(ide::MainWindow& ed, int w, int h) {
-  ed.root()->resize(w, h);
-  ed.root()->show();
-  QVERIFY(QTest::qWaitForWindowExposed(ed.root()));
-}
-
-void wait_until_idle(ide::MainWindow& ed) { QTRY_VERIFY_WITH_TIMEOUT(!ed.run_host()->running(), 10000); }
 
 // The output panel's line that starts with `prefix`, or -1.
 int output_line_starting(const ide::OutputPanel& panel, const QString& prefix) {
@@ -191,9 +185,7 @@ void LocatedErrorsTest::hintsStandInTheTooltipAndTheGutter() {
 }
 
 void LocatedErrorsTest::statusBarCountsTheProblems() {
-  ide::MainWindow ed;
-  show_at(ed, 900, 650);
-  wait_until_idle(ed);
+  test::ShownWindow ed;
   ed.document()->replace_text("/being/\nsm:/m/a/x=1/y=2\nelse\n/h/b\nprint(\"ok\")\n");
   QCOMPARE(ed.problems_label()->text(), QStringLiteral("⚠ 3 个问题"));
   QVERIFY(ed.problems_label()->isVisible());
@@ -210,9 +202,7 @@ void LocatedErrorsTest::statusBarCountsTheProblems() {
 
 // The line of the failing statement: its own line inside a function body.
 void LocatedErrorsTest::runtimeFailureIsShownAtItsLineUntilEditedOrRunAgain() {
-  ide::MainWindow ed;
-  show_at(ed, 900, 650);
-  wait_until_idle(ed);
+  test::ShownWindow ed;
   ed.document()->replace_text("/being/\n/def/(f)\n    print(\"a\")\n    print(zz)\ndef f\n");
   ed.run_host()->run_code();
   wait_until_idle(ed);
@@ -247,9 +237,7 @@ void LocatedErrorsTest::runtimeFailureIsShownAtItsLineUntilEditedOrRunAgain() {
 }
 
 void LocatedErrorsTest::clickingALineReferenceGoesToTheLine() {
-  ide::MainWindow ed;
-  show_at(ed, 900, 650);
-  wait_until_idle(ed);
+  test::ShownWindow ed;
   ed.document()->replace_text("/being/\nprint(\"a\")\nn = 1\nprint(zz)\nprint(\"b\")\n");
   ed.run_host()->run_code();
   wait_until_idle(ed);

@@ -22,22 +22,17 @@
 #include "ide/welcome.h"
 #include "stage/run_host.h"
 #include "stage/stage_view.h"
+#include "posted_events.h"
 #include "test_support.h"
+#include "window_support.h"
 
 using namespace kiv;
 using kiv::test::output_lines;
 using kiv::test::output_texts;
+using kiv::test::show_active;
+using kiv::test::wait_until_idle;
 
 namespace {
-
-void show_at(ide::MainWindow& ed, int w, int h) {
-  ed.root()->resize(w, h);
-  ed.root()->show();
-  QVERIFY(QTest::qWaitForWindowExposed(ed.root()));
-  QTRY_COMPARE(ed.root()->size(), QSize(w, h));
-}
-
-void wait_until_idle(ide::MainWindow& ed) { QTRY_VERIFY_WITH_TIMEOUT(!ed.run_host()->running(), 10000); }
 
 // Asks the window to close from inside the event loop and runs that loop:
 // 0 when closing ended it, 1 when it still ran after five seconds.
@@ -79,7 +74,7 @@ void MainWindowTest::opensWithTheWelcomeProgramAndItsRun() {
   ide::MainWindow ed;
   QVERIFY(ed.run_host()->running());
   QCOMPARE(output_texts(*ed.output()), QStringList{"⏳ 运行中..."});
-  show_at(ed, 900, 650);
+  show_active(ed);
   QCOMPARE(ed.root()->windowTitle(), QStringLiteral("KIV 编辑器 v0.9 — Miravel"));
   QCOMPARE(ed.document()->text(), ide::DEFAULT_CODE);
   QCOMPARE(ed.status_bar()->text(), QStringLiteral("KIV v0.9  |  行数: 5"));
@@ -136,8 +131,7 @@ void MainWindowTest::columnWidths() {
   QFETCH(int, window);
   QFETCH(int, editor);
   QFETCH(int, stage);
-  ide::MainWindow ed;
-  show_at(ed, window, 650);
+  test::ShownWindow ed(QString(), QString(), {window, 650});
   QTRY_COMPARE(ed.left_frame()->width(), editor);
   QCOMPARE(ed.project_panel()->width(), std::min(200, window));
   QCOMPARE(ed.stage()->width(), stage);
@@ -145,14 +139,13 @@ void MainWindowTest::columnWidths() {
 }
 
 void MainWindowTest::tallerWindowGrowsEditorAndStageOnly() {
-  ide::MainWindow ed;
-  show_at(ed, 900, 650);
+  test::ShownWindow ed;
   const int editor = ed.code_editor()->height(), gutter = ed.code_editor()->line_numbers()->height();
   const int canvas = ed.stage()->canvas()->height(), output = ed.output()->height();
   const int status = ed.status_bar()->height();
   QCOMPARE(output, ide::OutputPanel::LINES * ed.output()->fontMetrics().lineSpacing() +
                        2 * int(ed.output()->document()->documentMargin()));
-  show_at(ed, 900, 850);
+  show_active(ed, {900, 850});
   QTRY_COMPARE(ed.code_editor()->height(), editor + 200);
   QCOMPARE(ed.code_editor()->line_numbers()->height(), gutter + 200);
   QCOMPARE(ed.stage()->canvas()->height(), canvas + 200);
@@ -188,13 +181,11 @@ void MainWindowTest::printColours() {
 }
 
 void MainWindowTest::longLinesWrapOnlyInTheOutput() {
-  ide::MainWindow ed;
-  show_at(ed, 900, 650);
-  wait_until_idle(ed);
+  test::ShownWindow ed;
   const QString long_line = QStringLiteral("print(\"") + QString("word ").repeated(80) + QStringLiteral("\")");
   ed.document()->replace_text(long_line);
   ed.output()->log(long_line);
-  QTest::qWait(50);
+  QVERIFY(test::drain_posted_events());
   QTextBlock code = ed.document()->text_document()->firstBlock();
   QTRY_VERIFY(code.layout()->lineCount() > 0);
   QCOMPARE(code.layout()->lineCount(), 1);
@@ -205,9 +196,7 @@ void MainWindowTest::longLinesWrapOnlyInTheOutput() {
 }
 
 void MainWindowTest::longLineGetsAHorizontalScrollbar() {
-  ide::MainWindow ed;
-  show_at(ed, 900, 650);
-  wait_until_idle(ed);
+  test::ShownWindow ed;
   QScrollBar* bar = ed.code_editor()->editor()->horizontalScrollBar();
   ed.document()->replace_text(QStringLiteral("/being/"));
   QTRY_VERIFY(!bar->isVisible());
@@ -219,8 +208,7 @@ void MainWindowTest::longLineGetsAHorizontalScrollbar() {
 }
 
 void MainWindowTest::toolbarReadsLeftToRight() {
-  ide::MainWindow ed;
-  show_at(ed, 900, 650);
+  test::ShownWindow ed;
   QList<QPushButton*> buttons = ed.toolbar()->findChildren<QPushButton*>();
   // Step and continue show during debug runs only.
   buttons.removeIf([](QPushButton* b) { return !b->isVisible(); });
@@ -233,9 +221,7 @@ void MainWindowTest::toolbarReadsLeftToRight() {
 }
 
 void MainWindowTest::ctrlReturnRunsWithoutChangingTheText() {
-  ide::MainWindow ed;
-  show_at(ed, 900, 650);
-  wait_until_idle(ed);
+  test::ShownWindow ed;
   auto ran = std::make_shared<std::string>();
   ed.run_host()->set_runner([ran](std::string_view source, const RunExtras&) {
     *ran = source;
@@ -255,9 +241,7 @@ void MainWindowTest::ctrlReturnRunsWithoutChangingTheText() {
 }
 
 void MainWindowTest::closingTheWindowEndsTheEventLoopDuringARun() {
-  ide::MainWindow ed;
-  show_at(ed, 900, 650);
-  wait_until_idle(ed);
+  test::ShownWindow ed;
   auto gate = std::make_shared<std::binary_semaphore>(0);
   ed.run_host()->set_runner([gate](std::string_view, const RunExtras&) {
     gate->acquire();  // a program that never ends while the window is open
@@ -272,9 +256,7 @@ void MainWindowTest::closingTheWindowEndsTheEventLoopDuringARun() {
 // A program that asks again and again: each close of the dialog brings
 // the next question, and the window still closes at once.
 void MainWindowTest::closingTheWindowWithTheInputDialogOpen() {
-  ide::MainWindow ed;
-  show_at(ed, 900, 650);
-  wait_until_idle(ed);
+  test::ShownWindow ed;
   ed.document()->replace_text("/being/\nfor(10000):\n    a = input(\"再来？\")\n");
   ed.document()->mark_saved();
   ed.run_host()->run_code();
@@ -287,9 +269,7 @@ void MainWindowTest::closingTheWindowWithTheInputDialogOpen() {
 // The button is offered only while a run is under way; it and Ctrl+F2
 // (also in quick-run mode, where the toolbar is hidden) stop the run.
 void MainWindowTest::stopButtonAndKeyFollowTheRun() {
-  ide::MainWindow ed;
-  show_at(ed, 900, 650);
-  wait_until_idle(ed);
+  test::ShownWindow ed;
   QPushButton* stop = ed.toolbar()->stop_button();
   QCOMPARE(stop->text(), QStringLiteral("⏹ 停止"));
   QVERIFY(!stop->isEnabled());

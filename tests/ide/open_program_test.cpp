@@ -36,9 +36,7 @@ void OpenProgramTest::anotherProgramClearsTheLastRun() {
   QTemporaryDir dir;
   const QString other = dir.filePath("other.ikv");
   kiv::test::write_file(other, "/being/\nprint(\"other\")\n");
-  ide::MainWindow ed;
-  kiv::test::show_active(ed);
-  kiv::test::wait_until_idle(ed);
+  test::ShownWindow ed;
   ed.document()->replace_text(QStringLiteral("/being/\nn = 3\nprint(\"小明的结果\")\n/bot/hi/txt/\"hi\"/x=0/y=0\n") +
                               (still_running ? QStringLiteral("wait(3600)\n") : QString()));
   ed.document()->mark_saved();
@@ -60,8 +58,10 @@ void OpenProgramTest::anotherProgramClearsTheLastRun() {
   QCOMPARE(ed.stage()->drawn_count(), 0);
   QVERIFY(ed.run_host()->buttons()->empty());
   QCOMPARE(ed.variables()->rowCount(), 0);
-  // Nothing of the stopped run arrives later.
-  QTest::qWait(100);
+  // Nothing of the stopped run arrives later: its worker has handed back
+  // its last call, and the panel has written all it was given.
+  QTRY_COMPARE(ed.run_host()->pending_workers(), 0);
+  ed.output()->flush_printed();
   QCOMPARE(output_texts(*ed.output()), QStringList{});
 }
 

@@ -2,10 +2,16 @@
 // batches, keeps the newest ten thousand under a notice of how many gave
 // way, and the run's own output list stays complete. (How quickly the
 // window answers meanwhile is measured in bench/output_flood_bench.cpp.)
+#include <optional>
+
 #include <QTest>
+#include <QWidget>
 
 #include "core/interp/session.h"
-#include "../stage/stage_support.h"
+#include "ide/main_window.h"
+#include "ide/output/output_panel.h"
+#include "stage/run_host.h"
+#include "stage/stage_view.h"
 #include "test_support.h"
 
 using namespace kiv;
@@ -15,6 +21,16 @@ using kiv::test::output_texts;
 namespace {
 
 const QString NOTICE = QStringLiteral("…（前面 %1 行已省略）");
+
+// A run host that writes into a real panel, as the window's does.
+struct PanelHost {
+  QWidget root;
+  QString program;
+  ide::OutputPanel* panel = new ide::OutputPanel(&root);
+  stage::StageView* stage = new stage::StageView(&root);
+  stage::RunHost host{{[this] { return program; }, [] { return std::optional<QString>(); }}, panel, stage, &root,
+                      ide::application_folder()};
+};
 
 }  // namespace
 
@@ -85,24 +101,26 @@ void OutputFloodTest::clearingForgetsWhatWasDropped() {
   panel.append_output("waiting", std::nullopt);
   panel.clear_output();
   panel.log("fresh", ui::OutputStyle::Info);
-  QTest::qWait(2 * ide::FrameThrottle::FRAME_MS);
+  panel.flush_printed();  // whatever still waited for a frame
   QCOMPARE(output_texts(panel), QStringList{"fresh"});
   QCOMPARE(panel.omitted(), 0);
 }
 
 // The panel drops what the run itself still holds.
 void OutputFloodTest::aLongRunKeepsItsWholeOutputList() {
-  test::StageFixture f;
+  PanelHost f;
   auto printed = std::make_shared<size_t>(0);
   f.host.set_runner([printed](std::string_view source, const RunExtras& extras) {
     RunResult r = Session(extras).run(source);
     *printed = r.output ? r.output->size() : 0;
     return r;
   });
-  f.run("/being/\nfor(150):\n    for(100):\n        print(\"x\")\nprint(\"end\")");
+  f.program = "/being/\nfor(150):\n    for(100):\n        print(\"x\")\nprint(\"end\")";
+  f.host.run_code();
+  QTRY_VERIFY_WITH_TIMEOUT(!f.host.running(), 10000);
   QCOMPARE(*printed, size_t(15001));
-  QTRY_COMPARE(f.lines().last(), QStringLiteral("✅ 运行成功"));
-  const QStringList texts = f.lines();
+  QTRY_COMPARE(output_texts(*f.panel).last(), QStringLiteral("✅ 运行成功"));
+  const QStringList texts = output_texts(*f.panel);
   QCOMPARE(texts.size(), stage::OUTPUT_LINE_LIMIT + 1);
   // Written were the running notice, the printed lines and three closing
   // lines; all but the newest ten thousand gave way.

@@ -14,6 +14,7 @@
 #include "ide/project/project_panel.h"
 #include "ide/project/project_scanner.h"
 #include "project_rows.h"
+#include "posted_events.h"
 #include "test_support.h"
 
 using namespace kiv;
@@ -85,7 +86,9 @@ void ProjectDiskTest::newerFolderWinsOverOneStillBeingRead() {
   p.panel->set_project_root(small.path());
   QVERIFY(!p.panel->scanner()->reading());
   QCOMPARE(rows(p.model()), QStringList{"📄 a.ikv"});
-  QTest::qWait(1000);  // long enough for the older worker to stop or finish
+  // The older worker has stopped or finished, and what it sent has arrived.
+  QVERIFY(p.panel->scanner()->wait_for_workers(20000));
+  QVERIFY(test::drain_posted_events());
   QCOMPARE(rows(p.model()), QStringList{"📄 a.ikv"});
 }
 

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "ide/editor/code_editor.h"
@@ -15,7 +16,9 @@
 #include "ide/toolbar.h"
 #include "stage/run_host.h"
 #include "stage/stage_view.h"
+#include "posted_events.h"
 #include "test_support.h"
+#include "window_support.h"
 
 using namespace kiv;
 using kiv::test::output_texts;
@@ -43,16 +46,6 @@ Layout layout_of(ide::MainWindow& ed) {
   return l;
 }
 
-struct Shown {
-  ide::MainWindow ed;
-  Shown() {
-    ed.root()->resize(900, 650);
-    ed.root()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(ed.root()));
-    QTRY_VERIFY_WITH_TIMEOUT(!ed.run_host()->running(), 10000);
-  }
-};
-
 }  // namespace
 
 class QuickRunTest : public QObject {
@@ -75,8 +68,7 @@ void QuickRunTest::enterAndLeaveRestoreTheLayout_data() {
 
 void QuickRunTest::enterAndLeaveRestoreTheLayout() {
   QFETCH(QString, leave_by);
-  Shown s;
-  ide::MainWindow& ed = s.ed;
+  test::ShownWindow ed;
   const Layout start = layout_of(ed);
   for (int round = 0; round < 2; ++round) {
     ed.quick()->quick_run();
@@ -101,55 +93,57 @@ void QuickRunTest::enterAndLeaveRestoreTheLayout() {
 }
 
 void QuickRunTest::escInNormalModeChangesNothing() {
-  Shown s;
-  const Layout start = layout_of(s.ed);
-  QTest::keyClick(s.ed.root()->windowHandle(), Qt::Key_Escape);
-  QTest::qWait(20);
-  QVERIFY(!s.ed.quick()->fullscreen());
-  QCOMPARE(layout_of(s.ed), start);
+  test::ShownWindow ed;
+  const Layout start = layout_of(ed);
+  QTest::keyClick(ed.root()->windowHandle(), Qt::Key_Escape);
+  QVERIFY(test::drain_posted_events());
+  QVERIFY(!ed.quick()->fullscreen());
+  QCOMPARE(layout_of(ed), start);
 }
 
 void QuickRunTest::runsTheTextOfThatMomentAfterADelay() {
-  Shown s;
+  test::ShownWindow ed;
   auto ran = std::make_shared<std::string>("not run");
-  s.ed.run_host()->set_runner([ran](std::string_view source, const RunExtras&) {
+  ed.run_host()->set_runner([ran](std::string_view source, const RunExtras&) {
     *ran = source;
     return empty_result();
   });
-  s.ed.document()->replace_text("/being/\nsaved");
-  s.ed.quick()->quick_run();
-  s.ed.document()->replace_text("/being/\nunsaved edit");
-  QTest::qWait(50);
+  ed.document()->replace_text("/being/\nsaved");
+  QSignalSpy started(ed.run_host(), &stage::RunHost::runStarted);
+  ed.quick()->quick_run();
+  ed.document()->replace_text("/being/\nunsaved edit");
+  QVERIFY(test::drain_posted_events());
+  QCOMPARE(started.size(), 0);
   QCOMPARE(*ran, std::string("not run"));
   QTRY_COMPARE(*ran, std::string("/being/\nunsaved edit"));
-  QTRY_COMPARE(output_texts(*s.ed.output()).last(), QStringLiteral("✅ 运行成功"));
+  QTRY_COMPARE(output_texts(*ed.output()).last(), QStringLiteral("✅ 运行成功"));
 }
 
 void QuickRunTest::busyRunIsRefusedButTheModeIsEntered() {
-  Shown s;
+  test::ShownWindow ed;
   auto gate = std::make_shared<std::binary_semaphore>(0);
-  s.ed.run_host()->set_runner([gate](std::string_view, const RunExtras&) {
+  ed.run_host()->set_runner([gate](std::string_view, const RunExtras&) {
     gate->acquire();
     return empty_result();
   });
-  s.ed.run_host()->run_code();
-  s.ed.quick()->quick_run();
-  QVERIFY(s.ed.quick()->fullscreen());
-  QTRY_COMPARE(output_texts(*s.ed.output()), (QStringList{"⏳ 运行中...", "⚠️ 程序还在运行中，请稍候"}));
-  s.ed.quick()->quick_exit();
+  ed.run_host()->run_code();
+  ed.quick()->quick_run();
+  QVERIFY(ed.quick()->fullscreen());
+  QTRY_COMPARE(output_texts(*ed.output()), (QStringList{"⏳ 运行中...", "⚠️ 程序还在运行中，请稍候"}));
+  ed.quick()->quick_exit();
   gate->release();
-  QTRY_VERIFY(!s.ed.run_host()->running());
-  QVERIFY(s.ed.output()->isVisible());
+  QTRY_VERIFY(!ed.run_host()->running());
+  QVERIFY(ed.output()->isVisible());
 }
 
 QTEST_MAIN(QuickRunTest)
 // A program that only prints shows its newest lines over the stage, in
 // their colours; leaving the mode takes the strip away.
 void QuickRunTest::printedLinesShowOverTheStage() {
-  Shown s;
-  s.ed.document()->replace_text("/being/\nfor(8):\n    print(\"第几行\")\nprint(\"完\")c=31\n");
-  s.ed.quick()->quick_run();
-  ide::ConsoleStrip* strip = s.ed.console_strip();
+  test::ShownWindow ed;
+  ed.document()->replace_text("/being/\nfor(8):\n    print(\"第几行\")\nprint(\"完\")c=31\n");
+  ed.quick()->quick_run();
+  ide::ConsoleStrip* strip = ed.console_strip();
   QTRY_VERIFY(strip->accessibleName().endsWith(QStringLiteral("✅ 运行成功")));
   QVERIFY(strip->isVisible());
   const QStringList shown = strip->accessibleName().split('\n');
@@ -157,8 +151,8 @@ void QuickRunTest::printedLinesShowOverTheStage() {
   QCOMPARE(shown.first(), QStringLiteral("第几行"));
   QVERIFY(shown.contains(QStringLiteral("完")));
   QVERIFY(strip->text().contains(QStringLiteral("完")));
-  QVERIFY(strip->geometry().bottom() >= s.ed.stage()->height() - 1);
-  s.ed.quick()->quick_exit();
+  QVERIFY(strip->geometry().bottom() >= ed.stage()->height() - 1);
+  ed.quick()->quick_exit();
   QVERIFY(!strip->isVisible());
 }
 

@@ -15,6 +15,7 @@
 #include "ide/recovery/recovery_keeper.h"
 #include "ide/recovery/recovery_record.h"
 #include "ide/recovery/recovery_store.h"
+#include "posted_events.h"
 #include "test_support.h"
 #include "window_support.h"
 
@@ -183,7 +184,7 @@ void RecoveryTest::crashedIdeIsOfferedAndRestored() {
   QCOMPARE(second.document()->current_file(), with_file ? std::optional<QString>(prog) : std::nullopt);
   QCOMPARE(read_file(prog), QByteArray("/being/\nold"));
   // Nothing runs: not the restored program, not the welcome program.
-  QTest::qWait(50);
+  QVERIFY(test::drain_posted_events());
   QVERIFY(!second.run_host()->running());
   QCOMPARE(output_texts(*second.output()), QStringList());
   QVERIFY(q.saves_asked.isEmpty());

@@ -21,7 +21,6 @@
 #include "window_support.h"
 
 using namespace kiv;
-using kiv::test::show_active;
 using kiv::test::wait_until_idle;
 using kiv::test::write_file;
 
@@ -126,9 +125,7 @@ void SettingsTest::restartedWindowComesBackAsLeft() {
   write_file(folder + "/a.ikv");
   ide::ColumnWidths widths;
   {
-    ide::MainWindow ed(QString(), settings);
-    show_active(ed);
-    wait_until_idle(ed);
+    test::ShownWindow ed(QString(), settings);
     ed.root()->resize(1000, 700);
     QTRY_COMPARE(ed.columns()->area_width(), 1000);
     QTest::keyClick(ed.code_editor()->editor(), Qt::Key_Equal, Qt::ControlModifier);

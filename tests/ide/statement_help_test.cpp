@@ -17,6 +17,7 @@
 #include "ide/main_window.h"
 #include "settings_apart.h"
 #include "stage/run_host.h"
+#include "window_support.h"
 
 using namespace kiv;
 using kiv::test::ShownEditor;
@@ -99,10 +100,7 @@ void StatementHelpTest::completionShowsTheSelectedEntrysHelp() {
 }
 
 void StatementHelpTest::f1OpensTheSearchableReference() {
-  ide::MainWindow ed;
-  ed.root()->show();
-  QVERIFY(QTest::qWaitForWindowActive(ed.root()));
-  QTRY_VERIFY_WITH_TIMEOUT(!ed.run_host()->running(), 10000);
+  test::ShownWindow ed;
   QTest::keyClick(ed.root(), Qt::Key_F1);
   ide::ReferenceWindow* ref = ed.reference();
   QVERIFY(ref);

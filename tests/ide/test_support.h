@@ -1,26 +1,21 @@
-// Helpers shared by the interface tests: reading the output panel back as
-// lines with their styles, and finding the dialogs a test has to answer.
+// Helpers shared by the interface tests: files written and read back, the
+// output panel read back as lines with their styles, and (top_windows.h)
+// finding the dialogs a test has to answer.
 #pragma once
 
-#include <functional>
-#include <memory>
-
-#include <QApplication>
 #include <QColor>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 #include <QList>
 #include <QString>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QWidget>
 
 #include "ide/output/output_panel.h"
 #include "settings_apart.h"
+#include "top_windows.h"
 
 namespace kiv::test {
 
@@ -66,43 +61,5 @@ inline QStringList output_texts(const ide::OutputPanel& panel) {
   for (const OutputLine& l : output_lines(panel)) texts.append(l.text);
   return texts;
 }
-
-// The visible top-level widget of type W, or null.
-template <class W>
-W* visible_window() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* d = qobject_cast<W*>(w); d && d->isVisible()) return d;
-  return nullptr;
-}
-
-// The visible top-level widget of type W, waiting up to `ms` for it.
-template <class W>
-W* wait_for_window(int ms = 5000) {
-  QDeadlineTimer deadline(ms);
-  W* found = visible_window<W>();
-  while (!found && !deadline.hasExpired()) {
-    QTest::qWait(10);
-    found = visible_window<W>();
-  }
-  return found;
-}
-
-// While it lives, answers every window of type W that shows with `answer`,
-// for dialogs that block the call that opens them. An answer that did not
-// close the window (a file dialog still loading its folder) is repeated.
-template <class W>
-class Answer {
- public:
-  explicit Answer(std::function<void(W*)> answer) : answer_(std::move(answer)) {
-    QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] {
-      if (W* w = visible_window<W>()) answer_(w);
-    });
-    poll_.start(20);
-  }
-
- private:
-  std::function<void(W*)> answer_;
-  QTimer poll_;
-};
 
 }  // namespace kiv::test

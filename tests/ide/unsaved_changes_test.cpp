@@ -20,7 +20,6 @@ using namespace kiv;
 using kiv::test::Answer;
 using kiv::test::read_file;
 using kiv::test::ScriptedQuestions;
-using kiv::test::show_active;
 using kiv::test::type_at_end;
 using kiv::test::write_file;
 
@@ -61,8 +60,7 @@ void UnsavedChangesTest::markFollowsTheText() {
   QTemporaryDir dir;
   const QString file = dir.filePath("prog.ikv");
   write_file(file, "/being/\n");
-  ide::MainWindow ed(file);
-  show_active(ed);
+  test::ShownWindow ed(file);
   QLabel* label = ed.toolbar()->file_label();
   ide::EditorView* editor = ed.code_editor()->editor();
   QCOMPARE(label->text(), QStringLiteral("prog.ikv"));
@@ -120,9 +118,7 @@ void UnsavedChangesTest::questionBeforeTheTextIsLost() {
   write_file(mine, "/being/\nold");
   write_file(other, "/being/\nother");
 
-  ide::MainWindow ed(named ? mine : QString());
-  if (!named) kiv::test::wait_until_idle(ed);
-  show_active(ed);
+  test::ShownWindow ed(named ? mine : QString());
   ScriptedQuestions q;
   q.save_answers = {answer};
   if (way == "📂 打开") q.paths << other;

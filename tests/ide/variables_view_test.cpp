@@ -49,13 +49,11 @@ class VariablesViewTest : public QObject {
   void printingBringsTheOutputToTheFront();
 
  private:
-  std::unique_ptr<ide::MainWindow> ed_;
+  std::unique_ptr<test::ShownWindow> ed_;
 };
 
 void VariablesViewTest::init() {
-  ed_ = std::make_unique<ide::MainWindow>();
-  kiv::test::show_active(*ed_);
-  kiv::test::wait_until_idle(*ed_);
+  ed_ = std::make_unique<test::ShownWindow>();
 }
 
 void VariablesViewTest::cleanup() { ed_.reset(); }

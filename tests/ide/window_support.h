@@ -1,11 +1,12 @@
-// Helpers for the tests of the whole main window: showing it as the active
-// window (so its keys work), waiting for the welcome run, typing, and
-// answering its questions from a script instead of modal dialogs.
+// Helpers for the tests of the whole main window: the window shown as a
+// learner meets it (ShownWindow), typing, and answering its questions from
+// a script instead of modal dialogs.
 #pragma once
 
 #include <QApplication>
 #include <QList>
 #include <QPushButton>
+#include <QSize>
 #include <QStringList>
 #include <QTest>
 
@@ -19,14 +20,27 @@
 
 namespace kiv::test {
 
-inline void show_active(ide::MainWindow& ed) {
-  ed.root()->resize(900, 650);
+// Shows the window at `size` as the active window, so its keys work.
+inline void show_active(ide::MainWindow& ed, QSize size = {900, 650}) {
+  ed.root()->resize(size);
   ed.root()->show();
   QApplication::setActiveWindow(ed.root());
   QVERIFY(QTest::qWaitForWindowActive(ed.root()));
+  QTRY_COMPARE(ed.root()->size(), size);
 }
 
 inline void wait_until_idle(ide::MainWindow& ed) { QTRY_VERIFY_WITH_TIMEOUT(!ed.run_host()->running(), 10000); }
+
+// The main window as a learner meets it: shown as the active window, with
+// the welcome program's run (when it opens without a file) finished.
+struct ShownWindow : ide::MainWindow {
+  explicit ShownWindow(const QString& program_file = QString(), const QString& settings_path = QString(),
+                       QSize size = {900, 650})
+      : ide::MainWindow(program_file, settings_path) {
+    show_active(*this, size);
+    wait_until_idle(*this);
+  }
+};
 
 // Types `text` (ASCII, "\n" for Return) at the end of the editor text, as
 // the user does.

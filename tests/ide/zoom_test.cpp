@@ -14,8 +14,6 @@
 #include "window_support.h"
 
 using namespace kiv;
-using kiv::test::show_active;
-using kiv::test::wait_until_idle;
 
 namespace {
 
@@ -62,9 +60,7 @@ void ZoomTest::keysChangeAllThreeWithinLimits_data() {
 void ZoomTest::keysChangeAllThreeWithinLimits() {
   QFETCH(QList<int>, keys);
   QFETCH(QList<int>, sizes);
-  ide::MainWindow ed;
-  show_active(ed);
-  wait_until_idle(ed);
+  test::ShownWindow ed;
   ide::EditorView* editor = ed.code_editor()->editor();
   for (int k : keys) QTest::keyClick(editor, Qt::Key(k), Qt::ControlModifier);
   QCOMPARE(shown_sizes(ed), sizes);
@@ -76,9 +72,7 @@ void ZoomTest::keysChangeAllThreeWithinLimits() {
 }
 
 void ZoomTest::ctrlWheelZoomsWholeNotches() {
-  ide::MainWindow ed;
-  show_active(ed);
-  wait_until_idle(ed);
+  test::ShownWindow ed;
   ctrl_wheel(ed.code_editor()->editor()->viewport(), 120);
   QCOMPARE(ed.zoom()->editor_points(), 12);
   ctrl_wheel(ed.output()->viewport(), -240);
@@ -99,9 +93,7 @@ void ZoomTest::gutterStaysAlignedAtEverySize_data() {
 // lines, and four digits fit the gutter.
 void ZoomTest::gutterStaysAlignedAtEverySize() {
   QFETCH(int, points);
-  ide::MainWindow ed;
-  show_active(ed);
-  wait_until_idle(ed);
+  test::ShownWindow ed;
   QStringList lines;
   for (int i = 1; i <= 60; ++i) lines << (i % 3 ? QStringLiteral("x = %1").arg(i) : QStringLiteral("print(\"你好\")"));
   ed.document()->replace_text(lines.join(QLatin1Char('\n')));

@@ -52,7 +52,8 @@ def execute(node, env, registry, moves, output):
 
 TEST_F(PluginFolder, ButtonRecordFieldsByType) {
   write_lib("probe_records", kProbe);
-  kiv::RunResult r = kiv::run_kiv("/being/\nimport probe_records\n/bot/b/txt/\"B\"/x=3/y=4\n    print(\"hi\")\nprobe\n");
+  kiv::RunResult r =
+      kiv::run_kiv("/being/\nimport probe_records\n/bot/b/txt/\"B\"/x=3/y=4\n    print(\"hi\")\nprobe\n");
   ASSERT_TRUE(r.errors.empty()) << r.errors[0].message;
   std::vector<std::string> lines;
   for (const kiv::OutputEntry& e : *r.output) lines.push_back(e.text);

@@ -59,7 +59,7 @@ void HandlerConcurrencyTest::touchesClicksAndFramesTogether() {
   }
   QTRY_COMPARE_WITH_TIMEOUT(f.position("glider"), std::make_pair(60.0, 0.0), 5000);
   QTRY_VERIFY(!f.host.running());
-  QTest::qWait(300);  // the last touch workers finish
+  QTRY_COMPARE(f.host.pending_workers(), 0);  // the last touch workers finish
   Value hits;
   QVERIFY(f.host.env()->get("hits", hits));
   // Once a pass; a frame late on a loaded machine may miss a turn.
@@ -71,7 +71,7 @@ void HandlerConcurrencyTest::touchesClicksAndFramesTogether() {
     for (const ButtonPtr& b : *f.host.buttons()) extras += b->name == "extra";
   }
   QCOMPARE(extras, size_t(20 * clicks));
-  for (const test::OutputLine& line : test::output_lines(*f.out)) QVERIFY2(line.style != "error", qPrintable(line.text));
+  for (const test::RecordedLine& line : f.out.lines()) QVERIFY2(line.style != "error", qPrintable(line.text));
 }
 
 QTEST_MAIN(HandlerConcurrencyTest)

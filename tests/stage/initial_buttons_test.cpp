@@ -87,9 +87,9 @@ void register_hidden_declarations() {
         if (content.rfind("hiddenbot ", 0) != 0) return {};
         LibRecord r;
         r.type = "BUTTON";
-        r.fields = {{"name", Value(content.substr(10))}, {"text", Value(std::string("h"))},
-                    {"hidden", Value(true)}, {"clickable", Value(false)},
-                    {"image", Value(std::string())}, {"color", Value(int64_t{34})}};
+        r.fields = {
+            {"name", Value(content.substr(10))}, {"text", Value(std::string("h"))}, {"hidden", Value(true)},
+            {"clickable", Value(false)},         {"image", Value(std::string())},   {"color", Value(int64_t{34})}};
         return {r, std::nullopt};
       },
       nullptr);
@@ -132,8 +132,9 @@ void InitialButtonsTest::sameRecordsAsTheRun_data() {
   QTest::newRow("colour, position and caption")
       << QByteArray("/bot/a/txt/\"A\"/c=31/x=-20/y=15\n") << "a 'A' lit -20,15 c31 - shown clickable 0 0";
   QTest::newRow("no caption") << QByteArray("/bot/a/txt//x=5\n") << "a '' lit 5,0 c32 - shown clickable 0 0";
-  QTest::newRow("variable caption") << QByteArray("v = 1\n/bot/a/txt/v\n/bot/b/txt/str v\n")
-                                    << "a 'v' var 0,0 c32 - shown clickable 0 0; b 'v' var 0,0 c32 - shown clickable 0 0";
+  QTest::newRow("variable caption")
+      << QByteArray("v = 1\n/bot/a/txt/v\n/bot/b/txt/str v\n")
+      << "a 'v' var 0,0 c32 - shown clickable 0 0; b 'v' var 0,0 c32 - shown clickable 0 0";
   QTest::newRow("picture") << QByteArray("/bot/a/txt/\"A\"/img=\"cat.png\"\n")
                            << "a 'A' lit 0,0 c32 cat.png shown clickable 0 0";
   QTest::newRow("empty picture dropped") << QByteArray("/bot/a/txt/\"A\"/img=\"\"\n")

@@ -102,7 +102,8 @@ void LiveStageTest::stopFreezesTheGlide() {
   QVERIFY(!s.live.gliding());
   const double frozen = s.x();
   QVERIFY(std::abs(frozen - 200) < 1);
-  QTest::qWait(60);
+  QVERIFY(!s.live.frame_due());
+  s.live.paint_now();  // a later frame leaves it where it is
   QCOMPARE(s.x(), frozen);
 }
 
@@ -128,10 +129,13 @@ void LiveStageTest::floodOfMovesEndsExact() {
 // button's place, and one the run never reached goes when it ends.
 void LiveStageTest::predrawnButtonsGiveWayToTheRun() {
   test::StageFixture f;
-  f.doc.replace_text("/being/\n/bot/a/txt/\"a\"/x=0/y=0\nwait(0.5)\nif 1 = 2:\n    /bot/ghost/txt/\"g\"/x=50/y=50\n");
+  f.program.text =
+      "/being/\n/bot/a/txt/\"a\"/x=0/y=0\nprint(\"a\")\nwait(0.5)\nif 1 = 2:\n    /bot/ghost/txt/\"g\"/x=50/y=50\n";
   f.host.run_code();
   QVERIFY(f.stage->is_drawn("ghost"));
-  QTest::qWait(200);  // "a" is declared by now, in the place of its drawing
+  // Stage events and printed lines arrive in order: "a" is declared once its
+  // line is in, in the place of its drawing.
+  QTRY_VERIFY(f.lines().contains("a"));
   QVERIFY(f.host.running());
   QCOMPARE(f.host.live_stage()->objects().size(), size_t{2});
   QVERIFY(f.stage->is_drawn("a") && f.stage->is_drawn("ghost"));

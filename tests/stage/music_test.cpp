@@ -57,7 +57,7 @@ class MusicTest : public QObject {
   void fileSearch_data();
   void fileSearch();
   void secondPlayReplacesTheFirst();
-  void missingFileLineInThePanel();
+  void missingFileLineInTheOutput();
   void commandStrings_data();
   void commandStrings();
   void deviceRejects();
@@ -164,7 +164,7 @@ void MusicTest::secondPlayReplacesTheFirst() {
                                      play_commands(tmp.filePath("b.mp3")) + play_commands(tmp.filePath("b.mp3")));
 }
 
-void MusicTest::missingFileLineInThePanel() {
+void MusicTest::missingFileLineInTheOutput() {
   Recording rec;
   test::StageFixture f;
   f.host.set_runner([](std::string_view, const RunExtras& x) {
@@ -173,7 +173,7 @@ void MusicTest::missingFileLineInThePanel() {
   });
   f.host.run_code();
   QTRY_VERIFY(!f.host.running());
-  const auto lines = test::output_lines(*f.out);
+  const auto& lines = f.out.lines();
   QCOMPARE(lines[1].text, QStringLiteral("🔊 找不到音乐文件: 不存在.mp3（放在 .ikv 同目录或 KIV 目录）"));
   QCOMPARE(lines[1].style, QStringLiteral("error"));
   QCOMPARE(f.lines().count(lines[1].text), 1);

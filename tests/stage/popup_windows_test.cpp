@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "posted_events.h"
 #include "stage/popup_window.h"
 #include "stage/popup_windows.h"
 #include "stage_support.h"
@@ -37,7 +38,7 @@ QStringList open_titles() {
 void close_all() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (qobject_cast<PopupWindow*>(w) || qobject_cast<QMessageBox*>(w)) w->close();
-  QTest::qWait(10);
+  QVERIFY(test::drain_posted_events());
 }
 
 PopupWindow* only_window() {
@@ -87,7 +88,7 @@ void PopupWindowsTest::openAndDie() {
   QFETCH(QStringList, open);
   QWidget owner;
   stage::PopupWindows(&owner).show_popups(records);
-  QTest::qWait(10);
+  QVERIFY(test::drain_posted_events());
   QCOMPARE(open_titles(), open);
 }
 
@@ -97,7 +98,7 @@ void PopupWindowsTest::dieNeverReachesEarlierRuns() {
   popups.show_popups({open("first run")});
   popups.new_run();
   popups.show_popups({DIE});
-  QTest::qWait(10);
+  QVERIFY(test::drain_posted_events());
   QCOMPARE(open_titles(), QStringList{"first run"});
 }
 
@@ -149,7 +150,7 @@ void PopupWindowsTest::defaultWindow() {
     QCOMPARE(buttons.size(), 1);
     QCOMPARE(buttons[0]->text(), QStringLiteral("确定"));
     buttons[0]->click();
-    QTest::qWait(20);
+    QVERIFY(test::drain_posted_events());
     QVERIFY(!test::visible_window<QMessageBox>());
     QVERIFY(w->isVisible());
   }
@@ -181,7 +182,7 @@ void PopupWindowsTest::buttonsShowTheirMessage() {
   PopupWindow* w = only_window();
   QVERIFY(!button(w, "确定"));
   button(w, "不")->click();
-  QTest::qWait(20);
+  QVERIFY(test::drain_posted_events());
   QVERIFY(!test::visible_window<QMessageBox>());
   button(w, "好")->click();
   auto* box = test::wait_for_window<QMessageBox>();

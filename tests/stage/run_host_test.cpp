@@ -1,4 +1,4 @@
-// The run host as a user sees it in the output panel: the lines of a
+// The run host as the window sees it in its output: the lines of a
 // finished run, the busy warning, live output, the input dialog and key
 // capture. Programs are played by a scripted runner that uses the host
 // callbacks the way the interpreter does.
@@ -10,15 +10,11 @@
 #include <QInputDialog>
 #include <QTest>
 
-#include "ide/files/program_document.h"
-#include "ide/output/output_panel.h"
 #include "stage/run_host.h"
 #include "stage/stage_view.h"
 #include "stage_support.h"
 
 using namespace kiv;
-using kiv::test::output_lines;
-using kiv::test::output_texts;
 
 namespace {
 
@@ -48,7 +44,7 @@ class RunHostTest : public QObject {
   void inputDialogAnswers();
   void inputTimeOutClosesTheDialog();
   void keyCaptureCollectsUntilTheRunEnds();
-  void realParserDiagnosticsReachThePanel();
+  void realParserDiagnosticsReachTheOutput();
 };
 
 void RunHostTest::finishedRunLines_data() {
@@ -74,10 +70,10 @@ void RunHostTest::finishedRunLines() {
   Fixture f;
   f.host.set_runner([errors](std::string_view, const RunExtras&) { return result_with(errors); });
   f.run_to_end(5000);
-  const auto lines = output_lines(*f.out);
-  QCOMPARE(output_texts(*f.out), texts);
-  for (int i = 0; i < lines.size(); ++i)
-    if (!lines[i].text.isEmpty()) QCOMPARE(lines[i].style, styles[i]);
+  const auto& lines = f.out.lines();
+  QCOMPARE(f.lines(), texts);
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (!lines[i].text.isEmpty()) QCOMPARE(lines[i].style, styles[qsizetype(i)]);
 }
 
 void RunHostTest::secondRunWhileBusyOnlyWarns() {
@@ -90,12 +86,12 @@ void RunHostTest::secondRunWhileBusyOnlyWarns() {
   f.host.run_code();
   QVERIFY(f.host.running());
   f.host.run_code();
-  const auto lines = output_lines(*f.out);
-  QCOMPARE(output_texts(*f.out), (QStringList{RUNNING, "⚠️ 程序还在运行中，请稍候"}));
+  const auto& lines = f.out.lines();
+  QCOMPARE(f.lines(), (QStringList{RUNNING, "⚠️ 程序还在运行中，请稍候"}));
   QCOMPARE(lines[1].style, QStringLiteral("info"));
   gate->release();
   QTRY_VERIFY(!f.host.running());
-  QCOMPARE(output_texts(*f.out).last(), QStringLiteral("✅ 运行成功"));
+  QCOMPARE(f.lines().last(), QStringLiteral("✅ 运行成功"));
 }
 
 void RunHostTest::printedLinesShowWhileRunningAndKeepOrder() {
@@ -109,25 +105,24 @@ void RunHostTest::printedLinesShowWhileRunningAndKeepOrder() {
     return result_with();
   });
   f.host.run_code();
-  QTRY_COMPARE(output_texts(*f.out), (QStringList{RUNNING, "first"}));
+  QTRY_COMPARE(f.lines(), (QStringList{RUNNING, "first"}));
   QVERIFY(f.host.running());
-  QCOMPARE(output_lines(*f.out)[1].style, QStringLiteral("c33"));
-  QCOMPARE(output_lines(*f.out)[1].color, QColor("#dcdcaa"));
+  QCOMPARE(f.out.lines()[1].color, std::optional<int>(33));
 
   gate->release();
   QTRY_VERIFY(!f.host.running());
   QStringList expected{RUNNING, "first", "plain"};
   for (int i = 0; i < 300; ++i) expected << QString::number(i);
   expected << "" << "✓ 程序运行完毕" << "✅ 运行成功";
-  QCOMPARE(output_texts(*f.out), expected);
-  QCOMPARE(output_lines(*f.out)[2].style, QString());
+  QCOMPARE(f.lines(), expected);
+  QCOMPARE(f.out.lines()[2].color, std::nullopt);
 }
 
 void RunHostTest::failingInterpreterIsReportedWithoutLine() {
   Fixture f;
   f.host.set_runner([](std::string_view, const RunExtras&) -> RunResult { throw std::runtime_error("boom"); });
   f.run_to_end(5000);
-  QCOMPARE(output_texts(*f.out), (QStringList{RUNNING, "运行时错误: boom", "❌ 运行出错"}));
+  QCOMPARE(f.lines(), (QStringList{RUNNING, "运行时错误: boom", "❌ 运行出错"}));
   QVERIFY(f.host.buttons()->empty());
   QVERIFY(f.host.env()->variables().empty());
 }
@@ -163,7 +158,7 @@ void RunHostTest::inputDialogAnswers() {
   accept ? dlg->accept() : dlg->reject();
   QTRY_VERIFY(!f.host.running());
   QCOMPARE(QString::fromStdString(*got), answer);
-  QVERIFY(output_texts(*f.out).contains("after"));
+  QVERIFY(f.lines().contains("after"));
 }
 
 // The run goes on with "" and no dialog is left behind to take an answer
@@ -215,12 +210,12 @@ void RunHostTest::keyCaptureCollectsUntilTheRunEnds() {
   QCOMPARE(f.host.keys().read_key_buf(), std::string());
 }
 
-// The real interpreter: the panel shows the parser's diagnostic for line 1.
-void RunHostTest::realParserDiagnosticsReachThePanel() {
+// The real interpreter: the output shows the parser's diagnostic for line 1.
+void RunHostTest::realParserDiagnosticsReachTheOutput() {
   Fixture f;
-  f.doc.replace_text("hello");
+  f.program.text = "hello";
   f.run_to_end(5000);
-  const QStringList texts = output_texts(*f.out);
+  const QStringList texts = f.lines();
   QCOMPARE(texts.size(), 3);
   QVERIFY(texts[1].startsWith("[第 1 行] 找不到程序入口："));
   QCOMPARE(texts[2], QStringLiteral("❌ 运行出错"));

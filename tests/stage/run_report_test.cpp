@@ -16,9 +16,9 @@ class RunReportTest : public QObject {
 void RunReportTest::hintsFollowTheirDiagnostics() {
   test::StageFixture f;
   f.run("/being/\nprint（\"hi\"）\nprint(\"ok\")\nif 1 = 1：\n    print(\"a\")");
-  const QList<test::OutputLine> lines = test::output_lines(*f.out);
+  const auto& lines = f.out.lines();
   QStringList texts, styles;
-  for (const test::OutputLine& l : lines) {
+  for (const test::RecordedLine& l : lines) {
     texts << l.text;
     styles << l.style;
   }
@@ -34,7 +34,7 @@ void RunReportTest::aHintOnASoundRunComesBeforeItsSuccess() {
   test::StageFixture f;
   f.run("/being/\nn = 1\nfor n:\n    n = 0\n");
   QStringList texts;
-  for (const test::OutputLine& l : test::output_lines(*f.out)) texts << l.text;
+  for (const test::RecordedLine& l : f.out.lines()) texts << l.text;
   QCOMPARE(texts.size(), 5);
   QVERIFY(texts[1].startsWith("💡 [第 3 行] for n:"));
   QCOMPARE(texts.last(), QStringLiteral("✅ 运行成功"));

@@ -4,7 +4,10 @@
 #include <memory>
 #include <mutex>
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -364,8 +367,13 @@ void StageDrawingTest::pictureFollowsItsFile() {
   };
   s.view.render_bots(list_of({b}), shared_env());
   QVERIFY(near(centre(), Qt::red));
-  QTest::qWait(20);  // a later modification time
+  const QDateTime first_written = QFileInfo(path).lastModified();
   write_png(path, 66, 66, Qt::blue);
+  {  // a later modification time, however coarse the file system's clock
+    QFile changed(path);
+    QVERIFY(changed.open(QIODevice::ReadWrite));
+    QVERIFY(changed.setFileTime(first_written.addSecs(1), QFileDevice::FileModificationTime));
+  }
   s.view.render_bots(list_of({b}), shared_env());
   QVERIFY(near(centre(), Qt::blue));
   QFile::remove(path);

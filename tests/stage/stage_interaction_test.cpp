@@ -16,9 +16,6 @@ namespace {
 
 const QString HEAD = QStringLiteral("/being/\nimport sm\n");
 
-// Waits long enough for a handler that would start to have printed.
-void settle() { QTest::qWait(300); }
-
 }  // namespace
 
 class StageInteractionTest : public QObject {
@@ -45,7 +42,7 @@ void StageInteractionTest::clickRunsHandlerAndRedraws() {
   QVERIFY(f.host.running());
   QTRY_VERIFY(!f.host.running());
   QCOMPARE(f.lines().last(), QStringLiteral("点了 1"));
-  QCOMPARE(test::output_lines(*f.out).last().style, QStringLiteral("c33"));
+  QCOMPARE(f.last_line().color, std::optional<int>(33));
   QCOMPARE(f.position("b"), std::make_pair(100.0, -50.0));
   QTRY_VERIFY(f.stage->bot_widget("b")->geometry().center().x() > before.x());
   QVERIFY(f.stage->bot_widget("b")->geometry().center().y() > before.y());
@@ -60,11 +57,11 @@ void StageInteractionTest::clickWithoutHandlerOrWhileBusy() {
   const int before = f.lines().size();
   f.click("idle");
   QCOMPARE(f.lines().last(), QStringLiteral("[bot idle] 没有事件块"));
-  QCOMPARE(test::output_lines(*f.out).last().style, QStringLiteral("info"));
+  QCOMPARE(f.last_line().style, QStringLiteral("info"));
 
   f.host.set_running(true);
   f.click("b");
-  settle();
+  QCOMPARE(f.host.pending_workers(), 0);  // no handler started
   QCOMPARE(f.lines().size(), before + 1);
   f.host.set_running(false);
 }
@@ -77,10 +74,10 @@ void StageInteractionTest::failingClickHandler() {
   QTRY_VERIFY(!f.host.running());
   QCOMPARE(failures.size(), 1);
   QCOMPARE(failures[0][0].toInt(), 5);
-  const auto lines = test::output_lines(*f.out);
+  const auto& lines = f.out.lines();
   QCOMPARE(lines[lines.size() - 2].text, QStringLiteral("before"));
-  QVERIFY(lines.last().text.startsWith("[第 5 行] 找不到这东西："));
-  QCOMPARE(lines.last().style, QStringLiteral("error"));
+  QVERIFY(lines.back().text.startsWith("[第 5 行] 找不到这东西："));
+  QCOMPARE(lines.back().style, QStringLiteral("error"));
   QVERIFY(f.stage->is_drawn("b"));
 }
 
@@ -105,7 +102,7 @@ void StageInteractionTest::missingPictureReportedOncePerRunAndClick() {
 // while the wait runs, and the line after the wait comes once it arrived.
 void StageInteractionTest::glideIsSeenDuringItsWait() {
   StageFixture f;
-  f.doc.replace_text(HEAD + "/bot/b/txt/\"b\"/x=-200/y=0\nsm:/m/b/x=200/y=0\nwait(1.5)\nprint(\"到了\")\n");
+  f.program.text = HEAD + "/bot/b/txt/\"b\"/x=-200/y=0\nsm:/m/b/x=200/y=0\nwait(1.5)\nprint(\"到了\")\n";
   f.host.run_code();
   QTRY_VERIFY(f.shown("b").first > -150);
   QVERIFY(f.shown("b").first < 150);
@@ -139,7 +136,7 @@ void StageInteractionTest::touchDistance() {
   StageFixture f;
   f.run(HEAD + "/p/ball/txt/\"b\"/x=0/y=0\n" + rocks + "/e/ball/e/#print(\"hit\")\n" + hide);
   QTRY_COMPARE(f.lines().count("hit"), hits);
-  settle();
+  QTRY_VERIFY(f.settled());  // no frame to come, no handler still out
   QCOMPARE(f.lines().count("hit"), hits);
 }
 
@@ -164,7 +161,7 @@ void StageInteractionTest::touchHandlerKeepsStageFree() {
   QTRY_VERIFY(!f.host.running());
   QTRY_COMPARE(f.shown("rock"), std::make_pair(200.0, 100.0));
   QTRY_VERIFY_WITH_TIMEOUT(f.lines().last().startsWith("[第 7 行] 触碰事件错误: 找不到这东西："), 3000);
-  QCOMPARE(test::output_lines(*f.out).last().style, QStringLiteral("error"));
+  QCOMPARE(f.last_line().style, QStringLiteral("error"));
 }
 
 QTEST_MAIN(StageInteractionTest)

@@ -1,44 +1,63 @@
-// A run host with its window parts, for tests that run real programs and
-// then use the stage as a learner would: click buttons, watch animations,
-// touches and popups.
+// A run host with the window's side played by small stand-ins (the program
+// text, the output), for tests that run real programs and then use the stage
+// as a learner would: click buttons, watch animations, touches and popups.
 #pragma once
 
+#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 
+#include "core/libs/app_folder.h"
 #include "core/model/records.h"
-#include "ide/files/program_document.h"
-#include "ide/main_window.h"
-#include "ide/output/output_panel.h"
+#include "recorded_output.h"
+#include "settings_apart.h"
 #include "stage/bot_button.h"
 #include "stage/drawing_plan.h"
 #include "stage/live_stage.h"
 #include "stage/run_host.h"
+#include "stage/run_output.h"
 #include "stage/stage_view.h"
-#include "test_support.h"
+#include "top_windows.h"
 
 namespace kiv::test {
 
+// The program a run takes, as the editor would hand it over.
+struct ProgramText {
+  QString text;
+  std::optional<QString> file;  // nothing while the program has no file
+
+  stage::ProgramSource source() {
+    return {[this] { return text; }, [this] { return file; }};
+  }
+};
+
 struct StageFixture {
   QWidget root;
-  ide::ProgramDocument doc;
-  ide::OutputPanel* out = new ide::OutputPanel(&root);
+  ProgramText program;
+  RecordedOutput out;
   stage::StageView* stage = new stage::StageView(&root);
-  stage::RunHost host{ide::program_source(doc), out, stage, &root, ide::application_folder()};
+  stage::RunHost host{program.source(), &out, stage, &root,
+                      QDir(QString::fromStdString(application_folder())).absolutePath()};
 
   StageFixture() {
     root.resize(1000, 500);
-    out->setGeometry(0, 0, 500, 400);
     stage->setGeometry(500, 0, 480, 400);
     root.show();
   }
 
-  // Runs `program` and waits until it has finished.
-  void run(const QString& program, int ms = 10000) {
-    doc.replace_text(program);
+  // Runs `text` and waits until it has finished.
+  void run(const QString& text, int ms = 10000) {
+    program.text = text;
     run_to_end(ms);
   }
-  // Runs the editor's text as it stands and waits until the run has finished.
+  // Runs the program as it stands and waits until the run has finished.
   void run_to_end(int ms = 10000) {
     host.run_code();
     QTRY_VERIFY_WITH_TIMEOUT(!host.running(), ms);
@@ -66,7 +85,13 @@ struct StageFixture {
     return {stage::coordinate(b->x), stage::coordinate(b->y)};
   }
 
-  QStringList lines() const { return output_texts(*out); }
+  // Nothing more can happen without a new run or click: every worker has
+  // handed back its last call, nothing glides and no frame is due.
+  bool settled() const { return host.pending_workers() == 0 && !host.busy() && !host.live_stage()->frame_due(); }
+
+  QStringList lines() const { return out.texts(); }
+  // The newest line, or an empty one when there is none.
+  RecordedLine last_line() const { return out.lines().empty() ? RecordedLine{} : out.lines().back(); }
 };
 
 }  // namespace kiv::test

@@ -14,7 +14,6 @@
 #include "stage_support.h"
 
 using namespace kiv;
-using kiv::test::output_lines;
 using kiv::test::StageFixture;
 
 namespace {
@@ -98,7 +97,7 @@ void StopTest::stopsEachKindOfWork() {
   auto music = std::make_shared<test::MusicRecorder>();
   const auto previous_music = stage::set_mci_backend(music);
   StageFixture f;
-  f.doc.replace_text(program);
+  f.program.text = program;
   f.host.run_code();
   if (start == Start::RunThenClick) {
     QTRY_VERIFY(!f.host.running());
@@ -116,10 +115,11 @@ void StopTest::stopsEachKindOfWork() {
   QVERIFY(!f.host.busy());
   QVERIFY(!f.host.running());
   QCOMPARE(f.lines(), before + QStringList{STOPPED});
-  QCOMPARE(output_lines(*f.out).last().style, QStringLiteral("info"));
+  QCOMPARE(f.last_line().style, QStringLiteral("info"));
   QVERIFY(!test::visible_window<QInputDialog>());
   QVERIFY(music->sent().contains("close kiv_mus"));
-  QTest::qWait(200);  // nothing of the stopped work shows up later: no line, no verdict
+  // Nothing of the stopped work shows up later: no line, no verdict.
+  QTRY_VERIFY(f.settled());
   QCOMPARE(f.lines(), before + QStringList{STOPPED});
   if (QTest::currentDataTag() == QStringLiteral("glides after the run"))
     QCOMPARE(f.shown("ball"), ball);  // frozen where the stop found it

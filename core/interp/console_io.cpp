@@ -1,9 +1,9 @@
-#include "cli/console_io.h"
+#include "core/interp/console_io.h"
 
 #include <cstdlib>
 #include <memory>
 
-namespace kiv::cli {
+namespace kiv {
 
 std::string read_input_line(std::FILE* prompt_to, const std::string& prompt) {
   std::fputs(prompt.c_str(), prompt_to);
@@ -24,4 +24,4 @@ std::string read_input_line(std::FILE* prompt_to, const std::string& prompt) {
   return line;
 }
 
-}  // namespace kiv::cli
+}  // namespace kiv
