@@ -45,7 +45,7 @@ test: check-layers build build-asan
 # Every test of the sanitizer build, the Qt ones on the offscreen platform.
 # Leaks inside the uninstrumented libraries are suppressed in tests/lsan.supp.
 test-asan:
-	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j2
+	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j2
 
 # The tests where threads share a run's state: the run host and key capture,
 # touch handlers beside the program and clicks, the live stage fed from

@@ -1,7 +1,6 @@
 #include "cli/json_report.h"
 
 #include <string>
-#include <type_traits>
 
 namespace kiv::cli {
 
@@ -30,9 +29,22 @@ json field_json(bool v) { return v; }
 // Every field but the handlers.
 json button_json(const ButtonRecord& b) {
   json j = json::object();
-  for_each_button_field([&](std::string_view name, auto member) {
-    if constexpr (!is_handler_field<std::remove_cvref_t<decltype(b.*member)>>)
-      j[std::string(name)] = field_json(b.*member);
+  ButtonRecord::each_field([&](std::string_view name, auto member) {
+    if constexpr (!is_handler_field<field_type<decltype(member)>>) j[std::string(name)] = field_json(b.*member);
+  });
+  return j;
+}
+
+// A field of optional type that is absent has no key.
+json move_json(const MoveRecord& m) {
+  json j = json::object();
+  MoveRecord::each_field([&](std::string_view name, auto member) {
+    const auto& f = m.*member;
+    if constexpr (is_optional_field<field_type<decltype(member)>>) {
+      if (f) j[std::string(name)] = *f;
+    } else {
+      j[std::string(name)] = f;
+    }
   });
   return j;
 }
@@ -73,11 +85,7 @@ json buttons_json(const ButtonList& buttons) {
 
 json moves_json(const MoveList& moves) {
   json a = json::array();
-  for (const MoveRecord& m : moves) {
-    json j = {{"name", m.name}, {"x", m.x}, {"y", m.y}, {"smooth", m.smooth}};
-    if (m.duration) j["duration"] = *m.duration;
-    a.push_back(std::move(j));
-  }
+  for (const MoveRecord& m : moves) a.push_back(move_json(m));
   return a;
 }
 

@@ -7,6 +7,7 @@
 #include "core/model/fields.h"
 #include "python/convert.h"
 #include "python/node_fields.h"
+#include "python/record_fields.h"
 #include "python/sequence.h"
 
 namespace kiv::python {
@@ -25,66 +26,17 @@ struct ListTraits {
 };
 
 // ---- Button records ----
-NodeListPtr nodes_from(py::handle v) {
-  if (py::isinstance<NodesProxy>(v)) return v.cast<NodesProxy&>().list;
-  auto out = new_node_list();
-  for (auto e : v) out->push_back(e.cast<NodeProxy&>().node);
-  return out;
-}
-
-// A field's value as plug-ins see it, by the field's type.
-py::object field_to_py(const std::string& v) { return py::str(v); }
-py::object field_to_py(const Value& v) { return to_py(v); }
-py::object field_to_py(int64_t v) { return py::int_(v); }
-py::object field_to_py(const std::optional<std::string>& v) {
-  return v ? py::object(py::str(*v)) : py::object(py::none());
-}
-py::object field_to_py(bool v) { return py::bool_(v); }
-py::object field_to_py(const NodeListPtr& v) { return py::cast(NodesProxy{v}); }
-
-// Stores what a plug-in gave in a field; false, changing nothing, when the
-// field's type cannot hold it. Coordinates take numbers, a flag as a whole
-// number; flags take any value's truth.
-bool field_from_py(std::string& f, py::handle, const Value& val) {
-  if (!val.is_text()) return false;
-  f = val.text();
-  return true;
-}
-bool field_from_py(Value& f, py::handle, const Value& val) {
-  if (!val.is_number()) return false;
-  f = val.is_flag() ? Value(val.to_whole()) : val;
-  return true;
-}
-bool field_from_py(int64_t& f, py::handle, const Value& val) {
-  if (!val.is_whole()) return false;
-  f = val.to_whole();
-  return true;
-}
-bool field_from_py(std::optional<std::string>& f, py::handle, const Value& val) {
-  if (!val.is_text() && !val.is_none()) return false;
-  f = val.is_none() ? std::nullopt : std::optional(val.text());
-  return true;
-}
-bool field_from_py(bool& f, py::handle v, const Value&) {
-  f = truth(v);
-  return true;
-}
-bool field_from_py(NodeListPtr& f, py::handle v, const Value&) {
-  f = nodes_from(v);
-  return true;
-}
-
 struct ButtonTraits {
   static std::vector<std::string> keys(ButtonProxy& p) {
     std::vector<std::string> k;
-    for_each_button_field([&](std::string_view name, auto) { k.emplace_back(name); });
+    ButtonRecord::each_field([&](std::string_view name, auto) { k.emplace_back(name); });
     for (const auto& [name, v] : p.rec->extra) k.push_back(name);
     return k;
   }
   static py::object get(ButtonProxy& p, const std::string& k) {
     const ButtonRecord& r = *p.rec;
     py::object out;
-    if (with_button_field(k, [&](auto member) { out = field_to_py(r.*member); })) return out;
+    if (with_field<ButtonRecord>(k, [&](auto member) { out = field_to_py(r.*member); })) return out;
     auto it = r.extra.find(k);
     return it == r.extra.end() ? py::object() : to_py(it->second);
   }
@@ -92,7 +44,7 @@ struct ButtonTraits {
     ButtonRecord& r = *p.rec;
     const Value val = from_py(v);
     bool stored = false;
-    if (!with_button_field(k, [&](auto member) { stored = field_from_py(r.*member, v, val); }))
+    if (!with_field<ButtonRecord>(k, [&](auto member) { stored = field_from_py(r.*member, v, val); }))
       r.extra[k] = val;
     else if (!stored)
       throw py::type_error("button record field '" + k + "' cannot hold " + py::repr(v).cast<std::string>());
@@ -124,40 +76,54 @@ MoveRecord& move_at(MoveProxy& p) {
   return (*p.list)[p.index];
 }
 
+template <class T>
+bool present(const T&) {
+  return true;
+}
+template <class T>
+bool present(const std::optional<T>& v) {
+  return v.has_value();
+}
+
+// A field of optional type that is absent has no key.
 struct MoveTraits {
   static std::vector<std::string> keys(MoveProxy& p) {
-    std::vector<std::string> k = {"name", "x", "y", "smooth"};
-    if (move_at(p).duration) k.emplace_back("duration");
+    const MoveRecord& m = move_at(p);
+    std::vector<std::string> k;
+    MoveRecord::each_field([&](std::string_view name, auto member) {
+      if (present(m.*member)) k.emplace_back(name);
+    });
     return k;
   }
   static py::object get(MoveProxy& p, const std::string& k) {
     const MoveRecord& m = move_at(p);
-    if (k == "name") return py::str(m.name);
-    if (k == "x") return py::int_(m.x);
-    if (k == "y") return py::int_(m.y);
-    if (k == "smooth") return py::bool_(m.smooth);
-    if (k == "duration") return m.duration ? py::object(py::float_(*m.duration)) : py::object();
-    return py::object();
+    py::object out;
+    with_field<MoveRecord>(k, [&](auto member) {
+      const auto& f = m.*member;
+      if constexpr (is_optional_field<field_type<decltype(member)>>) {
+        if (f) out = field_to_py(*f);
+      } else {
+        out = field_to_py(f);
+      }
+    });
+    return out;
   }
   static void set(MoveProxy& p, const std::string& k, py::handle v) {
     MoveRecord& m = move_at(p);
     const Value val = from_py(v);
-    auto whole = [&]() -> int64_t {
-      if (!val.is_number()) throw py::type_error("move record field '" + k + "' must be a number");
-      return val.is_whole() ? val.to_whole() : truncate_to_whole(val.to_double());
-    };
-    if (k == "name") m.name = py::str(v).cast<std::string>();
-    else if (k == "x") m.x = whole();
-    else if (k == "y") m.y = whole();
-    else if (k == "smooth") m.smooth = truth(v);
-    else if (k == "duration") m.duration = val.is_none() ? std::nullopt : std::optional(val.to_double());
-    else throw py::key_error("move records have no field '" + k + "'");
+    if (!with_field<MoveRecord>(k, [&](auto member) { move_field_from_py(m.*member, v, val, k); }))
+      throw py::key_error("move records have no field '" + k + "'");
   }
   static bool erase(MoveProxy& p, const std::string& k) {
     MoveRecord& m = move_at(p);
-    if (k != "duration" || !m.duration) return false;
-    m.duration.reset();
-    return true;
+    bool erased = false;
+    with_field<MoveRecord>(k, [&](auto member) {
+      if constexpr (is_optional_field<field_type<decltype(member)>>) {
+        erased = (m.*member).has_value();
+        (m.*member).reset();
+      }
+    });
+    return erased;
   }
 };
 

@@ -1,5 +1,6 @@
 #include "stage/initial_buttons.h"
 
+#include <memory>
 #include <utility>
 #include <variant>
 #include <vector>

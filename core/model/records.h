@@ -15,6 +15,7 @@
 
 #include "core/model/button_fields.h"
 #include "core/model/colors.h"
+#include "core/model/move_fields.h"
 #include "core/model/node.h"
 #include "core/model/value.h"
 
@@ -35,25 +36,45 @@ struct ButtonRecord {
   KIV_BUTTON_FIELDS(KIV_BUTTON_MEMBER)
 #undef KIV_BUTTON_MEMBER
   std::map<std::string, Value> extra;  // keys a plug-in added
+
+  // Calls `f(name, &ButtonRecord::member)` for every field, in the list's order.
+  template <class F>
+  static constexpr void each_field(F&& f) {
+#define KIV_VISIT_BUTTON_FIELD(member, ...) f(std::string_view(#member), &ButtonRecord::member);
+    KIV_BUTTON_FIELDS(KIV_VISIT_BUTTON_FIELD)
+#undef KIV_VISIT_BUTTON_FIELD
+  }
 };
 using ButtonPtr = std::shared_ptr<ButtonRecord>;
 using ButtonList = std::vector<ButtonPtr>;
 using ButtonListPtr = std::shared_ptr<ButtonList>;
 
-// Calls `f(name, &ButtonRecord::member)` for every field, in the list's order.
-template <class F>
-constexpr void for_each_button_field(F&& f) {
-#define KIV_VISIT_BUTTON_FIELD(member, ...) f(std::string_view(#member), &ButtonRecord::member);
-  KIV_BUTTON_FIELDS(KIV_VISIT_BUTTON_FIELD)
-#undef KIV_VISIT_BUTTON_FIELD
-}
+// The first record of the list whose name matches, or null.
+ButtonPtr find_button(const ButtonList& list, std::string_view name);
 
-// Calls `f(&ButtonRecord::member)` for the field named `name`; false when
-// the record has no such field.
-template <class F>
-constexpr bool with_button_field(std::string_view name, F&& f) {
+// One requested move, its fields as core/model/move_fields.h lists them.
+struct MoveRecord {
+#define KIV_MOVE_MEMBER(member, type, initial) type member = initial;
+  KIV_MOVE_FIELDS(KIV_MOVE_MEMBER)
+#undef KIV_MOVE_MEMBER
+
+  // Calls `f(name, &MoveRecord::member)` for every field, in the list's order.
+  template <class F>
+  static constexpr void each_field(F&& f) {
+#define KIV_VISIT_MOVE_FIELD(member, ...) f(std::string_view(#member), &MoveRecord::member);
+    KIV_MOVE_FIELDS(KIV_VISIT_MOVE_FIELD)
+#undef KIV_VISIT_MOVE_FIELD
+  }
+};
+using MoveList = std::vector<MoveRecord>;
+using MoveListPtr = std::shared_ptr<MoveList>;
+
+// Calls `f(&Record::member)` for the field named `name` of a record with a
+// field list (ButtonRecord, MoveRecord); false when it has no such field.
+template <class Record, class F>
+constexpr bool with_field(std::string_view name, F&& f) {
   bool found = false;
-  for_each_button_field([&](std::string_view field, auto member) {
+  Record::each_field([&](std::string_view field, auto member) {
     if (found || field != name) return;
     found = true;
     f(member);
@@ -61,22 +82,24 @@ constexpr bool with_button_field(std::string_view name, F&& f) {
   return found;
 }
 
+// The type of the field `member` points to.
+template <class Member>
+struct field_type_of;
+template <class Record, class T>
+struct field_type_of<T Record::*> {
+  using type = T;
+};
+template <class Member>
+using field_type = typename field_type_of<Member>::type;
+
+template <class T>
+inline constexpr bool is_optional_field = false;
+template <class T>
+inline constexpr bool is_optional_field<std::optional<T>> = true;
+
 // Handlers are statements: plug-ins see them, the JSON report leaves them out.
 template <class T>
 inline constexpr bool is_handler_field = std::is_same_v<T, NodeListPtr>;
-
-// The first record of the list whose name matches, or null.
-ButtonPtr find_button(const ButtonList& list, std::string_view name);
-
-struct MoveRecord {
-  std::string name;
-  int64_t x = 0;
-  int64_t y = 0;
-  bool smooth = false;
-  std::optional<double> duration;
-};
-using MoveList = std::vector<MoveRecord>;
-using MoveListPtr = std::shared_ptr<MoveList>;
 
 struct OutputEntry {
   std::string text;

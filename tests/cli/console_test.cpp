@@ -78,38 +78,5 @@ TEST(CliConsole, CtrlCAndSigtermEndTheRunWithItsDiagnostic) {
   }
 }
 
-// Plug-in code never looks at the stop itself: it is interrupted through its
-// stop hook, by the thread the runner starts once a hook is registered. The
-// loop ends by itself after a while, so a stop that never reaches it shows
-// as the line printed after it.
-constexpr const char* kSpinPlugin = R"(import time
-
-
-def parse_line(content, line, sm_imported):
-    return ({"type": "SPIN"}, None) if content == "spin" else (None, None)
-
-
-def execute(node, env, registry, moves, output):
-    env["_print_cb"]("转起来", None)
-    deadline = time.monotonic() + 10
-    while time.monotonic() < deadline:
-        pass
-    env["_print_cb"]("没停下", None)
-)";
-
-TEST(CliConsole, CtrlCStopsPluginCodeThatKeepsRunning) {
-  ScratchDir dir;
-  dir.write("lib/spin.py", kSpinPlugin);
-  const std::string program = dir.write("p.ikv", "/being/\nimport spin\nspin\n");
-  // Plug-ins are found in the lib folder of the current folder.
-  const std::filesystem::path before = std::filesystem::current_path();
-  std::filesystem::current_path(dir.path());
-  Finished f = run_kiv_run_on_terminal({program}, "转起来", SIGINT);
-  std::filesystem::current_path(before);
-  EXPECT_EQ(f.exit_code, 1);
-  EXPECT_EQ(f.err, "用户中断 (Ctrl+C)\n");
-  EXPECT_EQ(f.out.find("没停下"), std::string::npos);
-}
-
 }  // namespace
 }  // namespace kiv::test

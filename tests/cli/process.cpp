@@ -95,7 +95,7 @@ Finished run_kiv_run(const std::vector<std::string>& args, const std::string& in
 }
 
 Finished run_kiv_run_on_terminal(const std::vector<std::string>& args, const std::string& interrupt_after,
-                                 int signal) {
+                                 int signal, const fs::path& cwd) {
   int master = -1, slave = -1;
   if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) throw std::runtime_error("openpty failed");
   ScratchDir io;
@@ -107,6 +107,7 @@ Finished run_kiv_run_on_terminal(const std::vector<std::string>& args, const std
   posix_spawn_file_actions_adddup2(&fa, slave, 1);
   posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addclose(&fa, master);
+  if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&fa, cwd.c_str());
   std::vector<std::string> all = with_program(args);
   std::vector<char*> argv = argv_of(all);
   pid_t pid = 0;

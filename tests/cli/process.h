@@ -23,9 +23,10 @@ Finished run_kiv_run(const std::vector<std::string>& args, const std::string& in
 // Runs kiv-run with its standard output on a pseudo-terminal (standard error
 // is captured as usual); `out` then holds what the terminal received, with
 // the terminal's CR LF line ends. With `interrupt_after`, `signal` (Ctrl+C's
-// by default) is sent as soon as the terminal has shown that text.
+// by default) is sent as soon as the terminal has shown that text. `cwd` as
+// for run_kiv_run.
 Finished run_kiv_run_on_terminal(const std::vector<std::string>& args, const std::string& interrupt_after = "",
-                                 int signal = SIGINT);
+                                 int signal = SIGINT, const std::filesystem::path& cwd = {});
 
 // A fresh folder for the files of one test, removed with the object.
 class ScratchDir {

@@ -1,8 +1,8 @@
 // What plug-in authors and kiv-run users read about records agrees with
 // them: the stage object table of docs/plugins.md names every field of a
 // button record in order, with its type and default; the README's `buttons`
-// row of the JSON report names every reported field; and the node field
-// table puts every node field under its type.
+// and `moves` rows of the JSON report name every reported field; and the
+// node field table puts every node field under its type.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -78,7 +78,7 @@ Doc doc_of(const NodeListPtr& v) { return {"statement list (`NodeList`)", v->emp
 TEST(RecordDocs, PluginGuideListsEveryButtonFieldWithTypeAndDefault) {
   const ButtonRecord defaults;
   std::vector<std::vector<std::string>> want;
-  for_each_button_field([&](std::string_view name, auto member) {
+  ButtonRecord::each_field([&](std::string_view name, auto member) {
     const Doc d = doc_of(defaults.*member);
     want.push_back({code(std::string(name)), d.type, d.initial});
   });
@@ -88,18 +88,30 @@ TEST(RecordDocs, PluginGuideListsEveryButtonFieldWithTypeAndDefault) {
   EXPECT_EQ(documented, want);
 }
 
-TEST(RecordDocs, ReadmeNamesEveryReportedButtonField) {
-  std::string want;
-  for_each_button_field([&](std::string_view name, auto member) {
-    if constexpr (!is_handler_field<std::remove_cvref_t<decltype(ButtonRecord{}.*member)>>)
-      want += (want.empty() ? "" : ", ") + std::string(name);
-  });
+// The keys the README's row for `key` of the JSON report lists: "a, b?" of
+// "| `key` | `[{a, b?}, ...]`".
+std::string readme_keys(const std::string& key) {
   const std::string readme = read_text(KIV_README);
-  const std::string row = "| `buttons` | `[{";
+  const std::string row = "| `" + key + "` | `[{";
   const size_t at = readme.find(row);
-  ASSERT_NE(at, std::string::npos);
+  if (at == std::string::npos) return "(no row)";
   const size_t from = at + row.size();
-  EXPECT_EQ(readme.substr(from, readme.find('}', from) - from), want);
+  return readme.substr(from, readme.find('}', from) - from);
+}
+
+TEST(RecordDocs, ReadmeNamesEveryReportedField) {
+  std::string buttons;
+  ButtonRecord::each_field([&](std::string_view name, auto member) {
+    if constexpr (!is_handler_field<field_type<decltype(member)>>)
+      buttons += (buttons.empty() ? "" : ", ") + std::string(name);
+  });
+  EXPECT_EQ(readme_keys("buttons"), buttons);
+  std::string moves;
+  MoveRecord::each_field([&](std::string_view name, auto member) {
+    moves +=
+        (moves.empty() ? "" : ", ") + std::string(name) + (is_optional_field<field_type<decltype(member)>> ? "?" : "");
+  });
+  EXPECT_EQ(readme_keys("moves"), moves);
 }
 
 // A node field's type as the node field table names it. A member of a new

@@ -33,21 +33,7 @@ void fill_large_folder(const QString& folder, int files) {
   }
 }
 
-struct Panel {
-  QTemporaryDir app;
-  QWidget window;
-  ide::ProgramDocument doc;
-  ide::ProjectPanel* panel;
-
-  explicit Panel(const QByteArray& pinned_list = {}) {
-    if (!pinned_list.isEmpty()) write_file(app.filePath(".kiv_pinned.txt"), pinned_list);
-    panel = new ide::ProjectPanel(app.path(), &doc, &window);
-    window.resize(300, 400);
-    panel->resize(300, 400);
-    window.show();
-  }
-  ide::ProjectModel& model() const { return *panel->model(); }
-};
+using Panel = test::ShownProjectPanel;
 
 }  // namespace
 

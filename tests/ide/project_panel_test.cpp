@@ -66,28 +66,18 @@ struct TextAnswer {
         }) {}
 };
 
-struct Fixture {
-  QTemporaryDir app, project;
-  QWidget window;
-  ide::ProgramDocument doc;
-  ide::ProjectPanel* panel;
+// The panel on a project of three files.
+struct Fixture : test::ShownProjectPanel {
+  QTemporaryDir project;
 
-  // `pinned_list`: the list's contents before the panel starts, if any.
-  explicit Fixture(const QByteArray& pinned_list = {}) {
-    if (!pinned_list.isEmpty()) write_file(app.filePath(".kiv_pinned.txt"), pinned_list);
+  explicit Fixture(const QByteArray& pinned_list = {}) : ShownProjectPanel(pinned_list) {
     write_file(project.filePath("b.ikv"));
     write_file(project.filePath("c.ikv"));
     write_file(project.filePath("sub/z.ikv"));
-    panel = new ide::ProjectPanel(app.path(), &doc, &window);
-    window.resize(300, 400);
-    panel->resize(300, 400);
-    window.show();
     panel->set_project_root(project.path());
     if (!QTest::qWaitForWindowExposed(&window)) qWarning("panel not shown");
   }
-  ide::ProjectModel& model() const { return *panel->model(); }
   QString path(const QString& rel) const { return project.filePath(rel); }
-  QString pinned_list() const { return app.filePath(".kiv_pinned.txt"); }
 
   // Right-clicks the row with `text`; the menu that opened, or null.
   QMenu* right_click(const QString& text) {

@@ -177,6 +177,33 @@ TEST_F(Plugins, ARecordMayNotSetItsOwnLib) {
   EXPECT_NE(f.err.find("lib"), std::string::npos) << f.err;
 }
 
+// Plug-in code never looks at the stop itself: Ctrl+C reaches it through its
+// stop hook, from the thread kiv-run starts once a hook is registered. The
+// loop ends by itself after a while, so a stop that never reaches it shows
+// as the line printed after it.
+constexpr const char* kSpin = R"(
+import time
+
+def parse_line(content, line, sm_imported):
+    return ({"type": "SPIN"}, None) if content == "spin" else (None, None)
+
+def execute(node, env, registry, moves, output):
+    env["_print_cb"]("转起来", None)
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        pass
+    env["_print_cb"]("没停下", None)
+)";
+
+TEST_F(Plugins, CtrlCStopsPluginCodeThatKeepsRunning) {
+  lib("spin", kSpin);
+  const std::string file = dir_.write("p.ikv", "/being/\nimport spin\nspin\n");
+  auto f = kiv::test::run_kiv_run_on_terminal({file}, "转起来", SIGINT, dir_.path());
+  EXPECT_EQ(f.exit_code, 1);
+  EXPECT_EQ(f.err, "用户中断 (Ctrl+C)\n");
+  EXPECT_EQ(f.out.find("没停下"), std::string::npos);
+}
+
 TEST_F(Plugins, ImportNameIgnoresCaseAndXymIsBuiltIn) {
   json r = run("/being/\nimport XYM\n/bot/ball/txt/\"o\"\n/xym/ball/x+30\n/xym/ball/y+30\n");
   ASSERT_EQ(r["errors"], json::array());

@@ -111,7 +111,7 @@ bool same(const NodeListPtr& a, const NodeListPtr& b) {
 // The fields of `b` that differ from `a`'s, by name.
 QStringList differing_fields(const ButtonRecord& a, const ButtonRecord& b) {
   QStringList out;
-  for_each_button_field([&](std::string_view name, auto member) {
+  ButtonRecord::each_field([&](std::string_view name, auto member) {
     if (!same(a.*member, b.*member)) out << QString::fromUtf8(name.data(), qsizetype(name.size()));
   });
   return out;

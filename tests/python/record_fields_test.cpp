@@ -1,6 +1,6 @@
-// Stage object records seen from a plug-in: the keys in their order, each
-// field's type on reading, what each field takes and refuses, keys of the
-// plug-in's own, and records made from dicts.
+// Stage object and move records seen from a plug-in: the keys in their
+// order, each field's type on reading, what each field takes and refuses,
+// keys of the plug-in's own, and records made from dicts.
 #include <gtest/gtest.h>
 
 #include "core/interp/run.h"
@@ -86,6 +86,65 @@ TEST_F(PluginFolder, ButtonRecordFieldsByType) {
   EXPECT_EQ(b.name, "n2");
   EXPECT_EQ(b.touch, b.body);
   EXPECT_EQ(b.body->size(), 1u);
+}
+
+// `glide` appends a move from a dict, then probes it as `probe` does.
+constexpr const char* kMoveProbe = R"(
+WRITES = [("name", 5), ("x", 2.9), ("x", True), ("y", "up"), ("smooth", 0), ("duration", 2),
+          ("duration", None), ("duration", 1.5), ("mine", 1)]
+
+def parse_line(content, line, sm_imported):
+    return ({"type": "GLIDE"}, None) if content == "glide" else (None, None)
+
+def execute(node, env, registry, moves, output):
+    say = lambda s: output.append((s, None))
+    moves.append({"name": "b", "x": -3.7, "y": 4, "smooth": True})
+    m = moves[0]
+    say(",".join(m.keys()))
+    say(",".join(type(m[k]).__name__ for k in m.keys()))
+    for key, value in WRITES:
+        try:
+            m[key] = value
+            say(f"{key}={m[key]!r}")
+        except Exception as e:
+            say(f"{key}:{type(e).__name__}")
+    say(",".join(m.keys()))
+    for key in ("duration", "duration", "name"):
+        try:
+            del m[key]
+            say(f"del {key}")
+        except KeyError:
+            say(f"del {key}:KeyError")
+)";
+
+TEST_F(PluginFolder, MoveRecordFieldsByType) {
+  write_lib("probe_moves", kMoveProbe);
+  kiv::RunResult r = kiv::run_kiv("/being/\nimport probe_moves\nglide\n");
+  ASSERT_TRUE(r.errors.empty()) << r.errors[0].message;
+  std::vector<std::string> lines;
+  for (const kiv::OutputEntry& e : *r.output) lines.push_back(e.text);
+  const std::vector<std::string> want = {
+      "name,x,y,smooth",
+      "str,int,int,bool",
+      "name='5'",
+      "x=2",
+      "x=1",
+      "y:TypeError",
+      "smooth=False",
+      "duration=2.0",
+      "duration:KeyError",  // None removes it
+      "duration=1.5",
+      "mine:KeyError",
+      "name,x,y,smooth,duration",
+      "del duration",
+      "del duration:KeyError",
+      "del name:KeyError",
+  };
+  EXPECT_EQ(lines, want);
+  ASSERT_EQ(r.moves->size(), 1u);
+  EXPECT_EQ(r.moves->front().name, "5");
+  EXPECT_EQ(r.moves->front().x, 1);
+  EXPECT_FALSE(r.moves->front().duration);
 }
 
 }  // namespace
