@@ -3,11 +3,14 @@
 // When the window closes the process ends at once: workers of a program
 // still running are detached and must not be waited for, and nothing is
 // torn down under them.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QThread>
+#include <QThreadPool>
 
 #include "app/startup_probe.h"
 #include "ide/dialogs/dialog_language.h"
@@ -18,6 +21,9 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Qt splits large fills of the window over the shared pool, a thread per
+  // 64 rows: a few threads paint as fast, and each costs its stack.
+  QThreadPool::globalInstance()->setMaxThreadCount(std::min(QThread::idealThreadCount(), 4));
   kiv::ui::watch_stalls_from_environment(&app);
   kiv::ide::use_chinese_dialog_texts(app);
   kiv::ui::use_dark_theme(app);

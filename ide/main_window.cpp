@@ -158,7 +158,8 @@ QWidget* MainWindow::build_main_area() {
   ui::fill_background(area, ui::color::window);
   side_tabs_ = bar_tabs(area);
   project_frame_ = new ProjectPanel(application_folder(), doc_, side_tabs_);
-  course_ = new CoursePanel(user_course_folders(application_folder()), doc_, side_tabs_);
+  course_ = new CoursePanel(user_course_folders(application_folder()), doc_, side_tabs_,
+                            CoursePanel::Loading::WHEN_SHOWN);
   side_tabs_->addTab(project_frame_, QStringLiteral("📁 项目"));
   side_tabs_->addTab(course_, QStringLiteral("📚 课程"));
   left_frame_ = build_left_frame();

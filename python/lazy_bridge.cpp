@@ -1,7 +1,5 @@
 #include "python/lazy_bridge.h"
 
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -29,20 +27,12 @@ constexpr const char* BUILD_PATH = nullptr;
 // runtime's symbols only in the process's global scope.
 PluginLoader load_module() {
   std::string failures;
-  for (const std::string& path : module_candidates(MODULE_NAME, BUILD_PATH)) {
-    // Kept loaded for the life of the process.
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
-    if (!handle) {
-      if (const char* why = dlerror()) failures += std::string("\n  ") + why;
-      continue;
-    }
-    using EntryFn = void (*)(PluginLoader*);
-    if (auto entry = reinterpret_cast<EntryFn>(dlsym(handle, "kiv_python_plugin_loader"))) {
-      PluginLoader loader;
-      entry(&loader);
-      return loader;
-    }
-    dlclose(handle);
+  using EntryFn = void (*)(PluginLoader*);
+  if (auto entry = reinterpret_cast<EntryFn>(
+          load_module_entry(MODULE_NAME, BUILD_PATH, "kiv_python_plugin_loader", true, failures))) {
+    PluginLoader loader;
+    entry(&loader);
+    return loader;
   }
   std::fprintf(stderr, "kiv: the plug-in bridge %s could not be loaded%s\n", MODULE_NAME, failures.c_str());
   return nullptr;

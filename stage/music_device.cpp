@@ -1,7 +1,5 @@
 #include "stage/music_device.h"
 
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <string>
 
@@ -25,18 +23,12 @@ MusicDeviceFn& linked_device() {
   return device;
 }
 
+// Its players outlive every run.
 MusicDeviceFn load_module() {
   std::string failures;
-  for (const std::string& path : module_candidates(MODULE_NAME, BUILD_PATH)) {
-    // Kept loaded for the life of the process: its players outlive every run.
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-      if (const char* why = dlerror()) failures += std::string("\n  ") + why;
-      continue;
-    }
-    if (auto device = reinterpret_cast<MusicDeviceFn>(dlsym(handle, "kiv_music_run"))) return device;
-    dlclose(handle);
-  }
+  if (auto device = reinterpret_cast<MusicDeviceFn>(
+          load_module_entry(MODULE_NAME, BUILD_PATH, "kiv_music_run", false, failures)))
+    return device;
   std::fprintf(stderr, "kiv: the music device %s could not be loaded%s\n", MODULE_NAME, failures.c_str());
   return nullptr;
 }

@@ -1,5 +1,3 @@
-#include <dlfcn.h>
-
 #include <string>
 #include <vector>
 
@@ -20,15 +18,10 @@ constexpr const char* BUILD_PATH = KIV_VIPS_MODULE;
 constexpr const char* BUILD_PATH = nullptr;
 #endif
 
+// Without libvips the toolkit's own loader reads the pictures it can.
 DecodeFn load_module() {
-  for (const std::string& path : module_candidates(MODULE_NAME, BUILD_PATH)) {
-    // Kept loaded for the life of the process.
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) continue;
-    if (auto fn = reinterpret_cast<DecodeFn>(dlsym(handle, "kiv_vips_decode_fitted"))) return fn;
-    dlclose(handle);
-  }
-  return nullptr;
+  std::string failures;
+  return reinterpret_cast<DecodeFn>(load_module_entry(MODULE_NAME, BUILD_PATH, "kiv_vips_decode_fitted", false, failures));
 }
 
 DecodeFn module_decoder() {

@@ -1,5 +1,7 @@
 #include "core/libs/app_folder.h"
 
+#include <dlfcn.h>
+
 #include <filesystem>
 
 #ifndef KIV_APP_DIR
@@ -36,6 +38,20 @@ std::vector<std::string> module_candidates(const std::string& name, const char* 
   }
   if (build_path && installed_data_folder().empty()) paths.emplace_back(build_path);
   return paths;
+}
+
+void* load_module_entry(const std::string& name, const char* build_path, const char* entry, bool global,
+                        std::string& failures) {
+  for (const std::string& path : module_candidates(name, build_path)) {
+    void* handle = dlopen(path.c_str(), RTLD_NOW | (global ? RTLD_GLOBAL : RTLD_LOCAL));
+    if (!handle) {
+      if (const char* why = dlerror()) failures += std::string("\n  ") + why;
+      continue;
+    }
+    if (void* symbol = dlsym(handle, entry)) return symbol;
+    dlclose(handle);
+  }
+  return nullptr;
 }
 
 std::string application_folder() {

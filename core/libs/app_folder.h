@@ -20,5 +20,11 @@ std::string executable_folder();
 // build tree only, `build_path` (may be null). An installed program never
 // loads from a build folder that someone else could create on its machine.
 std::vector<std::string> module_candidates(const std::string& name, const char* build_path);
+// The entry point `entry` of the first of those candidates that loads and
+// has it; that module stays loaded for the life of the process. Null when
+// none does, with the reasons appended to `failures`, one indented line
+// each. `global` lets modules loaded later find this one's symbols.
+void* load_module_entry(const std::string& name, const char* build_path, const char* entry, bool global,
+                        std::string& failures);
 
 }  // namespace kiv

@@ -48,7 +48,7 @@ CourseFolders user_course_folders(const QString& application_folder) {
           QDir(user_programs_folder()).filePath(QStringLiteral("课程")), user_course_state_path()};
 }
 
-CoursePanel::CoursePanel(const CourseFolders& folders, ProgramDocument* doc, QWidget* parent)
+CoursePanel::CoursePanel(const CourseFolders& folders, ProgramDocument* doc, QWidget* parent, Loading loading)
     : QFrame(parent),
       folders_(folders),
       doc_(doc),
@@ -95,11 +95,21 @@ CoursePanel::CoursePanel(const CourseFolders& folders, ProgramDocument* doc, QWi
   connect(check_, &QPushButton::clicked, this, &CoursePanel::check_program);
   connect(next_, &QPushButton::clicked, this, &CoursePanel::next_lesson);
   connect(runner_, &LessonCheckRunner::finished, this, &CoursePanel::show_outcome);
-  reload();
-  select_lesson(0);
+  if (loading == Loading::AT_ONCE) load();
 }
 
 CoursePanel::~CoursePanel() = default;
+
+void CoursePanel::showEvent(QShowEvent* event) {
+  if (!loaded_) load();
+  QFrame::showEvent(event);
+}
+
+void CoursePanel::load() {
+  loaded_ = true;
+  reload();
+  select_lesson(0);
+}
 
 const LessonEntry* CoursePanel::current() const {
   return current_ >= 0 && current_ < static_cast<int>(entries_.size()) ? &entries_[current_] : nullptr;
@@ -150,7 +160,7 @@ void CoursePanel::select_lesson(int index) {
 
 void CoursePanel::set_teacher_folder(const QString& folder) {
   state_->set_teacher_folder(folder);
-  reload();
+  if (loaded_) reload();
 }
 
 void CoursePanel::choose_folder() {

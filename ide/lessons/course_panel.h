@@ -42,7 +42,13 @@ CourseFolders user_course_folders(const QString& application_folder);
 class CoursePanel : public QFrame {
   Q_OBJECT
  public:
-  CoursePanel(const CourseFolders& folders, ProgramDocument* doc, QWidget* parent = nullptr);
+  // When the lessons are read and listed: at once, or when the panel is
+  // first shown (the window's tab, which most starts never open: the list
+  // of titles alone is hundreds of Chinese glyphs).
+  enum class Loading { AT_ONCE, WHEN_SHOWN };
+
+  CoursePanel(const CourseFolders& folders, ProgramDocument* doc, QWidget* parent = nullptr,
+              Loading loading = Loading::AT_ONCE);
   ~CoursePanel() override;
 
   QListWidget* lesson_list() const { return list_; }
@@ -70,6 +76,8 @@ class CoursePanel : public QFrame {
   void logged(const QString& text);
 
  private:
+  void showEvent(QShowEvent* event) override;
+  void load();
   void reload();
   void show_outcome(const lessons::ProgramOutcome& outcome);
   void choose_folder();
@@ -81,6 +89,7 @@ class CoursePanel : public QFrame {
   LessonCheckRunner* runner_;
   std::vector<LessonEntry> entries_;
   int current_ = -1;
+  bool loaded_ = false;
   QString checked_key_;  // the lesson of the check running
   QListWidget* list_;
   QPushButton* folder_button_;
