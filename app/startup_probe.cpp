@@ -22,9 +22,9 @@ class FirstPaint : public QObject {
     if (event->type() == QEvent::Expose && !seen_) {
       seen_ = true;
       QTimer::singleShot(0, this, [this] {
-        const long long now_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                     std::chrono::system_clock::now().time_since_epoch())
-                                     .count();
+        const long long now_ns =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
         std::fprintf(stderr, "kiv-startup-ms %lld\n", (now_ns - t0_ns_) / 1000000);
         std::fflush(stderr);
       });

@@ -107,8 +107,13 @@ void BM_StatementToPaint(benchmark::State& state) {
   worker.join();
   report_spread(state, samples);
 }
-BENCHMARK(BM_StatementToPaint)->Arg(1)->Arg(100)->Arg(1000)->Iterations(200)->UseManualTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_StatementToPaint)
+    ->Arg(1)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Iterations(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 class QuietOutput : public stage::RunOutput {
  public:
@@ -121,9 +126,9 @@ class QuietOutput : public stage::RunOutput {
 void run_flood(benchmark::State& state, const QString& program);
 
 void BM_FloodOfMoves(benchmark::State& state) {
-  run_flood(state, QStringLiteral(
-      "/being/\n/p/a/txt/\"a\"/x=0/y=0\n/p/b/txt/\"b\"/x=0/y=0\nn = 0\nfor(100):\n    for(1000):\n"
-      "        n = n + 1\n        /m/a/x=n/y=0\n    /m/b/x=0/y=n\n"));
+  run_flood(state,
+            QStringLiteral("/being/\n/p/a/txt/\"a\"/x=0/y=0\n/p/b/txt/\"b\"/x=0/y=0\nn = 0\nfor(100):\n    for(1000):\n"
+                           "        n = n + 1\n        /m/a/x=n/y=0\n    /m/b/x=0/y=n\n"));
 }
 BENCHMARK(BM_FloodOfMoves)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -139,8 +144,8 @@ void run_flood(benchmark::State& state, const QString& program) {
   view->resize(480, 390);
   window.show();
   QuietOutput output;
-  stage::RunHost host({[&program] { return program; }, [] { return std::optional<QString>(); }}, &output, view,
-                      &window, QString());
+  stage::RunHost host({[&program] { return program; }, [] { return std::optional<QString>(); }}, &output, view, &window,
+                      QString());
   std::vector<double> pauses;
   for (auto _ : state) {
     QElapsedTimer since_tick;

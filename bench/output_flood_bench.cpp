@@ -54,9 +54,7 @@ void BM_MillionPrintedLines(benchmark::State& state) {
     reset_peak_memory();
     QElapsedTimer since_tick;
     QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-      max_gap = std::max(max_gap, double(since_tick.restart()));
-    });
+    QObject::connect(&ticker, &QTimer::timeout, [&] { max_gap = std::max(max_gap, double(since_tick.restart())); });
     ticker.start(10);
     since_tick.start();
     ed.run_host()->run_code();

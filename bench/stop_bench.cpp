@@ -84,6 +84,10 @@ void BM_StopToIdle(benchmark::State& state) {
     if (!wait_until([&] { return host.env() != before; })) state.SkipWithError("the worker did not end");
   }
 }
-BENCHMARK(BM_StopToIdle)->DenseRange(0, 3)->ArgName("loop_wait_input_plugin")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StopToIdle)
+    ->DenseRange(0, 3)
+    ->ArgName("loop_wait_input_plugin")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace

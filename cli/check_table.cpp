@@ -33,7 +33,8 @@ std::string program_line(const CheckedProgram& p) {
 }
 
 std::string total_line(const std::vector<CheckedProgram>& table) {
-  const auto passed = std::count_if(table.begin(), table.end(), [](const CheckedProgram& p) { return p.outcome.passed; });
+  const auto passed =
+      std::count_if(table.begin(), table.end(), [](const CheckedProgram& p) { return p.outcome.passed; });
   return "共 " + std::to_string(table.size()) + " 个程序：" + std::to_string(passed) + " 个通过，" +
          std::to_string(static_cast<long>(table.size()) - passed) + " 个没通过";
 }

@@ -37,8 +37,8 @@ std::vector<CheckedProgram> check_all(const lessons::Lesson& lesson, const std::
   auto work = [&] {
     for (size_t i = next++; i < files.size(); i = next++) table[i] = check_file(lesson, files[i]);
   };
-  const unsigned workers =
-      std::min<unsigned>(static_cast<unsigned>(files.size()), std::max(kMinWorkers, std::thread::hardware_concurrency()));
+  const unsigned workers = std::min<unsigned>(static_cast<unsigned>(files.size()),
+                                              std::max(kMinWorkers, std::thread::hardware_concurrency()));
   {
     std::vector<std::jthread> pool;
     for (unsigned w = 0; w < workers; ++w) pool.emplace_back(work);

@@ -26,6 +26,7 @@ nlohmann::json clicks_json(const std::vector<ClickOutcome>& clicks);
 // [line, text] for each hint.
 nlohmann::json hints_json(const std::vector<Hint>& hints);
 
-nlohmann::json report_json(const RunResult& run, const std::vector<ClickOutcome>& clicks, const std::vector<Hint>& hints);
+nlohmann::json report_json(const RunResult& run, const std::vector<ClickOutcome>& clicks,
+                           const std::vector<Hint>& hints);
 
 }  // namespace kiv::cli

@@ -18,9 +18,9 @@ namespace kiv::cli {
 struct Options {
   bool json = false;
   bool help = false;
-  bool trace = false;  // the line of every statement, before it runs
-  std::vector<std::string> clicks;  // in the order given
-  std::vector<std::string> paths;   // programs and folders, in the order given
+  bool trace = false;                 // the line of every statement, before it runs
+  std::vector<std::string> clicks;    // in the order given
+  std::vector<std::string> paths;     // programs and folders, in the order given
   std::optional<std::string> lesson;  // --check: the lesson file
   std::optional<std::string> csv;     // --check: where the table goes too
 };

@@ -28,21 +28,11 @@ kiv::ide::EditorView& view() {
 
 void run_command(uint8_t command, kiv::ide::EditorView& v) {
   switch (command % 5) {
-    case 0:
-      kiv::ide::insert_indented_line_break(v);
-      break;
-    case 1:
-      kiv::ide::toggle_comments(v);
-      break;
-    case 2:
-      kiv::ide::indent_lines(v);
-      break;
-    case 3:
-      kiv::ide::unindent_lines(v);
-      break;
-    default:
-      (void)kiv::ide::backspace_in_indentation(v);
-      break;
+    case 0: kiv::ide::insert_indented_line_break(v); break;
+    case 1: kiv::ide::toggle_comments(v); break;
+    case 2: kiv::ide::indent_lines(v); break;
+    case 3: kiv::ide::unindent_lines(v); break;
+    default: (void)kiv::ide::backspace_in_indentation(v); break;
   }
 }
 

@@ -60,10 +60,9 @@ QTabWidget* bar_tabs(QWidget* parent) {
   auto* tabs = new QTabWidget(parent);
   tabs->setDocumentMode(true);
   tabs->setFont(ui::ui_font(9));
-  tabs->setStyleSheet(QStringLiteral(
-      "QTabBar::tab { background: %1; color: %2; padding: 2px 10px; border: none; }"
-      "QTabBar::tab:selected { color: white; border-bottom: 2px solid #569cd6; }"
-      "QTabWidget::pane { border: none; margin: 0; padding: 0; }")
+  tabs->setStyleSheet(QStringLiteral("QTabBar::tab { background: %1; color: %2; padding: 2px 10px; border: none; }"
+                                     "QTabBar::tab:selected { color: white; border-bottom: 2px solid #569cd6; }"
+                                     "QTabWidget::pane { border: none; margin: 0; padding: 0; }")
                           .arg(ui::color::bar.name(), ui::color::dim.name()));
   tabs->tabBar()->setDrawBase(false);
   ui::fill_background(tabs, ui::color::bar);
@@ -158,8 +157,8 @@ QWidget* MainWindow::build_main_area() {
   ui::fill_background(area, ui::color::window);
   side_tabs_ = bar_tabs(area);
   project_frame_ = new ProjectPanel(application_folder(), doc_, side_tabs_);
-  course_ = new CoursePanel(user_course_folders(application_folder()), doc_, side_tabs_,
-                            CoursePanel::Loading::WHEN_SHOWN);
+  course_ =
+      new CoursePanel(user_course_folders(application_folder()), doc_, side_tabs_, CoursePanel::Loading::WHEN_SHOWN);
   side_tabs_->addTab(project_frame_, QStringLiteral("📁 项目"));
   side_tabs_->addTab(course_, QStringLiteral("📚 课程"));
   left_frame_ = build_left_frame();
@@ -201,7 +200,8 @@ QWidget* MainWindow::build_bottom_tabs(QWidget* parent) {
 }
 
 void MainWindow::install_bindings() {
-  keys_ = new KeyBindings(root_, code_editor_->editor(), [this](const Command& c) { c.run(*this); }, this);
+  keys_ = new KeyBindings(
+      root_, code_editor_->editor(), [this](const Command& c) { c.run(*this); }, this);
   files_->set_dialog_folder([this] { return project_frame_->project_root(); });
   // A teacher going through the class never sees one child's result under
   // another child's program.
@@ -221,13 +221,16 @@ void MainWindow::install_bindings() {
   connect(doc_, &ProgramDocument::modifiedChanged, this, &MainWindow::show_file_state);
   connect(files_, &FileActions::changesDiscarded, recovery_, &RecoveryKeeper::drop);
   connect(recovery_, &RecoveryKeeper::writeFailed, output_, [this](const QString& reason) {
-    output_->log(QStringLiteral("⚠️ 无法写入恢复文件，程序意外关闭时未保存的修改可能丢失: ") + reason,
-                 ui::OutputStyle::Info);
+    output_->log(
+        QStringLiteral("⚠️ 无法写入恢复文件，程序意外关闭时未保存的修改可能丢失: ") +
+            reason,
+        ui::OutputStyle::Info);
   });
   connect(project_frame_, &ProjectPanel::fileActivated, files_, &FileActions::load_ikv);
   connect(course_, &CoursePanel::programRequested, files_, &FileActions::load_ikv);
   widen_for_course(side_tabs_, course_, columns_);
-  connect(course_, &CoursePanel::logged, output_, [this](const QString& line) { output_->log(line, ui::OutputStyle::Error); });
+  connect(course_, &CoursePanel::logged, output_,
+          [this](const QString& line) { output_->log(line, ui::OutputStyle::Error); });
   connect(project_frame_, &ProjectPanel::logged, output_,
           [this](const QString& line) { output_->log(line, ui::OutputStyle::Info); });
   connect(doc_, &ProgramDocument::currentFileChanged, run_host_, &stage::RunHost::program_file_changed);
@@ -270,9 +273,8 @@ void MainWindow::connect_debugging() {
   connect(run_host_, &stage::RunHost::variablesShown, variables_, &VariablesView::show_variables);
   connect(output_, &OutputPanel::printed, this, [this] { bottom_tabs_->setCurrentWidget(output_); });
   LineMarks* marks = code_editor_->marks();
-  connect(marks, &LineMarks::breakpointsChanged, run_host_, [this, marks] {
-    run_host_->set_breakpoints(marks->breakpoint_lines());
-  });
+  connect(marks, &LineMarks::breakpointsChanged, run_host_,
+          [this, marks] { run_host_->set_breakpoints(marks->breakpoint_lines()); });
   // Another program's lines are not these.
   connect(doc_, &ProgramDocument::textReplaced, marks, &LineMarks::clear_breakpoints);
 }

@@ -32,9 +32,12 @@ Toolbar::Toolbar(std::function<void(const Command&)> trigger, QWidget* parent) :
   row->setContentsMargins(0, 4, 0, 4);
   row->setSpacing(0);
 
-  add_spaced(row, ui::plain_label(QStringLiteral("KIV"), QColor(0x56, 0x9c, 0xd6), ui::color::bar, ui::ui_font(12, true)), 10, 2);
-  add_spaced(row, ui::plain_label(QStringLiteral("v%1 · Tovanel").arg(version), QColor(0x6a, 0x99, 0x55), ui::color::bar,
-                              ui::ui_font(9)),
+  add_spaced(row,
+             ui::plain_label(QStringLiteral("KIV"), QColor(0x56, 0x9c, 0xd6), ui::color::bar, ui::ui_font(12, true)),
+             10, 2);
+  add_spaced(row,
+             ui::plain_label(QStringLiteral("v%1 · Tovanel").arg(version), QColor(0x6a, 0x99, 0x55), ui::color::bar,
+                             ui::ui_font(9)),
              0, 0);
   file_label_ = ui::plain_label(UNTITLED_NAME, ui::color::dim, ui::color::bar, ui::ui_font(9));
   add_spaced(row, file_label_, 20, 0);
@@ -74,10 +77,10 @@ void Toolbar::add_recent_button(QHBoxLayout* row) {
                      "QToolButton::menu-indicator { image: none; width: 0px; }")
           .arg(ui::COMMON_BUTTON.bg, ui::COMMON_BUTTON.fg, ui::COMMON_BUTTON.active_bg, ui::COMMON_BUTTON.active_fg));
   recent_menu_ = new QMenu(recent_button_);
-  recent_menu_->setStyleSheet(QStringLiteral(
-      "QMenu { background: #252526; color: #d4d4d4; }"
-      "QMenu::item:selected { background: #094771; color: white; }"
-      "QMenu::item:disabled { color: #888; }"));
+  recent_menu_->setStyleSheet(
+      QStringLiteral("QMenu { background: #252526; color: #d4d4d4; }"
+                     "QMenu::item:selected { background: #094771; color: white; }"
+                     "QMenu::item:disabled { color: #888; }"));
   recent_button_->setMenu(recent_menu_);
   row->addWidget(recent_button_);
 }
@@ -85,8 +88,7 @@ void Toolbar::add_recent_button(QHBoxLayout* row) {
 void Toolbar::set_recent_files(const QStringList& paths) {
   recent_menu_->clear();
   if (paths.isEmpty()) recent_menu_->addAction(QStringLiteral("（没有最近打开的文件）"))->setEnabled(false);
-  for (const QString& path : paths)
-    recent_menu_->addAction(path, this, [this, path] { emit recentFileChosen(path); });
+  for (const QString& path : paths) recent_menu_->addAction(path, this, [this, path] { emit recentFileChosen(path); });
 }
 
 QPushButton* Toolbar::button(std::string_view id) const {

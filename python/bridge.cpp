@@ -27,10 +27,14 @@ LibRecord to_record(const py::dict& d, int line) {
   LibRecord rec;
   for (auto [k, v] : d) {
     const std::string key = py::str(k).cast<std::string>();
-    if (key == "type") rec.type = py::str(v).cast<std::string>();
-    else if (key == "line") rec.line = v.cast<int>();
-    else if (key == "lib") rec.has_lib_key = true;
-    else rec.fields.emplace_back(key, from_py(v));
+    if (key == "type")
+      rec.type = py::str(v).cast<std::string>();
+    else if (key == "line")
+      rec.line = v.cast<int>();
+    else if (key == "lib")
+      rec.has_lib_key = true;
+    else
+      rec.fields.emplace_back(key, from_py(v));
   }
   if (!rec.line) rec.line = line;
   return rec;
@@ -64,9 +68,9 @@ LibExecutor make_executor(std::shared_ptr<py::object> fn) {
     const auto stopped = [control] { return control != nullptr && control->stopped(); };
     try {
       StopInterrupt interrupt;
-      py::object res = output ? (*fn)(NodeProxy{node}, EnvProxy{env}, ButtonsProxy{registry}, MovesProxy{moves},
-                                      OutputProxy{output})
-                              : (*fn)(NodeProxy{node}, EnvProxy{env}, ButtonsProxy{registry}, MovesProxy{moves});
+      py::object res =
+          output ? (*fn)(NodeProxy{node}, EnvProxy{env}, ButtonsProxy{registry}, MovesProxy{moves}, OutputProxy{output})
+                 : (*fn)(NodeProxy{node}, EnvProxy{env}, ButtonsProxy{registry}, MovesProxy{moves});
       // What a stopped plug-in returns or raises is not the learner's fault.
       if (stopped()) throw RunInterrupted();
       if (py::isinstance<py::str>(res)) return res.cast<std::string>();

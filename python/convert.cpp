@@ -29,12 +29,18 @@ py::object to_py(const Value& v) {
   return std::visit(
       [](const auto& x) -> py::object {
         using T = std::decay_t<decltype(x)>;
-        if constexpr (std::is_same_v<T, std::monostate>) return py::none();
-        else if constexpr (std::is_same_v<T, bool>) return py::bool_(x);
-        else if constexpr (std::is_same_v<T, int64_t>) return py::int_(x);
-        else if constexpr (std::is_same_v<T, double>) return py::float_(x);
-        else if constexpr (std::is_same_v<T, std::string>) return py::str(x);
-        else if constexpr (std::is_same_v<T, ListPtr>) return py::cast(ListProxy{x});
+        if constexpr (std::is_same_v<T, std::monostate>)
+          return py::none();
+        else if constexpr (std::is_same_v<T, bool>)
+          return py::bool_(x);
+        else if constexpr (std::is_same_v<T, int64_t>)
+          return py::int_(x);
+        else if constexpr (std::is_same_v<T, double>)
+          return py::float_(x);
+        else if constexpr (std::is_same_v<T, std::string>)
+          return py::str(x);
+        else if constexpr (std::is_same_v<T, ListPtr>)
+          return py::cast(ListProxy{x});
         else if constexpr (std::is_same_v<T, CallablePtr>) {
           CallablePtr fn = x;
           return py::cpp_function([fn](py::args args) {

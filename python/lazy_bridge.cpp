@@ -60,8 +60,7 @@ class DeferredPlugin {
     std::call_once(once_, [this] {
       if (bridge()) entry_ = bridge()(name_, path_);
     });
-    if (!entry_ || !entry_->executor)
-      throw std::runtime_error("语法库 " + name_ + " 无法加载（" + path_ + "）");
+    if (!entry_ || !entry_->executor) throw std::runtime_error("语法库 " + name_ + " 无法加载（" + path_ + "）");
     return *entry_;
   }
 
@@ -74,10 +73,8 @@ class DeferredPlugin {
 LibEntry deferred_entry(const std::string& name, const std::string& path) {
   auto plugin = std::make_shared<DeferredPlugin>(name, path);
   LibEntry e;
-  e.executor = [plugin](const NodePtr& node, const EnvPtr& env, const ButtonListPtr& registry,
-                        const MoveListPtr& moves, const OutputListPtr& output) {
-    return plugin->execute(node, env, registry, moves, output);
-  };
+  e.executor = [plugin](const NodePtr& node, const EnvPtr& env, const ButtonListPtr& registry, const MoveListPtr& moves,
+                        const OutputListPtr& output) { return plugin->execute(node, env, registry, moves, output); };
   e.module = plugin;
   return e;
 }

@@ -59,8 +59,10 @@ py::object popup_spec(const PopupSpec& s) {
   d["height"] = opt(s.height);
   d["width"] = opt(s.width);
   d["max"] = s.max;
-  if (s.toggle) d["toggle"] = py::dict(py::arg("hide") = s.toggle->hide, py::arg("show") = s.toggle->show);
-  else d["toggle"] = py::none();
+  if (s.toggle)
+    d["toggle"] = py::dict(py::arg("hide") = s.toggle->hide, py::arg("show") = s.toggle->show);
+  else
+    d["toggle"] = py::none();
   if (s.click_default) d["click_default"] = *s.click_default;
   return d;
 }
@@ -80,21 +82,20 @@ NodeListPtr node_list_of(py::handle v) {
 }  // namespace
 
 py::object node_field(const Node& n, const std::string& f) {
-  return read_field<py::object>(
-      n, f,
-      Overloaded{
-          [](const Value& v) { return to_py(v); },
-          [](const std::string& s) -> py::object { return py::str(s); },
-          [](bool b) -> py::object { return py::bool_(b); },
-          [](int64_t i) -> py::object { return py::int_(i); },
-          [](double d) -> py::object { return py::float_(d); },
-          [](const Coord& c) { return coord(c); },
-          [](const std::vector<std::string>& names) -> py::object { return py::cast(names); },
-          [](const Concat& c) { return concat(c); },
-          [](const CallArgs& a) { return call_args(a); },
-          [](const std::shared_ptr<PopupSpec>& s) { return popup_spec(*s); },
-          [](const NodeListPtr& l) -> py::object { return py::cast(NodesProxy{l}); },
-      });
+  return read_field<py::object>(n, f,
+                                Overloaded{
+                                    [](const Value& v) { return to_py(v); },
+                                    [](const std::string& s) -> py::object { return py::str(s); },
+                                    [](bool b) -> py::object { return py::bool_(b); },
+                                    [](int64_t i) -> py::object { return py::int_(i); },
+                                    [](double d) -> py::object { return py::float_(d); },
+                                    [](const Coord& c) { return coord(c); },
+                                    [](const std::vector<std::string>& names) -> py::object { return py::cast(names); },
+                                    [](const Concat& c) { return concat(c); },
+                                    [](const CallArgs& a) { return call_args(a); },
+                                    [](const std::shared_ptr<PopupSpec>& s) { return popup_spec(*s); },
+                                    [](const NodeListPtr& l) -> py::object { return py::cast(NodesProxy{l}); },
+                                });
 }
 
 void set_node_field(Node& n, const std::string& f, py::handle v) {

@@ -234,9 +234,8 @@ PYBIND11_EMBEDDED_MODULE(_kiv, m) {
     for (auto& f : field_names(*p.node)) names.push_back(f);
     return names;
   });
-  node.def("__repr__", [](NodeProxy& p) {
-    return "Node(" + p.node->type + ", line=" + std::to_string(p.node->line) + ")";
-  });
+  node.def("__repr__",
+           [](NodeProxy& p) { return "Node(" + p.node->type + ", line=" + std::to_string(p.node->line) + ")"; });
   node.def("__eq__", [](NodeProxy& a, py::handle b) {
     return py::isinstance<NodeProxy>(b) && b.cast<NodeProxy&>().node == a.node;
   });

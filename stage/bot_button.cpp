@@ -29,8 +29,8 @@ BotButton::BotButton(QWidget* parent) : QAbstractButton(parent) {
   setCursor(Qt::PointingHandCursor);
 }
 
-void BotButton::set_look(const QString& text, const QColor& background, const QColor& pressed,
-                         const QPixmap& image, bool clickable) {
+void BotButton::set_look(const QString& text, const QColor& background, const QColor& pressed, const QPixmap& image,
+                         bool clickable) {
   bool resized = false;
   if (text != this->text()) {
     setText(text);

@@ -10,9 +10,9 @@ namespace kiv::stage {
 
 namespace {
 
-const QString MISSING_DECODER_HINT =
-    QStringLiteral("未安装 libvips 图片解码库，目前只支持 png/gif 贴图；"
-                   "安装 libvips（Debian/Ubuntu: sudo apt install libvips-dev）后重新编译 KIV 即可支持所有常见格式");
+const QString MISSING_DECODER_HINT = QStringLiteral(
+    "未安装 libvips 图片解码库，目前只支持 png/gif 贴图；"
+    "安装 libvips（Debian/Ubuntu: sudo apt install libvips-dev）后重新编译 KIV 即可支持所有常见格式");
 
 ButtonImage toolkit_failure(const QString& kind, const QString& detail) {
   return {{}, QStringLiteral("%1 (%2: %3)").arg(MISSING_DECODER_HINT, kind, detail)};

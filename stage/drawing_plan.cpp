@@ -36,8 +36,10 @@ DrawingPlan plan_drawing(const ButtonList& buttons, const Env& env) {
       d.color = b->color;
       if (b->image && !b->image->empty()) d.image = qs(*b->image);
       d.clickable = b->clickable;
-      if (b->text_kind == "var") variables.push_back({plan.bots.size(), b->text});
-      else d.text = qs(b->text);
+      if (b->text_kind == "var")
+        variables.push_back({plan.bots.size(), b->text});
+      else
+        d.text = qs(b->text);
       plan.bots.push_back(std::move(d));
     }
   }

@@ -41,9 +41,8 @@ void InputDialogs::open(const QString& prompt, const std::shared_ptr<OneShot<QSt
   dlg->setWindowTitle(QStringLiteral("KIV 输入"));
   dlg->setLabelText(prompt);
   dlg->setInputMode(QInputDialog::TextInput);
-  connect(dlg, &QDialog::finished, dlg, [dlg, answer](int result) {
-    answer->put(result == QDialog::Accepted ? dlg->textValue() : QString());
-  });
+  connect(dlg, &QDialog::finished, dlg,
+          [dlg, answer](int result) { answer->put(result == QDialog::Accepted ? dlg->textValue() : QString()); });
   dlg->setWindowModality(Qt::NonModal);
   dlg->show();
 }

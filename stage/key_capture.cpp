@@ -13,8 +13,10 @@ namespace kiv::stage {
 namespace {
 
 const std::array<QLatin1String, 7> MODIFIER_NAMES = {
+    // clang-format off
     QLatin1String("Shift_L"),   QLatin1String("Shift_R"), QLatin1String("Control_L"), QLatin1String("Control_R"),
     QLatin1String("Alt_L"),     QLatin1String("Alt_R"),   QLatin1String("Caps_Lock"),
+    // clang-format on
 };
 
 bool printable(char32_t c) {
@@ -27,10 +29,8 @@ bool printable(char32_t c) {
     case QChar::Other_NotAssigned:
     case QChar::Separator_Space:
     case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-      return false;
-    default:
-      return true;
+    case QChar::Separator_Paragraph: return false;
+    default: return true;
   }
 }
 

@@ -104,8 +104,10 @@ void LiveStage::apply_one(StageEvent& event) {
           }
         } else if constexpr (std::is_same_v<E, stage_event::Variable>) {
           const Sym name = intern(e.name);
-          if (e.value) captions_->set(name, shown_value(name, *e.value));
-          else captions_->erase(name);
+          if (e.value)
+            captions_->set(name, shown_value(name, *e.value));
+          else
+            captions_->erase(name);
           changed(false);
         } else if constexpr (std::is_same_v<E, stage_event::Popup>) {
           if (on_popup_) on_popup_(e.popup);
@@ -128,8 +130,10 @@ ButtonRecord* LiveStage::find(const ButtonPtr& source) {
 }
 
 void LiveStage::add(const ButtonPtr& source, ButtonRecord look) {
-  if (source) index_[source.get()] = objects_.size();
-  else placeholders_[look.name].push_back(objects_.size());
+  if (source)
+    index_[source.get()] = objects_.size();
+  else
+    placeholders_[look.name].push_back(objects_.size());
   shown_->push_back(std::make_shared<ButtonRecord>(std::move(look)));
   objects_.push_back({source, {}});
   changed(true);
@@ -241,9 +245,8 @@ void LiveStage::refresh(std::vector<std::pair<ButtonPtr, ButtonRecord>>& objects
   const bool was = gliding();
   objects_ = std::move(kept);
   shown_ = std::move(shown);
-  glides_ = static_cast<int>(std::count_if(objects_.begin(), objects_.end(), [](const Object& o) {
-    return !o.glides.empty();
-  }));
+  glides_ = static_cast<int>(
+      std::count_if(objects_.begin(), objects_.end(), [](const Object& o) { return !o.glides.empty(); }));
   reindex();
   if (gliding() != was) emit glidingChanged();
   changed(true);
@@ -253,8 +256,10 @@ void LiveStage::reindex() {
   index_.clear();
   placeholders_.clear();
   for (size_t i = 0; i < objects_.size(); ++i) {
-    if (objects_[i].source) index_[objects_[i].source.get()] = i;
-    else placeholders_[(*shown_)[i]->name].push_back(i);
+    if (objects_[i].source)
+      index_[objects_[i].source.get()] = i;
+    else
+      placeholders_[(*shown_)[i]->name].push_back(i);
   }
 }
 
@@ -338,8 +343,8 @@ void LiveStage::check_touches() {
   for (size_t i = 0; i < objects_.size(); ++i) {
     const ButtonRecord& r = *(*shown_)[i];
     const void* id = objects_[i].source ? static_cast<const void*>(objects_[i].source.get()) : &r;
-    bodies.push_back({id, coordinate(r.x), coordinate(r.y), !r.hidden,
-                      objects_[i].source && r.touch && !r.touch->empty()});
+    bodies.push_back(
+        {id, coordinate(r.x), coordinate(r.y), !r.hidden, objects_[i].source && r.touch && !r.touch->empty()});
   }
   const std::vector<const void*> began = contacts_.update(bodies);
   if (began.empty() || !on_touch_) return;

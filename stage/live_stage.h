@@ -113,11 +113,11 @@ class LiveStage : public QObject {
   StageView* view_;
   std::function<void(const ButtonPtr&)> on_touch_;
   std::function<void(const PopupRecord&)> on_popup_;
-  ButtonListPtr shown_ = std::make_shared<ButtonList>();  // what is painted
-  std::vector<Object> objects_;                           // beside shown_, index for index
-  std::unordered_map<const ButtonRecord*, size_t> index_;  // run record -> index
+  ButtonListPtr shown_ = std::make_shared<ButtonList>();              // what is painted
+  std::vector<Object> objects_;                                       // beside shown_, index for index
+  std::unordered_map<const ButtonRecord*, size_t> index_;             // run record -> index
   std::unordered_map<std::string, std::deque<size_t>> placeholders_;  // name -> indexes, first first
-  EnvPtr captions_ = std::make_shared<Env>();              // the variables the stage shows
+  EnvPtr captions_ = std::make_shared<Env>();                         // the variables the stage shows
   TouchContacts contacts_;
   int glides_ = 0;  // objects with a glide under way
   bool moved_ = false;

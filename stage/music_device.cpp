@@ -26,8 +26,8 @@ MusicDeviceFn& linked_device() {
 // Its players outlive every run.
 MusicDeviceFn load_module() {
   std::string failures;
-  if (auto device = reinterpret_cast<MusicDeviceFn>(
-          load_module_entry(MODULE_NAME, BUILD_PATH, "kiv_music_run", false, failures)))
+  if (auto device =
+          reinterpret_cast<MusicDeviceFn>(load_module_entry(MODULE_NAME, BUILD_PATH, "kiv_music_run", false, failures)))
     return device;
   std::fprintf(stderr, "kiv: the music device %s could not be loaded%s\n", MODULE_NAME, failures.c_str());
   return nullptr;

@@ -73,10 +73,14 @@ std::optional<std::string> MusicPlayer::program_file() const {
 
 void MusicPlayer::play_music(const std::string& action, const MusicData& data) {
   try {
-    if (action == "play") play(data.file.value_or(""));
-    else if (action == "volume") set_volume(data.value);
-    else if (action == "speed") set_speed(data.value);
-    else if (action == "die") mci_send_string(alias_command("pause"));
+    if (action == "play")
+      play(data.file.value_or(""));
+    else if (action == "volume")
+      set_volume(data.value);
+    else if (action == "speed")
+      set_speed(data.value);
+    else if (action == "die")
+      mci_send_string(alias_command("pause"));
   } catch (...) {
   }
 }

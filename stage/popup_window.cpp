@@ -34,9 +34,8 @@ QLabel* text_label(const QString& text, const QString& color, int points, int pa
   l->setTextFormat(Qt::PlainText);
   l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   l->setFont(popup_font(points));
-  l->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; padding: %3px 0px; }")
-                       .arg(color, BACKGROUND)
-                       .arg(pad_y));
+  l->setStyleSheet(
+      QStringLiteral("QLabel { color: %1; background: %2; padding: %3px 0px; }").arg(color, BACKGROUND).arg(pad_y));
   return l;
 }
 
@@ -79,8 +78,8 @@ void PopupWindow::add_lines(const PopupSpec& spec, QWidget* frame, QVBoxLayout* 
   if (!spec.lines) return;
   for (const PopupLine& line : *spec.lines) {
     const bool main = line.kind != "txt2";
-    QLabel* l = text_label(qs(line.text), main ? QStringLiteral("#e2e8f0") : QStringLiteral("#9ca3af"),
-                           main ? 14 : 12, 3, frame);
+    QLabel* l = text_label(qs(line.text), main ? QStringLiteral("#e2e8f0") : QStringLiteral("#9ca3af"), main ? 14 : 12,
+                           3, frame);
     l->setObjectName(main ? QStringLiteral("txt") : QStringLiteral("txt2"));
     column->addWidget(l);
   }
@@ -118,8 +117,7 @@ void PopupWindow::add_buttons(const PopupSpec& spec, QWidget* frame, QVBoxLayout
     if (entry.click) {
       const QString message = qs(*entry.click);
       connect(b, &QPushButton::clicked, this, [this, message] {
-        auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("KIV"), message, QMessageBox::Ok,
-                                    owner_);
+        auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("KIV"), message, QMessageBox::Ok, owner_);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setModal(true);
         box->show();

@@ -37,12 +37,8 @@ int MciDevices::execute(const MciCommand& c) {
   QMediaPlayer* p = players_.value(alias);
   if (!p) return MCIERR_INVALID_DEVICE_NAME;
   switch (c.verb) {
-    case MciCommand::Verb::Play:
-      p->play();
-      return MCI_OK;
-    case MciCommand::Verb::Pause:
-      p->pause();
-      return MCI_OK;
+    case MciCommand::Verb::Play: p->play(); return MCI_OK;
+    case MciCommand::Verb::Pause: p->pause(); return MCI_OK;
     case MciCommand::Verb::Volume:
       if (c.value > MAX_VOLUME) return MCIERR_OUTOFRANGE;
       p->audioOutput()->setVolume(static_cast<float>(c.value) / MAX_VOLUME);
@@ -51,8 +47,7 @@ int MciDevices::execute(const MciCommand& c) {
       if (c.value <= 0) return MCIERR_OUTOFRANGE;
       p->setPlaybackRate(static_cast<double>(c.value) / NORMAL_SPEED);
       return MCI_OK;
-    default:
-      return MCIERR_UNRECOGNIZED_COMMAND;
+    default: return MCIERR_UNRECOGNIZED_COMMAND;
   }
 }
 

@@ -79,9 +79,8 @@ RunHost::RunHost(ProgramSource source, RunOutput* output, StageView* stage, QWid
     const std::optional<QString> f = file();
     return f ? QFileInfo(*f).absolutePath() : QString();
   });
-  connect(stage_, &StageView::logRequested, this, [output](const QString& text, OutputStyle style) {
-    output->log(text, style);
-  });
+  connect(stage_, &StageView::logRequested, this,
+          [output](const QString& text, OutputStyle style) { output->log(text, style); });
   connect(interaction_, &StageInteraction::activityChanged, this, &RunHost::notify_busy);
   connect(live_, &LiveStage::glidingChanged, this, &RunHost::notify_busy);
   live_->on_touch([this](const ButtonPtr& target) { start_touch(target); });

@@ -69,8 +69,8 @@ class RunHost : public QObject, public StageState {
   Q_OBJECT
  public:
   // `app_folder` holds the application's own files (music falls back to it).
-  RunHost(ProgramSource source, RunOutput* output, StageView* stage, QWidget* dialog_owner,
-          const QString& app_folder, QObject* parent = nullptr);
+  RunHost(ProgramSource source, RunOutput* output, StageView* stage, QWidget* dialog_owner, const QString& app_folder,
+          QObject* parent = nullptr);
   ~RunHost() override;
 
   void set_runner(ProgramRunner runner) { runner_ = std::move(runner); }
@@ -169,8 +169,8 @@ class RunHost : public QObject, public StageState {
 
   bool running_ = false;
   int pending_runs_ = 0;  // run workers, as pending_workers() counts them
-  bool busy_ = false;  // as last announced
-  QString run_source_;  // the text of the last run started, for its report
+  bool busy_ = false;     // as last announced
+  QString run_source_;    // the text of the last run started, for its report
   std::shared_ptr<Session> session_;
   ButtonListPtr buttons_;
   EnvPtr env_;

@@ -8,11 +8,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "ui/theme.h"
 #include "stage/bot_button.h"
 #include "stage/drawing_plan.h"
 #include "stage/stage_canvas.h"
 #include "ui/palette.h"
+#include "ui/theme.h"
 
 namespace kiv::stage {
 
@@ -31,8 +31,8 @@ StageView::StageView(QWidget* parent) : QFrame(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(ui::plain_label(QStringLiteral("  🎯 舞台  (Scratch 坐标 x:-240~240, y:-180~180)"),
-                                     ui::color::dim, ui::color::bar, ui::ui_font(9), this));
+  layout->addWidget(ui::plain_label(QStringLiteral("  🎯 舞台  (Scratch 坐标 x:-240~240, y:-180~180)"), ui::color::dim,
+                                    ui::color::bar, ui::ui_font(9), this));
   canvas_ = new StageCanvas(this);
   layout->addWidget(canvas_, 1);
   canvas_->installEventFilter(this);
@@ -120,8 +120,9 @@ QPixmap StageView::picture(const QString& name, const QString& image_path) {
   const QString key = name + QLatin1Char('\n') + image_path;
   if (!reported_pictures_.contains(key)) {
     reported_pictures_.insert(key);
-    emit logRequested(QStringLiteral("[按钮 %1] 贴图加载失败，已回退为纯文字: %2\n  原因: %3").arg(name, image_path, e.error),
-                      ui::OutputStyle::Info);
+    emit logRequested(
+        QStringLiteral("[按钮 %1] 贴图加载失败，已回退为纯文字: %2\n  原因: %3").arg(name, image_path, e.error),
+        ui::OutputStyle::Info);
   }
   return e.pixmap;
 }

@@ -30,10 +30,7 @@ class UiPump : public QObject {
   std::shared_ptr<UiChannel::Queue> queue_;
 };
 
-UiChannel::UiChannel(QObject* receiver)
-    : queue_(std::make_shared<Queue>()) {
-  pump_ = new UiPump(receiver, queue_);
-}
+UiChannel::UiChannel(QObject* receiver) : queue_(std::make_shared<Queue>()) { pump_ = new UiPump(receiver, queue_); }
 
 bool UiChannel::post(std::function<void()> fn) {
   std::lock_guard<std::mutex> lock(m_);

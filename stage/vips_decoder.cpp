@@ -54,9 +54,9 @@ VImage to_rgba(VImage img) {
 VImage lanczos_to(VImage img, int side) {
   const bool alpha = img.bands() == 4;
   if (alpha) img = img.premultiply();
-  img = img.resize(static_cast<double>(side) / img.width(),
-                   VImage::option()->set("vscale", static_cast<double>(side) / img.height())->set("kernel",
-                                                                                            VIPS_KERNEL_LANCZOS3));
+  img = img.resize(
+      static_cast<double>(side) / img.width(),
+      VImage::option()->set("vscale", static_cast<double>(side) / img.height())->set("kernel", VIPS_KERNEL_LANCZOS3));
   if (alpha) img = img.unpremultiply();
   if (img.format() != VIPS_FORMAT_UCHAR) img = img.cast(VIPS_FORMAT_UCHAR);
   // The scale factors can round a side to one pixel more or less.
@@ -104,6 +104,6 @@ FittedPixels decode_fitted(const std::string& path, int side) {
 
 // The module's one entry point, looked up by name after loading.
 extern "C" __attribute__((visibility("default"))) void kiv_vips_decode_fitted(const char* path, int side,
-                                                                           kiv::stage::FittedPixels* out) {
+                                                                              kiv::stage::FittedPixels* out) {
   *out = kiv::stage::decode_fitted(path, side);
 }

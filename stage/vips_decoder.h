@@ -15,9 +15,9 @@ namespace kiv::stage {
 struct FittedPixels {
   int width = 0;
   int height = 0;
-  int bands = 0;                     // 1 grey, 3 RGB, 4 RGBA; 8 bits each
-  std::vector<unsigned char> data;   // rows packed, width * bands bytes each
-  std::string error_kind;            // empty on success
+  int bands = 0;                    // 1 grey, 3 RGB, 4 RGBA; 8 bits each
+  std::vector<unsigned char> data;  // rows packed, width * bands bytes each
+  std::string error_kind;           // empty on success
   std::string error_detail;
 };
 

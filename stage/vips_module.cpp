@@ -21,7 +21,8 @@ constexpr const char* BUILD_PATH = nullptr;
 // Without libvips the toolkit's own loader reads the pictures it can.
 DecodeFn load_module() {
   std::string failures;
-  return reinterpret_cast<DecodeFn>(load_module_entry(MODULE_NAME, BUILD_PATH, "kiv_vips_decode_fitted", false, failures));
+  return reinterpret_cast<DecodeFn>(
+      load_module_entry(MODULE_NAME, BUILD_PATH, "kiv_vips_decode_fitted", false, failures));
 }
 
 DecodeFn module_decoder() {

@@ -18,13 +18,13 @@ class QWidget;
 namespace kiv::ui {
 
 namespace color {
-inline const QColor window{0x1e, 0x1e, 0x1e};      // main area, columns, project panel
-inline const QColor bar{0x25, 0x25, 0x26};         // toolbar, headings, gutter
-inline const QColor text{0xd4, 0xd4, 0xd4};        // editor and output text
-inline const QColor dim{0x88, 0x88, 0x88};         // headings, file label
-inline const QColor output_bg{0x1a, 0x1a, 0x2e};   // output panel
-inline const QColor stage_bg{0x0e, 0x0e, 0x1a};    // stage canvas
-inline const QColor status_bg{0x00, 0x7a, 0xcc};   // status bar
+inline const QColor window{0x1e, 0x1e, 0x1e};     // main area, columns, project panel
+inline const QColor bar{0x25, 0x25, 0x26};        // toolbar, headings, gutter
+inline const QColor text{0xd4, 0xd4, 0xd4};       // editor and output text
+inline const QColor dim{0x88, 0x88, 0x88};        // headings, file label
+inline const QColor output_bg{0x1a, 0x1a, 0x2e};  // output panel
+inline const QColor stage_bg{0x0e, 0x0e, 0x1a};   // stage canvas
+inline const QColor status_bg{0x00, 0x7a, 0xcc};  // status bar
 }  // namespace color
 
 // "Consolas" at `points`, with the fallbacks above.

@@ -114,8 +114,10 @@ bool whole_arith(const Expr& e, const Env& env, int64_t& out) {
     const Expr::Term& t = e.terms[i];
     int64_t v;
     if (!whole_value(*t.operand, env, v)) return false;
-    if (i == 0 && t.op == 0) acc = v;
-    else if (!apply_whole(t.op, acc, v)) return false;
+    if (i == 0 && t.op == 0)
+      acc = v;
+    else if (!apply_whole(t.op, acc, v))
+      return false;
   }
   out = acc;
   return true;
@@ -143,8 +145,10 @@ const Value* evaluate_arith(const Expr& e, const Env& env, bool kivif, EvalSlot&
     if (!n) return nullptr;
     acc = apply(t.op, acc, *n, e);
   }
-  if (acc.whole) slot.owned = Value(acc.i);
-  else slot.owned = Value(acc.d);
+  if (acc.whole)
+    slot.owned = Value(acc.i);
+  else
+    slot.owned = Value(acc.d);
   return &*slot.owned;
 }
 

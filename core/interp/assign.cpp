@@ -18,11 +18,8 @@ Message list_value(const AssignPlan& a, const std::string& target, const Env& en
   std::optional<Value> copy;
   for (const ItemPlan& item : a.items) {
     switch (item.kind) {
-      case ItemPlan::Kind::Empty:
-        return "列表 '" + target + "' 里有空元素，请检查逗号";
-      case ItemPlan::Kind::Literal:
-        items.push_back(item.value);
-        break;
+      case ItemPlan::Kind::Empty: return "列表 '" + target + "' 里有空元素，请检查逗号";
+      case ItemPlan::Kind::Literal: items.push_back(item.value); break;
       case ItemPlan::Kind::Variable: {
         const Value* v = env.read(item.name, copy);
         if (!v) return "列表元素 '" + *item.name + "' 不是数字也不是已定义的变量";
@@ -58,8 +55,10 @@ Message assign_arith(const AssignPlan& a, Sym target, Env& env) {
   EvalSlot slot;
   const Value* v = evaluate_compound(*a.arith, env, false, slot);
   if (!v) return std::move(slot.message);
-  if (v->is_int()) env.set_whole(target, v->as_int());
-  else env.set(target, slot.take(v));
+  if (v->is_int())
+    env.set_whole(target, v->as_int());
+  else
+    env.set(target, slot.take(v));
   return std::nullopt;
 }
 
@@ -83,11 +82,8 @@ Message exec_assign(const Node& node, Env& env) {
       env.set(plan.name, std::move(list));
       return std::nullopt;
     }
-    case AssignPlan::Form::Literal:
-      env.set(plan.name, a.literal);
-      return std::nullopt;
-    case AssignPlan::Form::Arith:
-      return assign_arith(a, plan.name, env);
+    case AssignPlan::Form::Literal: env.set(plan.name, a.literal); return std::nullopt;
+    case AssignPlan::Form::Arith: return assign_arith(a, plan.name, env);
     case AssignPlan::Form::Entry: {
       std::optional<Value> copy;
       const Value* v = env.read(a.entry, copy);

@@ -40,7 +40,8 @@ bool plain_equal(const Value& a, const Value& b, int depth) {
 bool text_equals(const std::string& t, const Value& other) {
   const std::optional<double> n = read_number(t);
   if (!n) return false;
-  if (!other.is_number()) throw RuntimeFailure("无法把" + std::string(other.is_list() ? "列表" : "这个值") + "当作数字比较");
+  if (!other.is_number())
+    throw RuntimeFailure("无法把" + std::string(other.is_list() ? "列表" : "这个值") + "当作数字比较");
   return *n == other.to_double();
 }
 

@@ -12,8 +12,10 @@ std::optional<std::string> join_concat(const std::vector<PartPlan>& parts, const
     }
     const Value* v = env.read(p.name, copy);
     if (!v) return p.text;
-    if (v->is_text()) out += v->text();
-    else append_display_form(out, *v);
+    if (v->is_text())
+      out += v->text();
+    else
+      append_display_form(out, *v);
   }
   return std::nullopt;
 }

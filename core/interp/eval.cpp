@@ -71,8 +71,8 @@ const Value* ordering(const Expr& e, const Env& env, bool kivif, EvalSlot& slot)
   const std::optional<double> a = numeric_value(*left), b = numeric_value(*right);
   const std::string left_name = e.name ? *e.name : std::string(text::trim(e.left->text()));
   if (!a || !b)
-    return fail(slot, "比较 " + e.text + " 需要数字（当前 " + left_name + "=" + literal_form(*left) + ", 右=" +
-                          literal_form(*right) + "）");
+    return fail(slot, "比较 " + e.text + " 需要数字（当前 " + left_name + "=" + literal_form(*left) +
+                          ", 右=" + literal_form(*right) + "）");
   return flag(ordered<double>(*a, e.order, *b));
 }
 
@@ -80,37 +80,24 @@ const Value* ordering(const Expr& e, const Env& env, bool kivif, EvalSlot& slot)
 
 const Value* evaluate_compound(const Expr& e, const Env& env, bool kivif, EvalSlot& slot) {
   switch (e.op) {
-    case Expr::Op::Const:
-      return &e.value;
+    case Expr::Op::Const: return &e.value;
     case Expr::Op::Var:
       if (const Value* v = env.read(e.name, slot.owned)) return v;
       return fail(slot, msg::undefined_variable(*e.name));
-    case Expr::Op::Coord:
-      return coord_read(e, env, slot);
-    case Expr::Op::Fail:
-      return fail(slot, e.text);
-    case Expr::Op::Logic:
-      check_stack();
-      return logic(e, env, kivif, slot);
-    case Expr::Op::Compare:
-      check_stack();
-      return compare(e, env, kivif, slot);
-    case Expr::Op::Ordering:
-      check_stack();
-      return ordering(e, env, kivif, slot);
-    case Expr::Op::Arith:
-      check_stack();
-      return evaluate_arith(e, env, kivif, slot);
-    case Expr::Op::TooDeep:
-      break;
+    case Expr::Op::Coord: return coord_read(e, env, slot);
+    case Expr::Op::Fail: return fail(slot, e.text);
+    case Expr::Op::Logic: check_stack(); return logic(e, env, kivif, slot);
+    case Expr::Op::Compare: check_stack(); return compare(e, env, kivif, slot);
+    case Expr::Op::Ordering: check_stack(); return ordering(e, env, kivif, slot);
+    case Expr::Op::Arith: check_stack(); return evaluate_arith(e, env, kivif, slot);
+    case Expr::Op::TooDeep: break;
   }
   throw RuntimeFailure("表达式嵌套太深（超过 " + std::to_string(kMaxExprDepth) + " 层）");
 }
 
 int direct_truth(const Expr& e, const Env& env, bool kivif) {
   switch (e.op) {
-    case Expr::Op::Const:
-      return truthy(e.value);
+    case Expr::Op::Const: return truthy(e.value);
     case Expr::Op::Var: {
       const Value* v = env.vars().find(e.name);
       return v ? truthy(*v) : -1;
@@ -140,8 +127,7 @@ int direct_truth(const Expr& e, const Env& env, bool kivif) {
       if (!exact_in_decimal(a) || !exact_in_decimal(b)) return -1;
       return ordered<int64_t>(a, e.order, b);
     }
-    default:
-      return -1;
+    default: return -1;
   }
 }
 

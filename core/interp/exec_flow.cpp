@@ -101,9 +101,12 @@ class Rebinder {
  private:
   // A whole number, the usual argument, goes back in place.
   [[gnu::always_inline]] void restore(SavedParam& saved) {
-    if (!saved.old) env_.erase(saved.name);
-    else if (saved.old->is_int()) env_.set_whole(saved.name, saved.old->as_int());
-    else env_.set(saved.name, std::move(*saved.old));
+    if (!saved.old)
+      env_.erase(saved.name);
+    else if (saved.old->is_int())
+      env_.set_whole(saved.name, saved.old->as_int());
+    else
+      env_.set(saved.name, std::move(*saved.old));
   }
 
   Env& env_;
@@ -210,7 +213,8 @@ Message exec_func_call(const Node& n, ExecCtx& ctx) {
   for (const ArgPlan& arg : call.args) {
     if (!has_parameter(known, arg.name)) [[unlikely]] {
       bound.keep();
-      return err(ERR_ARG, "函数 '" + name + "' 没有参数 '" + arg.param + "'（可用参数: " + params_text(def->params) + "）");
+      return err(ERR_ARG,
+                 "函数 '" + name + "' 没有参数 '" + arg.param + "'（可用参数: " + params_text(def->params) + "）");
     }
     if (const Value* v = direct_ref(arg.expr->get(), *ctx.env)) {
       bound.bind_copy(arg.name, *v);

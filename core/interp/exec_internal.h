@@ -51,10 +51,10 @@ struct ExecCtx {
   PopupListPtr popups;
   RunControl* control;  // never null
   int call_depth = 0;
-  int failure_line = -1;  // of the statement whose message or failure ends the run, once known
+  int failure_line = -1;                 // of the statement whose message or failure ends the run, once known
   std::vector<SavedParam> saved_params;  // of the calls in progress, innermost last
   LastCall last_call;
-  std::optional<PendingGlide> glide;     // set by a smooth move, taken by the wait after it
+  std::optional<PendingGlide> glide;  // set by a smooth move, taken by the wait after it
 };
 
 // The statement loop and the statements of nearly every loop are kept

@@ -129,8 +129,10 @@ void report_library_changes(ExecCtx& ctx, size_t moves_before) {
       rec = find_button(*ctx.registry, m.name);
     }
     if (!rec) continue;
-    if (m.duration) ctx.glide = PendingGlide{std::move(rec), m.x, m.y};
-    else glide_at_once(rec, m.x, m.y, ctx);
+    if (m.duration)
+      ctx.glide = PendingGlide{std::move(rec), m.x, m.y};
+    else
+      glide_at_once(rec, m.x, m.y, ctx);
   }
 }
 
@@ -165,8 +167,10 @@ Message exec_die_pop(ExecCtx& ctx) {
 Message exec_music(const Node& n, ExecCtx& ctx) {
   const std::string action = n.action.value_or("play");
   MusicData data;
-  if (action == "play") data.file = n.file.value_or("");
-  else if (action == "volume" || action == "speed") data.value = n.value.value_or(Value(int64_t{0}));
+  if (action == "play")
+    data.file = n.file.value_or("");
+  else if (action == "volume" || action == "speed")
+    data.value = n.value.value_or(Value(int64_t{0}));
   const Env& env = *ctx.env;
   if (env.callbacks.music) {
     try {
@@ -175,8 +179,10 @@ Message exec_music(const Node& n, ExecCtx& ctx) {
     }
     return std::nullopt;
   }
-  if (action == "play") emit_output("[音乐] 播放 " + *data.file + "（CLI 无音频）", std::nullopt, env, *ctx.output);
-  else if (action == "die") emit_output("[音乐] 暂停", std::nullopt, env, *ctx.output);
+  if (action == "play")
+    emit_output("[音乐] 播放 " + *data.file + "（CLI 无音频）", std::nullopt, env, *ctx.output);
+  else if (action == "die")
+    emit_output("[音乐] 暂停", std::nullopt, env, *ctx.output);
   return std::nullopt;
 }
 

@@ -23,10 +23,9 @@ struct RuntimeFailure : std::runtime_error {
 using Message = std::optional<std::string>;
 
 // Returns the message of a step that failed.
-#define KIV_TRY(expr)                  \
-  do {                                 \
-    if (::kiv::Message m_ = (expr))    \
-      return m_;                       \
+#define KIV_TRY(expr)                          \
+  do {                                         \
+    if (::kiv::Message m_ = (expr)) return m_; \
   } while (0)
 
 namespace detail {

@@ -11,7 +11,8 @@ namespace {
 std::vector<PartPlan> plan_concat(const Concat& parts) {
   std::vector<PartPlan> out;
   out.reserve(parts.size());
-  for (const ConcatPart& p : parts) out.push_back(p.is_ref ? PartPlan{p.text, intern(p.text)} : PartPlan{p.text, nullptr});
+  for (const ConcatPart& p : parts)
+    out.push_back(p.is_ref ? PartPlan{p.text, intern(p.text)} : PartPlan{p.text, nullptr});
   return out;
 }
 
@@ -45,7 +46,9 @@ AssignPlan plan_assign(const Node& node, Sym target) {
     p.parts = plan_concat(*node.concat);
     return p;
   }
-  const std::string v = !node.value ? std::string() : node.value->is_text() ? node.value->text() : display_form(*node.value);
+  const std::string v = !node.value             ? std::string()
+                        : node.value->is_text() ? node.value->text()
+                                                : display_form(*node.value);
   if (v.size() >= 2 && v.front() == '[' && v.back() == ']') {
     p.form = AssignPlan::Form::List;
     p.items = plan_list_items(v);
@@ -111,11 +114,8 @@ std::shared_ptr<const NodePlan> build_plan(const Node& node) {
       p->hi = intern(node.hi.value_or(""));
       [[fallthrough]];
     case Kind::INPUT:
-    case Kind::KEY_READ:
-      p->name = intern(node.name.value_or(""));
-      break;
-    default:
-      break;
+    case Kind::KEY_READ: p->name = intern(node.name.value_or("")); break;
+    default: break;
   }
   return p;
 }

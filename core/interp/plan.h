@@ -62,15 +62,15 @@ inline constexpr int kMaxExprDepth = 400;
 
 struct Expr {
   enum class Op {
-    Const,    // a quoted or number literal: `value`
-    Var,      // a name: `name`
-    Coord,    // x(NAME) / y(NAME): `x_axis`, `object`; `text` is the trimmed expression
-    Fail,     // a fixed message: `text`
-    Logic,    // `is_or`, `left`, `right`; `off` when the switch is off
-    Compare,  // = or != (`negate`): `left`, `right`
-    Ordering, // NAME >= ... : `name` (or a computed `left`), `order`, `right`; `text` is the expression as passed in
-    TooDeep,  // nested beyond kMaxExprDepth
-    Arith,    // `terms` folded left to right; `text` is the trimmed expression
+    Const,     // a quoted or number literal: `value`
+    Var,       // a name: `name`
+    Coord,     // x(NAME) / y(NAME): `x_axis`, `object`; `text` is the trimmed expression
+    Fail,      // a fixed message: `text`
+    Logic,     // `is_or`, `left`, `right`; `off` when the switch is off
+    Compare,   // = or != (`negate`): `left`, `right`
+    Ordering,  // NAME >= ... : `name` (or a computed `left`), `order`, `right`; `text` is the expression as passed in
+    TooDeep,   // nested beyond kMaxExprDepth
+    Arith,     // `terms` folded left to right; `text` is the trimmed expression
   };
   // One step of a sum or product: `op` ('+', '-', '*' or '/') applied to the
   // result so far and `operand`. The first term's op is 0 (it is the start),
@@ -124,12 +124,12 @@ struct ItemPlan {
 struct AssignPlan {
   enum class Form { Concat, List, Literal, Arith, Entry };
   Form form = Form::Entry;
-  std::vector<PartPlan> parts;  // Concat
-  std::vector<ItemPlan> items;  // List
-  Value literal;                // Literal
+  std::vector<PartPlan> parts;        // Concat
+  std::vector<ItemPlan> items;        // List
+  Value literal;                      // Literal
   std::unique_ptr<const Expr> arith;  // Arith
   QuickSum quick;                     // Arith: its quick shape, if it has one
-  Sym entry = nullptr;          // Entry: the whole right-hand side as a name
+  Sym entry = nullptr;                // Entry: the whole right-hand side as a name
 };
 
 struct ArgPlan {
@@ -139,14 +139,14 @@ struct ArgPlan {
 };
 
 struct NodePlan {
-  SubExprPtr expr;               // IF, FOR_C: condition; FOR_N: count_ref
-  QuickCond quick;               // IF, FOR_C: the condition's quick shape, if it has one
-  AssignPlan assign;             // ASSIGN
-  Sym name = nullptr;            // ASSIGN, INPUT, KEY_READ, BM_RAND: the variable written; FUNC_*: the function
-  Sym ref = nullptr;             // PRINT, PRINT_C
-  std::vector<PartPlan> concat;  // PRINT, PRINT_C
-  std::vector<ArgPlan> args;     // FUNC_CALL
-  std::vector<Sym> params;       // FUNC_DEF
+  SubExprPtr expr;                 // IF, FOR_C: condition; FOR_N: count_ref
+  QuickCond quick;                 // IF, FOR_C: the condition's quick shape, if it has one
+  AssignPlan assign;               // ASSIGN
+  Sym name = nullptr;              // ASSIGN, INPUT, KEY_READ, BM_RAND: the variable written; FUNC_*: the function
+  Sym ref = nullptr;               // PRINT, PRINT_C
+  std::vector<PartPlan> concat;    // PRINT, PRINT_C
+  std::vector<ArgPlan> args;       // FUNC_CALL
+  std::vector<Sym> params;         // FUNC_DEF
   Sym lo = nullptr, hi = nullptr;  // BM_RAND bounds read as variables
 };
 

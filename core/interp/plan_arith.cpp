@@ -55,8 +55,8 @@ bool tokenize(std::string_view s, std::vector<Token>& out) {
     } else {
       size_t end = i;
       while (end < s.size() && !ends_atom(s[end])) ++end;
-      if (end + 1 < s.size() && (s[end] == '+' || s[end] == '-') && std::isdigit(static_cast<unsigned char>(s[end + 1])) &&
-          awaits_exponent_sign(s.substr(i, end - i))) {
+      if (end + 1 < s.size() && (s[end] == '+' || s[end] == '-') &&
+          std::isdigit(static_cast<unsigned char>(s[end + 1])) && awaits_exponent_sign(s.substr(i, end - i))) {
         end += 1;
         while (end < s.size() && !ends_atom(s[end])) ++end;
       }

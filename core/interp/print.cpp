@@ -1,8 +1,8 @@
 // Printing: PRINT and PRINT_C in their four forms.
 #include "core/interp/plan.h"
 #include "core/interp/statements.h"
-#include "core/model/errors.h"
 #include "core/model/colors.h"
+#include "core/model/errors.h"
 #include "core/model/messages.h"
 
 namespace kiv {
@@ -22,7 +22,8 @@ Message print_element(const std::string& ref, int64_t k, const Value& v, std::st
   const List& items = items_of(v);
   const auto n = static_cast<int64_t>(items.size());
   if (k >= n)
-    return err(ERR_ENTITY, "列表 '" + ref + "' 没有第 " + std::to_string(k) + " 个元素（范围 0~" + std::to_string(n - 1) + "）");
+    return err(ERR_ENTITY,
+               "列表 '" + ref + "' 没有第 " + std::to_string(k) + " 个元素（范围 0~" + std::to_string(n - 1) + "）");
   // The grammar only gives k >= 0; a library's negative index counts from the end.
   const int64_t i = k < 0 ? k + n : k;
   if (i < 0) throw RuntimeFailure("列表下标 " + std::to_string(k) + " 超出范围");

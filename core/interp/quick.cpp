@@ -12,9 +12,12 @@ void name_operand(Sym name, QuickOperand& out) {
 }
 
 bool operand_of(const Expr& e, QuickOperand& out) {
-  if (e.op == Expr::Op::Const) out.literal = &e.value;
-  else if (e.op == Expr::Op::Var) name_operand(e.name, out);
-  else return false;
+  if (e.op == Expr::Op::Const)
+    out.literal = &e.value;
+  else if (e.op == Expr::Op::Var)
+    name_operand(e.name, out);
+  else
+    return false;
   return true;
 }
 

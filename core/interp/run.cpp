@@ -12,8 +12,9 @@
 namespace kiv {
 
 RunResult empty_run_result() {
-  return RunResult{std::make_shared<OutputList>(), {}, std::make_shared<ButtonList>(), std::make_shared<Env>(),
-                   std::make_shared<MoveList>(), std::make_shared<PopupList>()};
+  return RunResult{std::make_shared<OutputList>(), {},
+                   std::make_shared<ButtonList>(), std::make_shared<Env>(),
+                   std::make_shared<MoveList>(),   std::make_shared<PopupList>()};
 }
 
 Diagnostic runtime_failure_diagnostic(std::string_view what) { return {-1, msg::runtime_error(what)}; }

@@ -44,9 +44,8 @@ void run_program(std::string_view source, const RunExtras& extras, RunControl& c
     r.env->button_list = r.buttons;
     started(r);
     int line = -1;
-    Message m = guarded([&] {
-      return run_nodes(*p.nodes, r.env, r.output, r.buttons, r.buttons, r.moves, r.popups, &control, &line);
-    });
+    Message m = guarded(
+        [&] { return run_nodes(*p.nodes, r.env, r.output, r.buttons, r.buttons, r.moves, r.popups, &control, &line); });
     if (!m) return;
     r.errors.push_back({-1, std::move(*m)});
     if (line > 0) r.failure_line = line;
@@ -111,9 +110,7 @@ NodeListPtr click_body(const Env& env, const ButtonList& buttons, std::string_vi
 
 }  // namespace
 
-bool Session::has_click_handler(std::string_view name) const {
-  return click_body(*env(), *buttons(), name) != nullptr;
-}
+bool Session::has_click_handler(std::string_view name) const { return click_body(*env(), *buttons(), name) != nullptr; }
 
 HandlerOutcome Session::click(std::string_view name) {
   const ButtonListPtr kept = buttons();

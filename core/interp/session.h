@@ -28,10 +28,10 @@ namespace kiv {
 
 // How a click or touch handler ended.
 struct HandlerOutcome {
-  bool no_handler = false;  // no record of that name, or its handler is empty
-  bool stopped = false;     // the session was cancelled while it ran
-  OutputListPtr output;     // what it printed
-  MoveListPtr moves;        // the moves it recorded (clicks only)
+  bool no_handler = false;           // no record of that name, or its handler is empty
+  bool stopped = false;              // the session was cancelled while it ran
+  OutputListPtr output;              // what it printed
+  MoveListPtr moves;                 // the moves it recorded (clicks only)
   std::optional<std::string> error;  // the message that ended it
   // With `error`: the line of the handler's statement that failed.
   std::optional<int> failure_line = std::nullopt;

@@ -16,12 +16,12 @@
 namespace kiv::lessons {
 
 enum class CheckKind {
-  OutputHas,    // 输出有: TEXT      some printed line holds TEXT
-  OutputIs,     // 输出是: A | B     the printed lines, exactly and in order
-  Variable,     // 变量 NAME = VALUE the variable after the run, as the variables tab and print(str NAME) show it
-  OnStage,      // 舞台上有: NAME    a visible stage object of that name
-  NoErrors,     // 没有错误          the run ends without a diagnostic
-  Uses,         // 用到: TEXT        the program's text holds TEXT
+  OutputHas,  // 输出有: TEXT      some printed line holds TEXT
+  OutputIs,   // 输出是: A | B     the printed lines, exactly and in order
+  Variable,   // 变量 NAME = VALUE the variable after the run, as the variables tab and print(str NAME) show it
+  OnStage,    // 舞台上有: NAME    a visible stage object of that name
+  NoErrors,   // 没有错误          the run ends without a diagnostic
+  Uses,       // 用到: TEXT        the program's text holds TEXT
 };
 
 struct Check {

@@ -24,17 +24,14 @@ std::string compare_lines(const std::vector<std::string>& got, const std::vector
 // Empty when the check passes; otherwise why not.
 std::string judge(const Check& c, const CheckedRun& run, std::string_view source) {
   switch (c.kind) {
-    case CheckKind::Uses:
-      return source.find(c.value) != std::string_view::npos ? "" : "程序里还没有用到 " + c.value;
-    case CheckKind::NoErrors:
-      return run.error ? "程序出错了：" + *run.error : "";
+    case CheckKind::Uses: return source.find(c.value) != std::string_view::npos ? "" : "程序里还没有用到 " + c.value;
+    case CheckKind::NoErrors: return run.error ? "程序出错了：" + *run.error : "";
     case CheckKind::OutputHas: {
       const bool found = std::any_of(run.lines.begin(), run.lines.end(),
                                      [&](const std::string& l) { return l.find(c.value) != std::string::npos; });
       return found ? "" : "还没有打印出 " + c.value;
     }
-    case CheckKind::OutputIs:
-      return compare_lines(run.lines, c.lines);
+    case CheckKind::OutputIs: return compare_lines(run.lines, c.lines);
     case CheckKind::Variable: {
       auto it = run.variables.find(c.name);
       if (it == run.variables.end()) return "还没有变量 " + c.name;

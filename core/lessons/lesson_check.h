@@ -19,7 +19,7 @@ inline constexpr std::chrono::milliseconds kCheckTimeLimit{10'000};
 inline constexpr const char* TOO_SLOW = "运行太久了";
 
 struct CheckOutcome {
-  std::string check;   // the bullet as the lesson writes it
+  std::string check;  // the bullet as the lesson writes it
   bool passed = false;
   std::string detail;  // why it failed, in the child's words; empty when passed
 };

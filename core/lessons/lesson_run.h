@@ -19,7 +19,7 @@ namespace kiv::lessons {
 struct CheckedRun {
   bool too_slow = false;  // the time limit (or a stop) ended it
   std::vector<std::string> lines;
-  std::optional<std::string> error;  // "[第 N 行] ..." of the first diagnostic
+  std::optional<std::string> error;              // "[第 N 行] ..." of the first diagnostic
   std::map<std::string, std::string> variables;  // display forms
   std::set<std::string> shown_objects;           // visible at the end
   std::set<std::string> hidden_objects;

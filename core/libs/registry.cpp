@@ -1,6 +1,5 @@
 #include "core/libs/registry.h"
 
-
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -20,9 +19,7 @@ struct Registry {
   std::recursive_mutex mu;
   std::map<std::string, LibEntryPtr> libs;
   PluginLoader loader;
-  Registry() {
-    libs["xym"] = std::make_shared<const LibEntry>(LibEntry{xym_parse_line, xym_execute, nullptr});
-  }
+  Registry() { libs["xym"] = std::make_shared<const LibEntry>(LibEntry{xym_parse_line, xym_execute, nullptr}); }
 };
 
 Registry& registry() {
@@ -89,7 +86,8 @@ bool load_lib(std::string_view name_in) {
 }
 
 NodePtr node_from_record(const LibRecord& rec, int line, std::string_view lib_name) {
-  if (rec.has_lib_key) throw ParseFailure("library '" + std::string(lib_name) + "' returned a record with its own 'lib' key");
+  if (rec.has_lib_key)
+    throw ParseFailure("library '" + std::string(lib_name) + "' returned a record with its own 'lib' key");
   auto node = std::make_shared<Node>(rec.type, rec.line.value_or(line));
   for (const auto& [k, v] : rec.fields) set_field(*node, k, v);
   node->lib = std::string(lib_name);

@@ -42,9 +42,9 @@ struct LibAnswer {
 using LibParser = std::function<LibAnswer(const std::string& content, int line, bool sm_imported)>;
 // Returns a message that ends the run, or nothing. `output` is null for the
 // executor of a library named "move", which takes four arguments.
-using LibExecutor = std::function<std::optional<std::string>(const NodePtr& node, const EnvPtr& env,
-                                                             const ButtonListPtr& registry, const MoveListPtr& moves,
-                                                             const OutputListPtr& output)>;
+using LibExecutor =
+    std::function<std::optional<std::string>(const NodePtr& node, const EnvPtr& env, const ButtonListPtr& registry,
+                                             const MoveListPtr& moves, const OutputListPtr& output)>;
 
 struct LibEntry {
   LibParser parser;
@@ -59,7 +59,8 @@ struct ParseFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-void register_lib(std::string_view name, LibParser parser, LibExecutor executor, std::shared_ptr<void> module = nullptr);
+void register_lib(std::string_view name, LibParser parser, LibExecutor executor,
+                  std::shared_ptr<void> module = nullptr);
 LibEntryPtr get_lib(std::string_view name);
 bool load_lib(std::string_view name);
 

@@ -21,7 +21,8 @@ LibAnswer xym_parse_line(const std::string& content, int line, bool) {
     rec.fields = {{"name", Value(m.str(1))}, {"axis", Value(m.str(2))}, {"delta", Value(delta)}};
     return {rec, std::nullopt};
   }
-  if (c.substr(0, 5) == "/xym/") return {std::nullopt, "坐标移动写法: /xym/名字/x+100 或 /xym/名字/y-50（x/y 后跟 +/-数字）"};
+  if (c.substr(0, 5) == "/xym/")
+    return {std::nullopt, "坐标移动写法: /xym/名字/x+100 或 /xym/名字/y-50（x/y 后跟 +/-数字）"};
   return {};
 }
 

@@ -8,7 +8,9 @@ namespace {
 
 std::string line_prefix(int line) { return "[第 " + std::to_string(line) + " 行] "; }
 
-std::string_view without_final_point(std::string_view en) { return en.ends_with('.') ? en.substr(0, en.size() - 1) : en; }
+std::string_view without_final_point(std::string_view en) {
+  return en.ends_with('.') ? en.substr(0, en.size() - 1) : en;
+}
 
 }  // namespace
 

@@ -42,12 +42,12 @@ struct MusicData {
 // The host's callbacks. An empty function is an absent entry; the interpreter
 // then uses its console fallback.
 struct HostCallbacks {
-  std::function<void(const std::string& text, std::optional<int> color)> print;  // _print_cb
-  std::function<std::string(const std::string& prompt)> input;                   // _input_cb
-  std::function<void()> key_start;                                                // _key_start_cb
-  std::function<void()> key_stop;                                                 // _key_stop_cb
-  std::function<std::string()> key_read;                                          // _key_read_cb
-  std::function<void(const std::string& action, const MusicData& data)> music;   // _music_cb
+  std::function<void(const std::string& text, std::optional<int> color)> print;       // _print_cb
+  std::function<std::string(const std::string& prompt)> input;                        // _input_cb
+  std::function<void()> key_start;                                                    // _key_start_cb
+  std::function<void()> key_stop;                                                     // _key_stop_cb
+  std::function<std::string()> key_read;                                              // _key_read_cb
+  std::function<void(const std::string& action, const MusicData& data)> music;        // _music_cb
   std::function<void(const std::string& text, const std::string& keysym)> key_press;  // _key_press_cb (host only)
   // A host that plays the stage live; without it the run's lists are all.
   StageEventSink stage;
@@ -79,16 +79,22 @@ class VarTable {
   // unbound).
   void exchange(Sym name, Value&& v, std::optional<Value>& old) {
     Slot& s = slot(name);
-    if (s.bound) old.emplace(std::move(s.value));
-    else bind(s, name);
+    if (s.bound)
+      old.emplace(std::move(s.value));
+    else
+      bind(s, name);
     s.value = std::move(v);
   }
   void exchange_whole(Sym name, int64_t v, std::optional<Value>& old) {
     Slot& s = slot(name);
-    if (s.bound) old.emplace(std::move(s.value));
-    else bind(s, name);
-    if (int64_t* whole = std::get_if<int64_t>(&s.value.v)) *whole = v;
-    else s.value = Value(v);
+    if (s.bound)
+      old.emplace(std::move(s.value));
+    else
+      bind(s, name);
+    if (int64_t* whole = std::get_if<int64_t>(&s.value.v))
+      *whole = v;
+    else
+      s.value = Value(v);
   }
   bool erase(Sym name) {
     const uint32_t i = sym_index(name);
@@ -236,10 +242,10 @@ class Env {
 
   // Internal entries.
   HostCallbacks callbacks;
-  ButtonListPtr button_list;  // _button_list (null: absent)
-  FuncTablePtr func_table;    // _func_table (null: absent)
-  bool xym = false;           // _xym
-  bool kivif = false;         // _kivif
+  ButtonListPtr button_list;           // _button_list (null: absent)
+  FuncTablePtr func_table;             // _func_table (null: absent)
+  bool xym = false;                    // _xym
+  bool kivif = false;                  // _kivif
   std::optional<bool> key_open;        // _key_open
   std::optional<std::string> key_buf;  // _key_buf
 

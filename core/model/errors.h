@@ -57,8 +57,10 @@ struct Hint {
 
 // Every pair, for reading a message back into its parts.
 inline constexpr const ErrPair* ERR_PAIRS[] = {
+    // clang-format off
     &ERR_GENESIS, &ERR_IDENTITY, &ERR_DOPPELGANGER, &ERR_SYNTAX, &ERR_TYPE,  &ERR_LOOP,       &ERR_BRACKET, &ERR_TARGET,
     &ERR_ENTITY,  &ERR_CASE,     &ERR_GHOST,        &ERR_LIB,    &ERR_INDENT, &ERR_DEPRECATED, &ERR_ARG,     &ERR_SIGNAL,
+    // clang-format on
 };
 
 }  // namespace kiv

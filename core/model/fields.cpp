@@ -102,15 +102,17 @@ bool member_set(const Node& n, const FieldDesc& d) {
 void set_field(Node& n, std::string_view name, const Value& v) {
   const FieldDesc* d = find_field(n.kind, name);
   const bool exact = d && std::visit([&](auto m) { return store(n.*m, v, *d); }, d->member);
-  if (exact) drop_kept_value(n, name);
-  else n.extra.insert_or_assign(std::string(name), v);
+  if (exact)
+    drop_kept_value(n, name);
+  else
+    n.extra.insert_or_assign(std::string(name), v);
 }
 
 bool set_field(Node& n, std::string_view name, NodeListPtr list) {
   const FieldDesc* d = find_field(n.kind, name);
   const auto* member = d ? std::get_if<NodeListPtr Node::*>(&d->member) : nullptr;
   if (!member || !list) return false;
-  n.**member = std::move(list);
+  n.** member = std::move(list);
   drop_kept_value(n, name);
   return true;
 }

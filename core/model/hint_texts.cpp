@@ -38,9 +38,7 @@ std::string misspelt_function(std::string_view written, std::string_view defined
   return "没有叫 " + s(written) + " 的函数，是不是想写 " + s(defined) + "？";
 }
 
-std::string bare_word_is_text(std::string_view word) {
-  return s(word) + " 是一段文字吧？文字要加上引号";
-}
+std::string bare_word_is_text(std::string_view word) { return s(word) + " 是一段文字吧？文字要加上引号"; }
 
 std::string with_fix(std::string_view reasons, std::string_view fixed) {
   const bool asks = reasons.ends_with("？");

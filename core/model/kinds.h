@@ -8,17 +8,20 @@
 
 namespace kiv {
 
+// One kind per cell, in rows; the formatter would fold them into a staircase.
+// clang-format off
 #define KIV_NODE_KINDS(X)                                                                                  \
   X(ASSIGN) X(PRINT) X(PRINT_C) X(IF) X(ELSE) X(FOR_N) X(FOR_C) X(BUTTON) X(ITEM) X(HIDE) X(SHOW) X(MOVE) \
   X(MUSIC) X(IMPORT_SM) X(IMPORT_LIB) X(IMPORT_KIVIF) X(IMPORT_KIVKEY) X(IMPORT_BOTLIGHT) X(IMPORT_POP)    \
   X(IMPORT_BM) X(BOTLIGHT) X(WAIT) X(FUNC_DEF) X(FUNC_CALL) X(POPUP) X(DIE_POP) X(BM_RAND) X(TOUCH)        \
   X(INPUT) X(OPEN_KEY) X(KEY_READ) X(DIE_KEY) X(MULTI) X(XY_MOVE) X(LIB_NODE) X(BLOCK)
+// clang-format on
 
 enum class Kind : unsigned char {
 #define KIV_ENUM(k) k,
   KIV_NODE_KINDS(KIV_ENUM)
 #undef KIV_ENUM
-  Other
+      Other
 };
 
 // The text constant of a built-in kind ("" for Kind::Other).

@@ -80,9 +80,9 @@ std::string unrecognised_button_text(std::string_view text);
 // The statement as written, then the form it should have: "{text}（正确写法: {form}）".
 std::string usage_hint(std::string_view text, std::string_view form);
 inline constexpr char ELSE_WITHOUT_IF[] = "else 没有对应的 if";
-std::string popup_unpaired();      // a {pop} line without a closing one
-std::string popup_without_end();   // a {pop} block statement without its closing marker
-std::string random_form();         // bm/ without a variable
+std::string popup_unpaired();     // a {pop} line without a closing one
+std::string popup_without_end();  // a {pop} block statement without its closing marker
+std::string random_form();        // bm/ without a variable
 std::string random_range_not_number();
 std::string unrecognised_in_body(std::string_view statement);
 std::string unrecognised_in_touch(std::string_view statement);

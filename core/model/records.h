@@ -143,6 +143,7 @@ using PopupListPtr = std::shared_ptr<PopupList>;
 
 // The 16 names an assignment may not target, compared without regard to case.
 inline constexpr std::array<std::string_view, 16> RESERVED_NAMES = {
-    "x", "y", "xy", "if", "else", "for", "def", "die", "key", "open", "wait", "break", "input", "print", "import", "return"};
+    "x",   "y",    "xy",   "if",    "else",  "for",   "def",    "die",
+    "key", "open", "wait", "break", "input", "print", "import", "return"};
 
 }  // namespace kiv

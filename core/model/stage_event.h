@@ -85,9 +85,8 @@ struct Refresh {
 
 }  // namespace stage_event
 
-using StageEvent = std::variant<stage_event::Declare, stage_event::Place, stage_event::Glide,
-                                stage_event::Visibility, stage_event::Variable, stage_event::Popup,
-                                stage_event::Refresh>;
+using StageEvent = std::variant<stage_event::Declare, stage_event::Place, stage_event::Glide, stage_event::Visibility,
+                                stage_event::Variable, stage_event::Popup, stage_event::Refresh>;
 
 // Where a live host takes the events: called on the worker that ran the
 // statement, which must not be held up (post, never paint).

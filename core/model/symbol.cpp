@@ -9,7 +9,7 @@ namespace kiv {
 namespace {
 struct Table {
   std::mutex mu;
-  std::deque<InternedName> names;  // element addresses are stable
+  std::deque<InternedName> names;                     // element addresses are stable
   std::unordered_map<std::string_view, Sym> by_text;  // keys point into `names`
 };
 Table& table() {

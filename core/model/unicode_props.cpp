@@ -28,8 +28,8 @@ class PropertyPattern {
   bool holds(const std::string& utf8) const {
     if (!code_) return false;
     pcre2_match_data* md = pcre2_match_data_create(1, nullptr);
-    const int rc = pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(utf8.data()), utf8.size(), 0, PCRE2_NO_UTF_CHECK,
-                               md, nullptr);
+    const int rc =
+        pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(utf8.data()), utf8.size(), 0, PCRE2_NO_UTF_CHECK, md, nullptr);
     pcre2_match_data_free(md);
     return rc > 0;
   }

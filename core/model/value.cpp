@@ -163,22 +163,29 @@ void append_display(std::string& out, const Value& v, bool literal, int depth) {
   std::visit(
       [&](const auto& x) {
         using T = std::decay_t<decltype(x)>;
-        if constexpr (std::is_same_v<T, std::monostate>) out += "None";
-        else if constexpr (std::is_same_v<T, bool>) out += x ? "True" : "False";
+        if constexpr (std::is_same_v<T, std::monostate>)
+          out += "None";
+        else if constexpr (std::is_same_v<T, bool>)
+          out += x ? "True" : "False";
         else if constexpr (std::is_same_v<T, int64_t>) {
           char digits[24];
           out.append(digits, std::to_chars(digits, digits + sizeof digits, x).ptr);
-        }
-        else if constexpr (std::is_same_v<T, double>) out += display_decimal(x);
+        } else if constexpr (std::is_same_v<T, double>)
+          out += display_decimal(x);
         else if constexpr (std::is_same_v<T, std::string>) {
-          if (literal) append_quoted(out, x);
-          else out += x;
-        }
-        else if constexpr (std::is_same_v<T, ListPtr>) {
-          if (x) append_list(out, *x, depth);
-          else out += "[]";
-        } else if constexpr (std::is_same_v<T, CallablePtr>) out += "<function>";
-        else if constexpr (std::is_same_v<T, ForeignPtr>) out += x ? x->display() : "None";
+          if (literal)
+            append_quoted(out, x);
+          else
+            out += x;
+        } else if constexpr (std::is_same_v<T, ListPtr>) {
+          if (x)
+            append_list(out, *x, depth);
+          else
+            out += "[]";
+        } else if constexpr (std::is_same_v<T, CallablePtr>)
+          out += "<function>";
+        else if constexpr (std::is_same_v<T, ForeignPtr>)
+          out += x ? x->display() : "None";
       },
       v.v);
 }
@@ -217,13 +224,20 @@ bool truthy_general(const Value& v) {
   return std::visit(
       [](const auto& x) -> bool {
         using T = std::decay_t<decltype(x)>;
-        if constexpr (std::is_same_v<T, std::monostate>) return false;
-        else if constexpr (std::is_same_v<T, bool>) return x;
-        else if constexpr (std::is_same_v<T, int64_t>) return x != 0;
-        else if constexpr (std::is_same_v<T, double>) return x != 0.0;
-        else if constexpr (std::is_same_v<T, std::string>) return !x.empty();
-        else if constexpr (std::is_same_v<T, ListPtr>) return x && !x->empty();
-        else return true;
+        if constexpr (std::is_same_v<T, std::monostate>)
+          return false;
+        else if constexpr (std::is_same_v<T, bool>)
+          return x;
+        else if constexpr (std::is_same_v<T, int64_t>)
+          return x != 0;
+        else if constexpr (std::is_same_v<T, double>)
+          return x != 0.0;
+        else if constexpr (std::is_same_v<T, std::string>)
+          return !x.empty();
+        else if constexpr (std::is_same_v<T, ListPtr>)
+          return x && !x->empty();
+        else
+          return true;
       },
       v.v);
 }
@@ -238,7 +252,8 @@ long long magnitude_exponent(std::string_view s) {
   const size_t point = std::min(mant.find('.'), mant.size());
   long long mag = 0;
   const size_t first = mant.find_first_of("123456789");
-  if (first != std::string_view::npos) mag = first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point);
+  if (first != std::string_view::npos)
+    mag = first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point);
   long long exp = 0;
   if (e != std::string_view::npos) {
     size_t i = e + 1;

@@ -9,8 +9,8 @@
 #include <charconv>
 #include <limits>
 
-#include "core/model/records.h"
 #include "core/model/messages.h"
+#include "core/model/records.h"
 #include "core/model/text.h"
 #include "core/parser/forms.h"
 #include "core/parser/regex.h"
@@ -187,7 +187,8 @@ FormResult form_print_glued(std::string_view c, const StatementCtx&) {
   const bool glued = rest.find("/m/") != std::string_view::npos || rest.find("sm:") != std::string_view::npos ||
                      rest.find("按钮") != std::string_view::npos;
   if (!glued) return FormResult::none();
-  return FormResult::fail(err(ERR_SYNTAX, std::string(c) + "（KIV 一行只能写一条语句，请把 print 和后面的语句分行写）"));
+  return FormResult::fail(
+      err(ERR_SYNTAX, std::string(c) + "（KIV 一行只能写一条语句，请把 print 和后面的语句分行写）"));
 }
 
 FormResult form_for_n(std::string_view c, const StatementCtx& x) {
@@ -209,7 +210,8 @@ FormResult form_for_c(std::string_view c, const StatementCtx& x) {
   if (!condition) return FormResult::none();
   const std::string_view bare = text::trim(*condition);
   if (text::is_digits(bare))
-    return FormResult::fail(err(ERR_SYNTAX, std::string(c) + "（计次循环要写括号，正确写法: for(" + std::string(bare) + "):）"));
+    return FormResult::fail(
+        err(ERR_SYNTAX, std::string(c) + "（计次循环要写括号，正确写法: for(" + std::string(bare) + "):）"));
   auto n = make_node(Kind::FOR_C, x.line);
   n->condition = std::string(*condition);
   return FormResult::of(n);
@@ -342,7 +344,8 @@ std::optional<std::string> name_reserved(std::string_view name) {
   const std::string lower = text::ascii_lower(name);
   if (std::find(RESERVED_NAMES.begin(), RESERVED_NAMES.end(), lower) == RESERVED_NAMES.end()) return std::nullopt;
   const std::string quoted = "'" + std::string(name) + "'";
-  if (lower == "x" || lower == "y" || lower == "xy") return quoted + " 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名";
+  if (lower == "x" || lower == "y" || lower == "xy")
+    return quoted + " 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名";
   return quoted + " 是 KIV 关键词，不能当变量名";
 }
 

@@ -21,9 +21,7 @@ namespace kiv {
 // of a function body).
 enum class Where : unsigned char { TopLevel = 1, Inline = 2, Both = TopLevel | Inline };
 
-inline bool applies(Where rule, Where here) {
-  return (static_cast<unsigned>(rule) & static_cast<unsigned>(here)) != 0;
-}
+inline bool applies(Where rule, Where here) { return (static_cast<unsigned>(rule) & static_cast<unsigned>(here)) != 0; }
 
 // What a form sees besides the statement text.
 struct StatementCtx {
@@ -70,14 +68,14 @@ FormResult form_for_n(std::string_view c, const StatementCtx& x);         // for
 FormResult form_for_c(std::string_view c, const StatementCtx& x);         // for CONDITION:
 FormResult form_if(std::string_view c, const StatementCtx& x);
 FormResult form_else(std::string_view c, const StatementCtx& x);
-FormResult form_bad_if(std::string_view c, const StatementCtx& x);        // a malformed head inside a line
+FormResult form_bad_if(std::string_view c, const StatementCtx& x);  // a malformed head inside a line
 FormResult form_bad_for(std::string_view c, const StatementCtx& x);
-FormResult form_bm_rand(std::string_view c, const StatementCtx& x);       // NAME = bm/LO/HI
-FormResult form_bm_bare(std::string_view c, const StatementCtx& x);       // bm/ without a variable
+FormResult form_bm_rand(std::string_view c, const StatementCtx& x);  // NAME = bm/LO/HI
+FormResult form_bm_bare(std::string_view c, const StatementCtx& x);  // bm/ without a variable
 FormResult form_input(std::string_view c, const StatementCtx& x);
 FormResult form_open_key(std::string_view c, const StatementCtx& x);
 FormResult form_die_key(std::string_view c, const StatementCtx& x);
-FormResult form_key_read(std::string_view c, const StatementCtx& x);      // NAME = <key>
+FormResult form_key_read(std::string_view c, const StatementCtx& x);  // NAME = <key>
 FormResult form_wait(std::string_view c, const StatementCtx& x);
 // NAME = VALUE with the reserved-name check; only a program line concatenates.
 FormResult form_assign(std::string_view c, const StatementCtx& x);
@@ -86,10 +84,10 @@ std::optional<Concat> parse_concat_parts(std::string_view text);
 std::optional<std::string> name_reserved(std::string_view name);
 
 // ---- Stage and media statements (stage_statements.cpp) ----
-FormResult form_popup(std::string_view c, const StatementCtx& x);         // {pop}...{pop}
+FormResult form_popup(std::string_view c, const StatementCtx& x);  // {pop}...{pop}
 FormResult form_die_pop(std::string_view c, const StatementCtx& x);
-FormResult form_popup_tag(std::string_view c, const StatementCtx& x);     // a block tag outside a block
-FormResult form_touch(std::string_view c, const StatementCtx& x);         // /e/NAME/e/#statement
+FormResult form_popup_tag(std::string_view c, const StatementCtx& x);  // a block tag outside a block
+FormResult form_touch(std::string_view c, const StatementCtx& x);      // /e/NAME/e/#statement
 FormResult form_xym(std::string_view c, const StatementCtx& x);
 FormResult form_hide(std::string_view c, const StatementCtx& x);          // only the exact /h/NAME/h/ form
 FormResult form_hide_hint(std::string_view c, const StatementCtx& x);     // what is wrong with any other /h/

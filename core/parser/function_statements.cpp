@@ -251,8 +251,7 @@ FormResult form_func_call(std::string_view c, const StatementCtx& x) {
       const std::string what = top ? std::string(kBadArguments) + ": " + p.rest : std::string(kBadArguments);
       return FormResult::fail(err(ERR_ARG, msg::usage_hint(what, "def 名字 /参数=值/参数=值")));
     }
-    case CallFault::None:
-      break;
+    case CallFault::None: break;
   }
   return FormResult::of(std::move(p.node));
 }

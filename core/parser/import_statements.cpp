@@ -15,8 +15,10 @@ struct Switch {
 };
 
 constexpr Switch kSwitches[] = {
+    // clang-format off
     {"sm", Kind::IMPORT_SM},          {"slowmove", Kind::IMPORT_SM}, {"botlight", Kind::IMPORT_BOTLIGHT},
     {"pop", Kind::IMPORT_POP},        {"bm", Kind::IMPORT_BM},       {"kiv-if", Kind::IMPORT_KIVIF},
+    // clang-format on
     {"kiv-key", Kind::IMPORT_KIVKEY},
 };
 
@@ -31,29 +33,16 @@ bool Imports::has_lib(std::string_view name) const {
 void Imports::record(const Node& n) {
   if (n.lib) return;
   switch (n.kind) {
-    case Kind::IMPORT_SM:
-      sm = true;
-      break;
-    case Kind::IMPORT_BOTLIGHT:
-      botlight = true;
-      break;
-    case Kind::IMPORT_POP:
-      pop = true;
-      break;
-    case Kind::IMPORT_BM:
-      bm = true;
-      break;
-    case Kind::IMPORT_KIVIF:
-      kivif = true;
-      break;
-    case Kind::IMPORT_KIVKEY:
-      kivkey = true;
-      break;
+    case Kind::IMPORT_SM: sm = true; break;
+    case Kind::IMPORT_BOTLIGHT: botlight = true; break;
+    case Kind::IMPORT_POP: pop = true; break;
+    case Kind::IMPORT_BM: bm = true; break;
+    case Kind::IMPORT_KIVIF: kivif = true; break;
+    case Kind::IMPORT_KIVKEY: kivkey = true; break;
     case Kind::IMPORT_LIB:
       if (n.lib_name && !has_lib(*n.lib_name)) libs.emplace_back(*n.lib_name, get_lib(*n.lib_name));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -68,8 +57,8 @@ FormResult form_import(std::string_view c, const StatementCtx& x) {
     if (name == s.name) return FormResult::of(make_node(s.kind, x.line));
   }
   if (!load_lib(name))
-    return FormResult::fail(err(ERR_LIB, std::string(c) + "（找不到语法库 \"" + name + "\"，请检查 lib/ 目录下是否有 " +
-                                             name + ".py）"));
+    return FormResult::fail(
+        err(ERR_LIB, std::string(c) + "（找不到语法库 \"" + name + "\"，请检查 lib/ 目录下是否有 " + name + ".py）"));
   auto node = make_node(Kind::IMPORT_LIB, x.line);
   node->lib_name = name;
   return FormResult::of(node);

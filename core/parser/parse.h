@@ -12,8 +12,8 @@
 namespace kiv {
 
 struct ParseResult {
-  std::optional<NodeList> nodes;        // the top-level statements, on success
-  std::vector<Diagnostic> errors;       // non-empty exactly when nodes is absent
+  std::optional<NodeList> nodes;   // the top-level statements, on success
+  std::vector<Diagnostic> errors;  // non-empty exactly when nodes is absent
 };
 
 // Never fails on malformed text: every fault becomes a diagnostic. The text

@@ -154,7 +154,8 @@ FormResult parse_popup(std::string_view text_in, int line) {
   const std::string_view t = text::trim(text_in);
   if (!t.starts_with(kMarker) || !t.ends_with(kMarker)) return FormResult::none();
   std::string body(block_body(t));
-  if (body.empty()) return FormResult::fail(err(ERR_SYNTAX, msg::usage_hint("弹窗块不能为空", "{pop}<ti>标题<ti><txt>内容<txt>{pop}")));
+  if (body.empty())
+    return FormResult::fail(err(ERR_SYNTAX, msg::usage_hint("弹窗块不能为空", "{pop}<ti>标题<ti><txt>内容<txt>{pop}")));
 
   auto spec = std::make_shared<PopupSpec>();
   if (Error e = take_size(body, *spec)) return FormResult::fail(std::move(*e));

@@ -69,7 +69,8 @@ FormResult form_touch(std::string_view c, const StatementCtx& x) {
   if (!c.starts_with("/e/")) return FormResult::none();
   Match m;
   if (!re.match(c, &m))
-    return FormResult::fail(err(ERR_SYNTAX, "触碰事件写法: /e/按钮名或物品名/e/#print(\"...\")（# 后是触碰时执行的语句）"));
+    return FormResult::fail(
+        err(ERR_SYNTAX, "触碰事件写法: /e/按钮名或物品名/e/#print(\"...\")（# 后是触碰时执行的语句）"));
   auto node = make_node(Kind::TOUCH, x.line);
   node->target = m.str(1);
   const std::string_view stmt = text::trim(m.group(2));

@@ -30,6 +30,7 @@ constexpr Where Inline = Where::Inline;
 constexpr Where Both = Where::Both;
 
 constexpr StatementRule kRules[] = {
+    // clang-format off
     // opens          form                gate            where
     {"",              form_joined,        Gate::None,     Both},  // several statements joined by "#"
     {"//",            form_old_comment,   Gate::None,     Top},
@@ -84,6 +85,7 @@ constexpr StatementRule kRules[] = {
     {"",              form_bad_var_name,  Gate::None,     Top},
     {"def ",          form_func_call,     Gate::None,     Inline},
     {"",              form_library,       Gate::None,     Both},
+    // clang-format on
 };
 
 struct GateSpec {
@@ -101,33 +103,26 @@ struct GateSpec {
 // Indexed by Gate. Inside a line the keyboard statements have never asked
 // for their import.
 constexpr std::array<GateSpec, 8> kGates = {{
-    {},                                                   // None
-    {"sm 滑动语法", "sm", true, true, Both},              // Sm
-    {"/sm/ 滑动语法", "slowmove", true, true, Both},      // Slowmove
-    {"随机数语法", "bm", false, false, Both},             // Bm
-    {"弹窗语法", "pop", false, false, Both},              // Pop
-    {"键盘检测", "kiv-key", false, false, Top},           // KivKey
-    {"botlight ", "botlight", false, true, Both},         // Botlight
-    {"坐标移动", "xym", true, false, Both},               // Xym
+    {},                                               // None
+    {"sm 滑动语法", "sm", true, true, Both},          // Sm
+    {"/sm/ 滑动语法", "slowmove", true, true, Both},  // Slowmove
+    {"随机数语法", "bm", false, false, Both},         // Bm
+    {"弹窗语法", "pop", false, false, Both},          // Pop
+    {"键盘检测", "kiv-key", false, false, Top},       // KivKey
+    {"botlight ", "botlight", false, true, Both},     // Botlight
+    {"坐标移动", "xym", true, false, Both},           // Xym
 }};
 
 bool is_open(Gate g, const Imports& imports) {
   switch (g) {
-    case Gate::None:
-      return true;
+    case Gate::None: return true;
     case Gate::Sm:
-    case Gate::Slowmove:
-      return imports.sm;
-    case Gate::Bm:
-      return imports.bm;
-    case Gate::Pop:
-      return imports.pop;
-    case Gate::KivKey:
-      return imports.kivkey;
-    case Gate::Botlight:
-      return imports.botlight;
-    case Gate::Xym:
-      return imports.has_lib("xym");
+    case Gate::Slowmove: return imports.sm;
+    case Gate::Bm: return imports.bm;
+    case Gate::Pop: return imports.pop;
+    case Gate::KivKey: return imports.kivkey;
+    case Gate::Botlight: return imports.botlight;
+    case Gate::Xym: return imports.has_lib("xym");
   }
   return true;
 }

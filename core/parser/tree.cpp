@@ -48,12 +48,8 @@ NodeListPtr build_blocks(const std::vector<FlatEntry>& flat, std::vector<Diagnos
     while (stack.size() > 1 && indent <= stack.back().indent) stack.pop_back();
     Node& n = *e.node;
     switch (n.kind) {
-      case Kind::ELSE:
-        open_else(errors, stack, e);
-        break;
-      case Kind::IF:
-        n.else_body = new_node_list();
-        [[fallthrough]];
+      case Kind::ELSE: open_else(errors, stack, e); break;
+      case Kind::IF: n.else_body = new_node_list(); [[fallthrough]];
       case Kind::FOR_N:
       case Kind::FOR_C:
       case Kind::BUTTON:
@@ -62,8 +58,7 @@ NodeListPtr build_blocks(const std::vector<FlatEntry>& flat, std::vector<Diagnos
         stack.back().list->push_back(e.node);
         stack.push_back({n.body, indent});
         break;
-      default:
-        stack.back().list->push_back(e.node);
+      default: stack.back().list->push_back(e.node);
     }
   }
   return root->body;
@@ -125,9 +120,7 @@ void check_hide_order(const NodeList& tree, const DeclaredNames& declared_at, st
   walk(tree, [&](Node& n) {
     switch (n.kind) {
       case Kind::BUTTON:
-      case Kind::ITEM:
-        declared.insert(n.name.value_or(""));
-        return Walk::Skip;
+      case Kind::ITEM: declared.insert(n.name.value_or("")); return Walk::Skip;
       case Kind::HIDE:
       case Kind::SHOW: {
         const std::string tgt = n.target.value_or("");
@@ -136,17 +129,15 @@ void check_hide_order(const NodeList& tree, const DeclaredNames& declared_at, st
         const bool hide = n.kind == Kind::HIDE;
         const std::string mark = hide ? "h" : "L";
         errors.push_back({n.line, err(hide ? ERR_ENTITY : ERR_GHOST,
-                                         "不能提前" + std::string(hide ? "隐藏" : "显示") + " '" + tgt + "'（按钮 " +
-                                             tgt + " 在第 " + std::to_string(decl->second) + " 行才声明，请把 /" +
-                                             mark + "/" + tgt + "/" + mark + "/ 写到它后面）")});
+                                      "不能提前" + std::string(hide ? "隐藏" : "显示") + " '" + tgt + "'（按钮 " + tgt +
+                                          " 在第 " + std::to_string(decl->second) + " 行才声明，请把 /" + mark + "/" +
+                                          tgt + "/" + mark + "/ 写到它后面）")});
         return Walk::Skip;
       }
       case Kind::IF:
       case Kind::FOR_N:
-      case Kind::FOR_C:
-        return Walk::Enter;
-      default:
-        return Walk::Skip;
+      case Kind::FOR_C: return Walk::Enter;
+      default: return Walk::Skip;
     }
   });
 }

@@ -24,10 +24,10 @@ QListWidget* make_list(QWidget* parent) {
   list->setUniformItemSizes(true);
   // Up and Down move the selection only; the list does not scroll after it.
   list->setAutoScroll(false);
-  list->setStyleSheet(QStringLiteral(
-      "QListWidget { background: #2d2d2d; color: #d4d4d4; border: 1px solid #3c3c3c; outline: none; }"
-      "QListWidget::item { border: none; padding: 0px; }"
-      "QListWidget::item:selected { background: #094771; color: white; }"));
+  list->setStyleSheet(
+      QStringLiteral("QListWidget { background: #2d2d2d; color: #d4d4d4; border: 1px solid #3c3c3c; outline: none; }"
+                     "QListWidget::item { border: none; padding: 0px; }"
+                     "QListWidget::item:selected { background: #094771; color: white; }"));
   return list;
 }
 
@@ -79,7 +79,8 @@ CompletionPopup::CompletionPopup(QWidget* owner)
 
   const QFontMetrics fm(list_->font());
   const int border = 2;
-  list_size_ = QSize(CHARS * fm.horizontalAdvance(QLatin1Char('0')) + border, ROWS * row_height(list_->font()) + border);
+  list_size_ =
+      QSize(CHARS * fm.horizontalAdvance(QLatin1Char('0')) + border, ROWS * row_height(list_->font()) + border);
   list_->setFixedSize(list_size_);
   footer_->setFixedWidth(list_size_.width());
   list_size_.rheight() += footer_->sizeHint().height();

@@ -106,8 +106,7 @@ std::optional<QList<Suggestion>> suggestions_for(QStringView before_cursor) {
 
 int typed_length(QStringView before_cursor) {
   const QStringView tail = pattern_tail(before_cursor);
-  if (const auto key = key_name_pattern().match(tail); key.hasMatch())
-    return static_cast<int>(key.capturedLength(0));
+  if (const auto key = key_name_pattern().match(tail); key.hasMatch()) return static_cast<int>(key.capturedLength(0));
   return static_cast<int>(word_pattern().match(tail).capturedLength(1));
 }
 

@@ -44,13 +44,10 @@ bool starts_completion_check(const QKeyEvent* e) {
 bool types_into_text(const QKeyEvent* e) {
   switch (e->key()) {
     case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return true;
+    case Qt::Key_Backtab: return true;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return !(e->modifiers() & Qt::ControlModifier);
-    default:
-      return false;
+    case Qt::Key_Enter: return !(e->modifiers() & Qt::ControlModifier);
+    default: return false;
   }
 }
 
@@ -125,26 +122,17 @@ bool CodeEditor::eventFilter(QObject* watched, QEvent* event) {
 bool CodeEditor::on_key_press(QKeyEvent* e) {
   if (editor_->isReadOnly() && types_into_text(e)) return true;
   switch (e->key()) {
-    case Qt::Key_Tab:
-      return insert_tab();
-    case Qt::Key_Backtab:
-      unindent_lines(*editor_);
-      return true;
-    case Qt::Key_Backspace:
-      return e->modifiers() == Qt::NoModifier && backspace_in_indentation(*editor_);
-    case Qt::Key_Up:
-      return completion_->on_arrow_up();
-    case Qt::Key_Down:
-      return completion_->on_arrow_down();
-    case Qt::Key_Escape:
-      completion_->close_suggest();
-      return false;
+    case Qt::Key_Tab: return insert_tab();
+    case Qt::Key_Backtab: unindent_lines(*editor_); return true;
+    case Qt::Key_Backspace: return e->modifiers() == Qt::NoModifier && backspace_in_indentation(*editor_);
+    case Qt::Key_Up: return completion_->on_arrow_up();
+    case Qt::Key_Down: return completion_->on_arrow_down();
+    case Qt::Key_Escape: completion_->close_suggest(); return false;
     case Qt::Key_Return:
       // Ctrl+Return runs the program (commands.h).
       if (e->modifiers() & Qt::ControlModifier) return false;
       return completion_->on_enter();
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -29,9 +29,7 @@ class EditorView : public QPlainTextEdit {
 
   // Where the lines are drawn, for the gutter that numbers them.
   QTextBlock first_visible_block() const { return firstVisibleBlock(); }
-  QRectF block_rect(const QTextBlock& block) const {
-    return blockBoundingGeometry(block).translated(contentOffset());
-  }
+  QRectF block_rect(const QTextBlock& block) const { return blockBoundingGeometry(block).translated(contentOffset()); }
 
  signals:
   void keyReleased(QKeyEvent* e);

@@ -38,7 +38,8 @@ void draw_hint(QPainter& p, QPointF centre, qreal size) {
   p.save();
   p.setFont(f);
   p.setPen(HINT_COLOR);
-  p.drawText(QRectF(centre.x() - size / 2.0, centre.y() - size / 2.0, size, size), Qt::AlignCenter, QStringLiteral("💡"));
+  p.drawText(QRectF(centre.x() - size / 2.0, centre.y() - size / 2.0, size, size), Qt::AlignCenter,
+             QStringLiteral("💡"));
   p.restore();
 }
 

@@ -34,7 +34,8 @@ std::vector<StyleSpan> flatten(const std::vector<StyleSpan>& spans) {
   for (int i = 0; i < end;) {
     int j = i + 1;
     while (j < end && winner[static_cast<size_t>(j)] == winner[static_cast<size_t>(i)]) ++j;
-    if (winner[static_cast<size_t>(i)] >= 0) runs.push_back({i, j - i, static_cast<EditorStyle>(winner[static_cast<size_t>(i)])});
+    if (winner[static_cast<size_t>(i)] >= 0)
+      runs.push_back({i, j - i, static_cast<EditorStyle>(winner[static_cast<size_t>(i)])});
     i = j;
   }
   return runs;
@@ -42,9 +43,7 @@ std::vector<StyleSpan> flatten(const std::vector<StyleSpan>& spans) {
 
 }  // namespace
 
-std::optional<HighlightPlan> plan_highlight(const QString& text) {
-  return plan_highlight(text, check_program(text));
-}
+std::optional<HighlightPlan> plan_highlight(const QString& text) { return plan_highlight(text, check_program(text)); }
 
 std::optional<HighlightPlan> plan_highlight(const QString& text, const std::vector<Diagnostic>& diagnostics) {
   if (is_blank(text)) return std::nullopt;

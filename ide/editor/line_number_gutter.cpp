@@ -3,9 +3,9 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include "ide/editor/editor_view.h"
@@ -63,8 +63,8 @@ QList<LineNumberGutter::DrawnNumber> LineNumberGutter::drawn_numbers() const {
     if (r.top() > bottom) break;
     // A line taller than a line of digits has a lower baseline.
     const QTextLayout* layout = b.layout();
-    const qreal ascent = layout && layout->lineCount() > 0 ? layout->lineAt(0).y() + layout->lineAt(0).ascent()
-                                                           : fontMetrics().ascent();
+    const qreal ascent =
+        layout && layout->lineCount() > 0 ? layout->lineAt(0).y() + layout->lineAt(0).ascent() : fontMetrics().ascent();
     const int number = b.blockNumber() + 1;
     drawn.append({number, viewport_top + r.top() + ascent, marked.contains(number),
                   marks_ && marks_->has_breakpoint(number), marks_ && !marks_->hint_on(number).isEmpty()});

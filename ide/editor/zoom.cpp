@@ -18,8 +18,8 @@ constexpr int WHEEL_NOTCH = 120;
 
 Zoom::Zoom(CodeEditor* code, OutputPanel* output, QObject* parent) : QObject(parent), code_(code), output_(output) {
   // Installed after the editor's own filters, so this one sees Ctrl+wheel first.
-  for (QObject* target : {static_cast<QObject*>(code->editor()->viewport()), static_cast<QObject*>(code->line_numbers()),
-                          static_cast<QObject*>(output->viewport())})
+  for (QObject* target : {static_cast<QObject*>(code->editor()->viewport()),
+                          static_cast<QObject*>(code->line_numbers()), static_cast<QObject*>(output->viewport())})
     target->installEventFilter(this);
 }
 

@@ -21,13 +21,9 @@ FileActions::FileActions(ProgramDocument* doc, OutputPanel* output, QWidget* dia
 bool FileActions::may_discard() {
   if (!doc_->modified()) return true;
   switch (questions_.save_changes(doc_->display_name())) {
-    case SaveAnswer::Save:
-      return save_file();
-    case SaveAnswer::Discard:
-      emit changesDiscarded();
-      return true;
-    case SaveAnswer::Cancel:
-      break;
+    case SaveAnswer::Save: return save_file();
+    case SaveAnswer::Discard: emit changesDiscarded(); return true;
+    case SaveAnswer::Cancel: break;
   }
   return false;
 }
@@ -78,7 +74,7 @@ void FileActions::put_into_editor(const QString& path, const ProgramText& read) 
   doc_->replace_text(read.text);
   doc_->set_current_file(path);
   doc_->set_byte_order_mark(read.encoding == FileEncoding::Utf8WithByteOrderMark ? ByteOrderMark::Present
-                                                                                  : ByteOrderMark::Absent);
+                                                                                 : ByteOrderMark::Absent);
   if (read.encoding == FileEncoding::Gb18030)
     doc_->forget_saved_text();
   else

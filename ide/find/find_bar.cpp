@@ -54,7 +54,8 @@ FindBar::FindBar(EditorView* editor, QWidget* parent) : QFrame(parent), editor_(
   search_ = field(QStringLiteral("查找"), this);
   replace_ = field(QStringLiteral("替换为"), this);
   count_ = ui::plain_label(QStringLiteral("0/0"), ui::color::dim, ui::color::bar, ui::ui_font(9), this);
-  QPushButton* previous = bar_button(QStringLiteral("↑"), with_keys(QStringLiteral("上一个"), command("find_previous")), this);
+  QPushButton* previous =
+      bar_button(QStringLiteral("↑"), with_keys(QStringLiteral("上一个"), command("find_previous")), this);
   QPushButton* next = bar_button(QStringLiteral("↓"), with_keys(QStringLiteral("下一个"), command("find_next")), this);
   QPushButton* close = bar_button(QStringLiteral("✕"), QStringLiteral("关闭 (Esc)"), this);
   QPushButton* replace = bar_button(QStringLiteral("替换"), {}, this);
@@ -98,7 +99,8 @@ void FindBar::open_replace() { open(true); }
 
 void FindBar::open(bool with_replace) {
   const QTextCursor cur = editor_->textCursor();
-  if (cur.hasSelection() && !cur.selectedText().contains(QChar::ParagraphSeparator)) search_->setText(cur.selectedText());
+  if (cur.hasSelection() && !cur.selectedText().contains(QChar::ParagraphSeparator))
+    search_->setText(cur.selectedText());
   replace_row_->setVisible(with_replace);
   show();
   search_->setFocus();
@@ -202,9 +204,7 @@ void FindBar::show_marks() {
   editor_->set_marks(EditorView::MarkLayer::Search, marks);
 }
 
-void FindBar::show_count() {
-  count_->setText(QStringLiteral("%1/%2").arg(current_ + 1).arg(matches_.size()));
-}
+void FindBar::show_count() { count_->setText(QStringLiteral("%1/%2").arg(current_ + 1).arg(matches_.size())); }
 
 bool FindBar::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QFrame::eventFilter(watched, event);

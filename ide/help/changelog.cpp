@@ -27,8 +27,9 @@ QPlainTextEdit* changelog_view(QWidget* parent) {
   view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  view->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #252526; color: #d4d4d4; border: none;"
-                                     " padding: 8px 12px 8px 12px; }"));
+  view->setStyleSheet(
+      QStringLiteral("QPlainTextEdit { background: #252526; color: #d4d4d4; border: none;"
+                     " padding: 8px 12px 8px 12px; }"));
   view->setPlainText(changelog_text());
   view->setReadOnly(true);
   return view;
@@ -57,7 +58,8 @@ QWidget* show_changelog(QWidget* owner) {
   auto* layout = new QVBoxLayout(win);
   layout->setContentsMargins(14, 14, 14, 14);
   layout->setSpacing(8);
-  auto* heading = ui::plain_label(QStringLiteral("📜 更新日志"), QColor(0x56, 0x9c, 0xd6), ui::color::window, ui::ui_font(13, true), win);
+  auto* heading = ui::plain_label(QStringLiteral("📜 更新日志"), QColor(0x56, 0x9c, 0xd6), ui::color::window,
+                                  ui::ui_font(13, true), win);
   heading->setAlignment(Qt::AlignCenter);
   layout->addWidget(heading);
   layout->addWidget(changelog_view(win), 1);

@@ -228,7 +228,8 @@ std::vector<StatementHelp> build_table() {
        {},
        pattern(R"(^def\s)")},
       {"弹窗 {pop}",
-       "在两个 {pop} 中间写一个小窗口：<ti>标题<ti>，<txt>文字<txt>，<bot>按钮<bot>。程序运行到这一行，它就会弹出来。要先写 "
+       "在两个 {pop} "
+       "中间写一个小窗口：<ti>标题<ti>，<txt>文字<txt>，<bot>按钮<bot>。程序运行到这一行，它就会弹出来。要先写 "
        "import pop。",
        "{pop}<ti>提示<ti><txt>你好呀！<txt>{pop}",
        {"import pop"},

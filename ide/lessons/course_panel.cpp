@@ -130,7 +130,9 @@ void CoursePanel::reload() {
     if (i == 0 && shipped > 0) add_group_row(list_, QStringLiteral("KIV 课程"));
     if (i == shipped) add_group_row(list_, QStringLiteral("老师的课程：") + QFileInfo(teacher).fileName());
     const LessonEntry& e = entries_[i];
-    const QString mark = !e.parsed.lesson ? QStringLiteral("⚠ ") : state_->passed(e.key) ? QStringLiteral("✅ ") : QStringLiteral("    ");
+    const QString mark = !e.parsed.lesson        ? QStringLiteral("⚠ ")
+                         : state_->passed(e.key) ? QStringLiteral("✅ ")
+                                                 : QStringLiteral("    ");
     auto* row = new QListWidgetItem(mark + e.title(), list_);
     row->setData(kEntryRole, static_cast<int>(i));
     row->setToolTip(e.path);
@@ -175,8 +177,8 @@ void CoursePanel::start_lesson() {
   if (!e || !e->parsed.lesson) return;
   if (!QFileInfo::exists(e->copy_path)) {
     QDir().mkpath(QFileInfo(e->copy_path).absolutePath());
-    const QString error = write_program_file(e->copy_path, QString::fromStdString(e->parsed.lesson->starter),
-                                             ByteOrderMark::Absent);
+    const QString error =
+        write_program_file(e->copy_path, QString::fromStdString(e->parsed.lesson->starter), ByteOrderMark::Absent);
     if (!error.isEmpty()) {
       emit logged(QStringLiteral("无法创建这一课的程序：") + error);
       return;

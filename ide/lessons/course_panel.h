@@ -30,9 +30,9 @@ class LessonCheckRunner;
 class ProgramDocument;
 
 struct CourseFolders {
-  QString shipped;    // the course in the box
-  QString copies;     // the child's programs (~/KIV/课程)
-  QString state;      // the progress file
+  QString shipped;  // the course in the box
+  QString copies;   // the child's programs (~/KIV/课程)
+  QString state;    // the progress file
 };
 
 // The course folders of the user: the installation's lessons, ~/KIV/课程

@@ -13,7 +13,8 @@ namespace {
 
 lessons::ParsedLesson read_lesson(const QString& path) {
   QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {std::nullopt, {{0, "无法读取这一课的文件：" + f.errorString().toStdString()}}};
+  if (!f.open(QIODevice::ReadOnly))
+    return {std::nullopt, {{0, "无法读取这一课的文件：" + f.errorString().toStdString()}}};
   const QByteArray bytes = f.readAll();
   std::string text(bytes.constData(), static_cast<size_t>(bytes.size()));
   if (!kiv::text::is_valid_utf8(text)) {
@@ -33,7 +34,8 @@ QString LessonEntry::title() const {
 
 QString LessonEntry::markdown() const {
   if (parsed.lesson) return QString::fromStdString(parsed.lesson->shown_markdown);
-  QString text = QStringLiteral("# ⚠ 这一课打不开\n\n") + QFileInfo(path).fileName() + QStringLiteral(" 里有问题：\n\n");
+  QString text =
+      QStringLiteral("# ⚠ 这一课打不开\n\n") + QFileInfo(path).fileName() + QStringLiteral(" 里有问题：\n\n");
   for (const lessons::LessonProblem& p : parsed.problems)
     text += QStringLiteral("- ") + QString::fromStdString(p.describe()) + QLatin1Char('\n');
   return text;

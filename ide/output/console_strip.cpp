@@ -61,8 +61,8 @@ void ConsoleStrip::refresh() {
   QStringList plain;
   for (QTextBlock b = source_->document()->lastBlock(); b.isValid() && html.size() < LINES; b = b.previous()) {
     if (b.text().isEmpty()) continue;
-    html.prepend(QStringLiteral("<span style=\"color:%1\">%2</span>")
-                     .arg(line_color(b).name(), b.text().toHtmlEscaped()));
+    html.prepend(
+        QStringLiteral("<span style=\"color:%1\">%2</span>").arg(line_color(b).name(), b.text().toHtmlEscaped()));
     plain.prepend(b.text());
   }
   setText(html.join(QStringLiteral("<br>")));

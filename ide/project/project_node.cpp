@@ -121,18 +121,12 @@ class Scanner {
 
 QString ProjectNode::text() const {
   switch (kind) {
-    case Kind::Placeholder:
-      return PLACEHOLDER_TEXT;
-    case Kind::Reading:
-      return READING_TEXT;
-    case Kind::Folder:
-      return QStringLiteral("📁 ") + name;
-    case Kind::PinnedFile:
-      return QStringLiteral("📌 ") + name;
-    case Kind::File:
-      return QStringLiteral("📄 ") + name;
-    case Kind::Root:
-      break;
+    case Kind::Placeholder: return PLACEHOLDER_TEXT;
+    case Kind::Reading: return READING_TEXT;
+    case Kind::Folder: return QStringLiteral("📁 ") + name;
+    case Kind::PinnedFile: return QStringLiteral("📌 ") + name;
+    case Kind::File: return QStringLiteral("📄 ") + name;
+    case Kind::Root: break;
   }
   return name;
 }

@@ -20,8 +20,8 @@ struct ProjectNode {
   enum class Kind { Root, Placeholder, Reading, Folder, PinnedFile, File };
 
   Kind kind = Kind::Root;
-  QString name;  // the entry's name on disk (the placeholder's is empty)
-  QString path;  // full path of a program file; empty for every other row
+  QString name;    // the entry's name on disk (the placeholder's is empty)
+  QString path;    // full path of a program file; empty for every other row
   QString folder;  // full path of a folder row; empty for every other row
   ProjectNode* parent = nullptr;
   int row = 0;  // place among the parent's children

@@ -1,15 +1,15 @@
 #include "ide/project/project_panel.h"
 
 #include <QFile>
-#include <QFileSystemWatcher>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -53,10 +53,10 @@ QTreeView* tree_view(QWidget* parent) {
   tree->setUniformRowHeights(true);
   tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tree->setContextMenuPolicy(Qt::CustomContextMenu);
-  tree->setStyleSheet(QStringLiteral(
-      "QTreeView { background: #1e1e1e; color: #d4d4d4; border: none; }"
-      "QTreeView::item { height: 22px; background: #1e1e1e; color: #d4d4d4; }"
-      "QTreeView::item:selected { background: #094771; color: white; }"));
+  tree->setStyleSheet(
+      QStringLiteral("QTreeView { background: #1e1e1e; color: #d4d4d4; border: none; }"
+                     "QTreeView::item { height: 22px; background: #1e1e1e; color: #d4d4d4; }"
+                     "QTreeView::item:selected { background: #094771; color: white; }"));
   return tree;
 }
 
@@ -179,17 +179,10 @@ bool ProjectPanel::eventFilter(QObject* watched, QEvent* event) {
   void (ProjectPanel::*command)() = nullptr;
   switch (key->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      command = &ProjectPanel::open_current;
-      break;
-    case Qt::Key_F2:
-      command = &ProjectPanel::rename_file;
-      break;
-    case Qt::Key_Delete:
-      command = &ProjectPanel::delete_file;
-      break;
-    default:
-      return false;
+    case Qt::Key_Enter: command = &ProjectPanel::open_current; break;
+    case Qt::Key_F2: command = &ProjectPanel::rename_file; break;
+    case Qt::Key_Delete: command = &ProjectPanel::delete_file; break;
+    default: return false;
   }
   const QModelIndex index = project_tree_->currentIndex();
   const QString path = index.data(ProjectModel::PATH_ROLE).toString();
@@ -291,12 +284,9 @@ void ProjectPanel::delete_file() {
 ProjectPanel::Removal ProjectPanel::send_to_trash(const QString& path) {
   const TrashResult trashed = move_to_trash(path);
   switch (trashed.outcome) {
-    case TrashResult::Outcome::Trashed:
-      return {Removal::Outcome::Removed, {}};
-    case TrashResult::Outcome::Failed:
-      return {Removal::Outcome::Failed, trashed.message};
-    case TrashResult::Outcome::Unavailable:
-      break;
+    case TrashResult::Outcome::Trashed: return {Removal::Outcome::Removed, {}};
+    case TrashResult::Outcome::Failed: return {Removal::Outcome::Failed, trashed.message};
+    case TrashResult::Outcome::Unavailable: break;
   }
   const QString name = QFileInfo(path).fileName();
   if (!user_agrees(QStringLiteral("无法送入回收站"),

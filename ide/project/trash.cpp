@@ -35,7 +35,8 @@ TrashResult move_to_trash(const QString& path) {
   if (QFileInfo(file.fileName()).isRelative()) {
     undo_stray_trash(file.fileName(), path);
     if (!QFileInfo::exists(path))
-      return {TrashResult::Outcome::Failed, QStringLiteral("文件被移到了 %1").arg(QFileInfo(file.fileName()).absoluteFilePath())};
+      return {TrashResult::Outcome::Failed,
+              QStringLiteral("文件被移到了 %1").arg(QFileInfo(file.fileName()).absoluteFilePath())};
     return {TrashResult::Outcome::Unavailable, {}};
   }
   return {TrashResult::Outcome::Trashed, {}};

@@ -50,10 +50,12 @@ void RecoveryKeeper::on_modified_changed(bool modified) {
 
 void RecoveryKeeper::drop() {
   after_typing_.stop();
-  post([](RecoverySlot& slot) {
-    slot.remove();
-    return QString();
-  }, true);
+  post(
+      [](RecoverySlot& slot) {
+        slot.remove();
+        return QString();
+      },
+      true);
 }
 
 void RecoveryKeeper::snapshot() {
@@ -73,27 +75,33 @@ RecoveryKeeper::Job RecoveryKeeper::write_job() const {
 void RecoveryKeeper::adopt(Orphan orphan) {
   after_typing_.stop();
   Job write = write_job();
-  post([write = std::move(write), orphan = std::move(orphan)](RecoverySlot& slot) mutable {
-    QString failure = write(slot);
-    if (failure.isEmpty()) delete_orphan(orphan);
-    return failure;
-  }, false);
+  post(
+      [write = std::move(write), orphan = std::move(orphan)](RecoverySlot& slot) mutable {
+        QString failure = write(slot);
+        if (failure.isEmpty()) delete_orphan(orphan);
+        return failure;
+      },
+      false);
 }
 
 void RecoveryKeeper::discard(Orphan orphan) {
-  post([orphan = std::move(orphan)](RecoverySlot&) mutable {
-    delete_orphan(orphan);
-    return QString();
-  }, false);
+  post(
+      [orphan = std::move(orphan)](RecoverySlot&) mutable {
+        delete_orphan(orphan);
+        return QString();
+      },
+      false);
 }
 
 void RecoveryKeeper::finish() {
   if (finished_) return;
   after_typing_.stop();
-  post([](RecoverySlot& slot) {
-    slot.close();
-    return QString();
-  }, false);
+  post(
+      [](RecoverySlot& slot) {
+        slot.close();
+        return QString();
+      },
+      false);
   finished_ = true;
   worker_.waitForDone();
 }
@@ -115,7 +123,9 @@ void RecoveryKeeper::post(Job job, bool replaceable) {
     const Job taken = queued->take();
     if (!taken) return;
     const QString failure = taken(*slot);
-    if (!failure.isEmpty()) QMetaObject::invokeMethod(this, [this, failure] { report(failure); }, Qt::QueuedConnection);
+    if (!failure.isEmpty())
+      QMetaObject::invokeMethod(
+          this, [this, failure] { report(failure); }, Qt::QueuedConnection);
   });
 }
 

@@ -18,7 +18,8 @@ namespace {
 // may have deleted the file after we opened it, and a lock on a deleted
 // file guards nothing.
 bool still_at_path(int fd, const QByteArray& path) {
-  struct stat open_file {}, at_path {};
+  struct stat open_file {
+  }, at_path{};
   return fstat(fd, &open_file) == 0 && stat(path.constData(), &at_path) == 0 && open_file.st_dev == at_path.st_dev &&
          open_file.st_ino == at_path.st_ino;
 }

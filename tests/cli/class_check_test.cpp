@@ -11,8 +11,7 @@ namespace {
 
 using nlohmann::json;
 
-const char* kLesson =
-    "# 第 5 课：加法\n```kiv starter\n/being/\n```\n## 检查\n- 输出有: 15\n- 没有错误\n- 用到：+\n";
+const char* kLesson = "# 第 5 课：加法\n```kiv starter\n/being/\n```\n## 检查\n- 输出有: 15\n- 没有错误\n- 用到：+\n";
 
 // A class's folder: one program that passes, one that prints the wrong
 // sum, one that fails to run and one that never ends; and a note that is
@@ -45,8 +44,8 @@ TEST(CliClassCheck, OneLinePerProgramInNameOrderThenTheTotal) {
 
 TEST(CliClassCheck, JsonGivesEveryCheckOfEveryProgram) {
   ScratchDir d;
-  Finished f = run_kiv_run({"--json", "--check", d.write("lesson.md", kLesson),
-                            d.write("ok.ikv", "/being/\nt = 8 + 7\nprint(str t)\n")});
+  Finished f = run_kiv_run(
+      {"--json", "--check", d.write("lesson.md", kLesson), d.write("ok.ikv", "/being/\nt = 8 + 7\nprint(str t)\n")});
   EXPECT_EQ(f.exit_code, 0) << f.err;
   const json j = json::parse(f.out);
   EXPECT_EQ(j["lesson"], "第 5 课：加法");
@@ -58,8 +57,9 @@ TEST(CliClassCheck, JsonGivesEveryCheckOfEveryProgram) {
 
 TEST(CliClassCheck, AMalformedLessonSaysWhereAndEndsWithStatusTwo) {
   ScratchDir d;
-  Finished f = run_kiv_run({"--check", d.write("lesson.md", "# 课\n```kiv starter\n/being/\n```\n## 检查\n- 输出包含 3\n"),
-                            d.write("a.ikv", "/being/\n")});
+  Finished f =
+      run_kiv_run({"--check", d.write("lesson.md", "# 课\n```kiv starter\n/being/\n```\n## 检查\n- 输出包含 3\n"),
+                   d.write("a.ikv", "/being/\n")});
   EXPECT_EQ(f.exit_code, 2);
   EXPECT_EQ(f.out, "");
   EXPECT_NE(f.err.find("lesson.md: 第 6 行：看不懂这条检查「输出包含 3」"), std::string::npos) << f.err;

@@ -32,18 +32,28 @@ const Refusal kRefusals[] = {
        return std::vector<std::string>{"--json", d.write("bad.ikv", "/being/\n\xc0\xff\n")};
      },
      "不是有效的 UTF-8"},
-    {"unknown option", [](const ScratchDir& d) { return std::vector<std::string>{"--fast", d.write("a.ikv", "/being/\n")}; },
+    {"unknown option",
+     [](const ScratchDir& d) {
+       return std::vector<std::string>{"--fast", d.write("a.ikv", "/being/\n")};
+     },
      "unknown option: --fast"},
     {"no file", [](const ScratchDir&) { return std::vector<std::string>{"--json"}; }, "no program file"},
-    {"csv without check", [](const ScratchDir& d) { return std::vector<std::string>{"--csv", "t.csv", d.write("a.ikv", "/being/\n")}; },
+    {"csv without check",
+     [](const ScratchDir& d) {
+       return std::vector<std::string>{"--csv", "t.csv", d.write("a.ikv", "/being/\n")};
+     },
      "--csv needs --check"},
     {"check without a lesson", [](const ScratchDir&) { return std::vector<std::string>{"--check"}; },
      "--check needs a lesson file"},
     {"click without a name",
-     [](const ScratchDir& d) { return std::vector<std::string>{"--json", d.write("a.ikv", "/being/\n"), "--click"}; },
+     [](const ScratchDir& d) {
+       return std::vector<std::string>{"--json", d.write("a.ikv", "/being/\n"), "--click"};
+     },
      "--click needs a button name"},
     {"click outside JSON mode",
-     [](const ScratchDir& d) { return std::vector<std::string>{"--click", "b", d.write("a.ikv", "/being/\n")}; },
+     [](const ScratchDir& d) {
+       return std::vector<std::string>{"--click", "b", d.write("a.ikv", "/being/\n")};
+     },
      "--click needs --json"},
 };
 

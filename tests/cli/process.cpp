@@ -94,8 +94,8 @@ Finished run_kiv_run(const std::vector<std::string>& args, const std::string& in
   return f;
 }
 
-Finished run_kiv_run_on_terminal(const std::vector<std::string>& args, const std::string& interrupt_after,
-                                 int signal, const fs::path& cwd) {
+Finished run_kiv_run_on_terminal(const std::vector<std::string>& args, const std::string& interrupt_after, int signal,
+                                 const fs::path& cwd) {
   int master = -1, slave = -1;
   if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) throw std::runtime_error("openpty failed");
   ScratchDir io;

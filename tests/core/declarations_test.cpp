@@ -11,7 +11,8 @@ namespace {
 
 const char* const kHint = "（可用 c= / x= / y= / img=）";
 const char* const kCaptionHint = "（应为 \"文字\" / str 变量 / 变量）";
-const char* const kChineseName = "名字不能用中文（公告规则：变量名/按钮名/函数名只能字母开头，由字母、数字、下划线组成）: ";
+const char* const kChineseName =
+    "名字不能用中文（公告规则：变量名/按钮名/函数名只能字母开头，由字母、数字、下划线组成）: ";
 
 struct Accepted {
   const char* content;
@@ -115,8 +116,10 @@ TEST(Declarations, UnquoteDropsOneMatchingPair) {
     const char* in;
     std::optional<std::string> out;
   } cases[] = {
+      // clang-format off
       {R"( "a.png" )", "a.png"}, {"'a'", "a"},  {R"("a')", R"("a')"}, {R"(""x"")", R"("x")"},
       {R"("")", std::nullopt},   {"  ", std::nullopt}, {R"(")", R"(")"},
+      // clang-format on
   };
   for (const auto& c : cases) EXPECT_EQ(unquote(c.in), c.out) << c.in;
 }

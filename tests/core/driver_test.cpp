@@ -103,7 +103,8 @@ TEST(Driver, CommentsInPrograms) {
 }
 
 TEST(Driver, LinesJoinedByHash) {
-  EXPECT_EQ(program_outcome("/being/\na = 1 # b = 2\n"), R"(@2 MULTI {ASSIGN name="a" value="1"; ASSIGN name="b" value="2"})");
+  EXPECT_EQ(program_outcome("/being/\na = 1 # b = 2\n"),
+            R"(@2 MULTI {ASSIGN name="a" value="1"; ASSIGN name="b" value="2"})");
   EXPECT_EQ(program_outcome("/being/\n\ta = 1 #\n"), R"(@2 ASSIGN name="a" value="1")");
   EXPECT_EQ(program_outcome("/being/\nprint(\"a#b\")\n"), R"(@2 PRINT text="a#b")");
 }
@@ -137,8 +138,9 @@ TEST(Driver, ClosedPopupBlockLineNumbers) {
 }
 
 TEST(Driver, Imports) {
-  const std::string only = "（当前只支持 import sm / import slowmove / import botlight / import pop / import bm / "
-                           "import xym / import kiv-if / import kiv-key）";
+  const std::string only =
+      "（当前只支持 import sm / import slowmove / import botlight / import pop / import bm / "
+      "import xym / import kiv-if / import kiv-key）";
   struct Case {
     std::string stmt;
     std::string expected;
@@ -170,7 +172,8 @@ TEST(Driver, ImportFlagsFollowLineOrder) {
   EXPECT_EQ(program_outcome("/being/\nimport xym\nimport xym\n"),
             "@2 IMPORT_LIB lib_name=\"xym\"\n@3 IMPORT_LIB lib_name=\"xym\"");
   EXPECT_EQ(statement_outcome("if a:\n    import bm\n", "n = bm/1/2"), R"(BM_RAND name="n" lo="1" hi="2")");
-  EXPECT_EQ(statement_outcome("n = bm/1/2\nimport bm\n", "m = bm/1/2"), at(2, err(ERR_LIB, "随机数语法需要先 import bm（在上一行加 import bm）")));
+  EXPECT_EQ(statement_outcome("n = bm/1/2\nimport bm\n", "m = bm/1/2"),
+            at(2, err(ERR_LIB, "随机数语法需要先 import bm（在上一行加 import bm）")));
 }
 
 TEST(Driver, AllFaultsReportedInLineOrder) {
@@ -196,11 +199,12 @@ TEST(Driver, NeverFailsOnMalformedText) {
       "/being/\na" + std::string(100000, '#'),
       "/being/\n" + std::string(50001, '^'),
       "/being/\nprint(a" + std::string(100000, ' ') + "x)",
-      "/being/\nn = " + [] {
-        std::string s;
-        for (int i = 0; i < 20000; ++i) s += "a and ";
-        return s + "a";
-      }(),
+      "/being/\nn = " +
+          [] {
+            std::string s;
+            for (int i = 0; i < 20000; ++i) s += "a and ";
+            return s + "a";
+          }(),
   };
   for (const std::string& s : sources) {
     const ParseResult r = parse(s);

@@ -14,12 +14,15 @@ namespace {
 std::optional<Value> read(const Node& n, std::string_view name) {
   return read_field<std::optional<Value>>(n, name, [](const auto& x) -> std::optional<Value> {
     using T = std::decay_t<decltype(x)>;
-    if constexpr (std::is_same_v<T, Coord>) return std::visit([](const auto& c) { return Value(c); }, x);
+    if constexpr (std::is_same_v<T, Coord>)
+      return std::visit([](const auto& c) { return Value(c); }, x);
     else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
       List names(x.begin(), x.end());
       return make_list(std::move(names));
-    } else if constexpr (std::is_constructible_v<Value, T>) return Value(x);
-    else return Value("<structured>");
+    } else if constexpr (std::is_constructible_v<Value, T>)
+      return Value(x);
+    else
+      return Value("<structured>");
   });
 }
 
@@ -56,7 +59,10 @@ TEST(Fields, ValuesFitTheMemberOrAreKeptAsGiven) {
       {Kind::FOR_N, "count", Value(true), [](const Node& n) { return n.count == 1; }, true},
       {Kind::MOVE, "x", Value(true), [](const Node& n) { return n.x == Coord(int64_t{1}); }, true},
       {Kind::FUNC_DEF, "params", list,
-       [](const Node& n) { return n.params == std::vector<std::string>{"a", "b"}; }, true},
+       [](const Node& n) {
+         return n.params == std::vector<std::string>{"a", "b"};
+       },
+       true},
       // Another type: kept alone, the member absent.
       {Kind::FOR_N, "count", Value("text"), [](const Node& n) { return !n.count; }, true},
       {Kind::BUTTON, "x", Value("v"), [](const Node& n) { return !n.bx && !n.x; }, true},
@@ -115,7 +121,7 @@ TEST(Fields, NodeListsGoOnlyIntoFieldsOfNodeLists) {
 TEST(Fields, NamesListCarriedFieldsOnce) {
   Node n(Kind::BUTTON, 1);
   n.name = "b";
-  set_field(n, "x", Value(true));  // in bx and kept
+  set_field(n, "x", Value(true));   // in bx and kept
   set_field(n, "y", Value("top"));  // kept alone
   set_field(n, "mine", Value(1));
   EXPECT_EQ(field_names(n), (std::vector<std::string>{"body", "else_body", "name", "x", "y", "mine"}));

@@ -210,14 +210,17 @@ TEST(FunctionDef, BodiesOnOneLineIndentedOrBoth) {
       {R"(/def/(hi)#print("hi"))", "FUNC_DEF:hi[PRINT:hi]"},
       {"/def/(hi):\n    print(\"hi\")", "FUNC_DEF:hi[PRINT:hi]"},
       {"/def/(hi)#print(\"a\")\n  print(\"b\")", "FUNC_DEF:hi[PRINT:a,PRINT:b]"},
-      {"/def/(hi):\n    print(\"a\") ^note^\n\n  \n    print(\"b\")\nprint(\"c\")", "FUNC_DEF:hi[PRINT:a,PRINT:b],PRINT:c"},
+      {"/def/(hi):\n    print(\"a\") ^note^\n\n  \n    print(\"b\")\nprint(\"c\")",
+       "FUNC_DEF:hi[PRINT:a,PRINT:b],PRINT:c"},
       {"/def/(f)#open key", "FUNC_DEF:f[OPEN_KEY]"},
       {"/def/(f)#def g /a=1", "FUNC_DEF:f[FUNC_CALL:g]"},
       // Blocks close only at an else: both prints run in the loop.
       {"/def/(f):\n  for(3):\n    print(\"a\")\n  print(\"b\")", "FUNC_DEF:f[FOR_N[PRINT:a,PRINT:b]]"},
       {"/def/(f):\n  if a:\n    print(\"1\")\n  else\n    print(\"2\")", "FUNC_DEF:f[IF[PRINT:1]{PRINT:2}]"},
-      {"/def/(f)#if a:#for(2)#print(\"x\")#else:#print(\"y\")#print(\"z\")", "FUNC_DEF:f[IF[FOR_N[PRINT:x]]{PRINT:y,PRINT:z}]"},
-      {"/def/(f)#if a:#if b:#print(\"x\")#else#print(\"y\")#else#print(\"z\")", "FUNC_DEF:f[IF[IF[PRINT:x]{PRINT:y}]{PRINT:z}]"},
+      {"/def/(f)#if a:#for(2)#print(\"x\")#else:#print(\"y\")#print(\"z\")",
+       "FUNC_DEF:f[IF[FOR_N[PRINT:x]]{PRINT:y,PRINT:z}]"},
+      {"/def/(f)#if a:#if b:#print(\"x\")#else#print(\"y\")#else#print(\"z\")",
+       "FUNC_DEF:f[IF[IF[PRINT:x]{PRINT:y}]{PRINT:z}]"},
       // The body ends at the first line not indented deeper than the head.
       {"for(2):\n  /def/(f):\n    print(\"a\")\n  print(\"b\")", "FOR_N[FUNC_DEF:f[PRINT:a],PRINT:b]"},
   };
@@ -274,11 +277,13 @@ TEST(FunctionDef, FaultsAreReportedAtTheDefLine) {
       {R"(/def/(f)#/bot/a/txt/"x")", {{2, body_fault("f", 2, unknown(R"(/bot/a/txt/"x")"))}}},
       // Only the first faulty statement is reported; its lines are consumed.
       {"/def/(f):\n  open key\n  中文\n  for x",
-       {{2, body_fault("f", 2, "名字不能是中文（公告规则：变量名/按钮名只能用字母开头，字母、数字、下划线组成）: 中文")}}},
+       {{2,
+         body_fault("f", 2, "名字不能是中文（公告规则：变量名/按钮名只能用字母开头，字母、数字、下划线组成）: 中文")}}},
       // An unindented "#" line under an empty head is a comment, not a body.
       {"/def/(f):\n\n#print(\"x\")",
-       {{2, R"~(函数 f 函数体为空：第 4 行 "#print("x")" 行首 # 是 KIV 注释，不是函数体。函数体请写成：① 单行 /def/(a):#print("...") 或 ② 换行缩进 /def/(a):)~"
-                "\n    print(\"...\")"},
+       {{2,
+         R"~(函数 f 函数体为空：第 4 行 "#print("x")" 行首 # 是 KIV 注释，不是函数体。函数体请写成：① 单行 /def/(a):#print("...") 或 ② 换行缩进 /def/(a):)~"
+         "\n    print(\"...\")"},
         {2, kNoBody}}},
   };
   for (const FaultCase& k : cases) {

@@ -132,7 +132,9 @@ TEST(FuzzRegressions, DeepNestingParsesOnASmallStack) {
       {"nested ifs", [] { return nested_blocks(2000, if_head); }, 2, ""},
       {"declarations inside declarations", [] { return nested_blocks(2000, button_head); }, 2, ""},
       {"touch line bound through nested blocks",
-       [] { return nested_blocks(2000, if_head) + std::string(2000, ' ') + "/p/zz/txt/\"z\"\n/e/zz/e/#print(\"t\")\n"; },
+       [] {
+         return nested_blocks(2000, if_head) + std::string(2000, ' ') + "/p/zz/txt/\"z\"\n/e/zz/e/#print(\"t\")\n";
+       },
        3, ""},
       {"hide before its declaration, deep in else branches",
        [] {

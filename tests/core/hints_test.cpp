@@ -144,8 +144,7 @@ TEST(Hints, NoneOnTheExamplePrograms) {
 
 TEST(Hints, OneHintPerLineAndNoneForLinesOutsideTheText) {
   const std::string source = "/being/\nprint（\"a\"）\n";
-  const std::vector<Hint> hints =
-      find_hints(source, {{2, "a"}, {2, "b"}, {-1, "c"}, {9, "d"}, {0, "e"}});
+  const std::vector<Hint> hints = find_hints(source, {{2, "a"}, {2, "b"}, {-1, "c"}, {9, "d"}, {0, "e"}});
   ASSERT_EQ(hints.size(), 1u);
   EXPECT_EQ(hints[0].line, 2);
 }

@@ -90,9 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
         ExprCase{"n * 2 > 5", true, false, "True"}, ExprCase{"n * 2 > 5", false, false, "!无法求值: n * 2 > 5"},
         ExprCase{"n > d * 2", true, false, "False"}, ExprCase{"(n) >= 3", true, false, "True"},
         ExprCase{"x(ball) + 10", false, true, "110"}, ExprCase{"n - y(ball) = 23", false, true, "True"},
-        ExprCase{"zz + 1", false, false, "!变量 'zz' 未定义"}, ExprCase{"fv * 2", false, false, "!乘除运算仅支持数字类型"},
+        ExprCase{"zz + 1", false, false, "!变量 'zz' 未定义"},
+        ExprCase{"fv * 2", false, false, "!乘除运算仅支持数字类型"},
         ExprCase{"n * 2 > fv", true, false, "!比较 n * 2 > fv 需要数字（当前 n * 2=6, 右='five'）"},
-        ExprCase{"1e3 + 1", false, false, "!无法求值: 1e3 + 1"}, ExprCase{"bm/1/10", false, false, "!无法求值: bm/1/10"},
+        ExprCase{"1e3 + 1", false, false, "!无法求值: 1e3 + 1"},
+        ExprCase{"bm/1/10", false, false, "!无法求值: bm/1/10"},
         ExprCase{"(n + 1", false, false, "!无法求值: (n + 1"}));
 
 TEST(EvalExpr, SwitchGivenByCallerOverridesEnvironment) {
@@ -176,8 +178,10 @@ TEST(Quotes, FindOutsideQuotes) {
     const char* token;
     long want;
   } cases[] = {
+      // clang-format off
       {"a or b", " or ", 1},         {"'a or b'", " or ", -1},      {"\"x' or\" or y", " or ", 7},
       {"'abc or d", " or ", -1},     {"a=\"=\"", "=", 1},           {"\"=\"", "=", -1},
+      // clang-format on
       {"", "x", -1},
   };
   for (const auto& c : cases) EXPECT_EQ(find_outside_quotes(c.text, c.token), c.want) << c.text;

@@ -32,15 +32,15 @@ TEST_P(Programs, EndWithVariableAndError) {
   EXPECT_EQ(var_of(r, c.var), c.want_var) << c.program;
 }
 
-const std::string kCountedOverflow =
-    err(ERR_LOOP, "for(10001) 超过 10000 次上限，请用 10000 以内的次数");
+const std::string kCountedOverflow = err(ERR_LOOP, "for(10001) 超过 10000 次上限，请用 10000 以内的次数");
 const std::string kConditionalOverflow = err(ERR_LOOP, "条件循环超过 10000 次自动停止（条件可能永远不成立）");
 
 INSTANTIATE_TEST_SUITE_P(
     Loops, Programs,
     ::testing::Values(
         ProgramCase{"Counted10000", "c = 0\nfor(10000):\n    c = c + 1\n", "c", "10000", ""},
-        ProgramCase{"CountedOverLimitBeforeAnyRound", "c = 0\nfor(10001):\n    c = c + 1\n", "c", "0", kCountedOverflow},
+        ProgramCase{"CountedOverLimitBeforeAnyRound", "c = 0\nfor(10001):\n    c = c + 1\n", "c", "0",
+                    kCountedOverflow},
         ProgramCase{"CountNegative", "n = -3\nc = 0\nfor(n):\n    c = c + 1\n", "c", "0", ""},
         ProgramCase{"CountTruncated", "n = 2.9\nc = 0\nfor(n):\n    c = c + 1\n", "c", "2", ""},
         ProgramCase{"CountFixedBeforeFirstRound", "n = 3\nc = 0\nfor(n):\n    n = 100\n    c = c + 1\n", "c", "3", ""},
@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                     err(ERR_LOOP, "for(20000) 超过 10000 次上限，请用 10000 以内的次数")},
         ProgramCase{"ConditionHoldsAlready", "c = 5\nfor c = 5:\n    c = c + 1\n", "c", "5", ""},
         ProgramCase{"ConditionNeeds10000", "c = 0\nfor c = 10000:\n    c = c + 1\n", "c", "10000", ""},
-        ProgramCase{"ConditionNeeds10001", "c = 0\nfor c = 10001:\n    c = c + 1\n", "c", "10000", kConditionalOverflow},
+        ProgramCase{"ConditionNeeds10001", "c = 0\nfor c = 10001:\n    c = c + 1\n", "c", "10000",
+                    kConditionalOverflow},
         ProgramCase{"ConditionMessage", "for zz = 1:\n    c = 1\n", "c", "(undefined)", "变量 'zz' 未定义"},
         ProgramCase{"ErrorInsideLoopStopsRun", "c = 0\nfor(5):\n    c = c + 1\n    if c = 3:\n        q = zz\n", "c",
                     "3", "变量 'zz' 未定义"}),
@@ -59,18 +60,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Branches, Programs,
-    ::testing::Values(ProgramCase{"TextFiveEqualsFive", "a = \"5\"\nif a = 5:\n    r = 1\nelse:\n    r = 2\n", "r", "1", ""},
-                      ProgramCase{"ElseBranch", "a = \"five\"\nif a = 5:\n    r = 1\nelse:\n    r = 2\n", "r", "2", ""},
-                      ProgramCase{"TextZeroIsTrue", "a = \"0\"\nif a:\n    r = 1\n", "r", "1", ""},
-                      ProgramCase{"KivIfOperators", "import kiv-if\na = 2\nif a > 1 and a < 3:\n    r = 1\n", "r", "1", ""},
-                      ProgramCase{"NoKivIf", "a = 2\nif a > 1:\n    r = 1\n", "r", "(undefined)", "无法求值: a > 1"}),
+    ::testing::Values(
+        ProgramCase{"TextFiveEqualsFive", "a = \"5\"\nif a = 5:\n    r = 1\nelse:\n    r = 2\n", "r", "1", ""},
+        ProgramCase{"ElseBranch", "a = \"five\"\nif a = 5:\n    r = 1\nelse:\n    r = 2\n", "r", "2", ""},
+        ProgramCase{"TextZeroIsTrue", "a = \"0\"\nif a:\n    r = 1\n", "r", "1", ""},
+        ProgramCase{"KivIfOperators", "import kiv-if\na = 2\nif a > 1 and a < 3:\n    r = 1\n", "r", "1", ""},
+        ProgramCase{"NoKivIf", "a = 2\nif a > 1:\n    r = 1\n", "r", "(undefined)", "无法求值: a > 1"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, Programs,
     ::testing::Values(
         // The parameter gets its old value back; total keeps the body's value.
-        ProgramCase{"ParameterRestored", "p = 1\n/def/(f)/v/p\n    total = p\n    p = 99\ndef f /p=7\nr = p\n", "total", "7", ""},
+        ProgramCase{"ParameterRestored", "p = 1\n/def/(f)/v/p\n    total = p\n    p = 99\ndef f /p=7\nr = p\n", "total",
+                    "7", ""},
         ProgramCase{"ParameterRestoredValue", "p = 1\n/def/(f)/v/p\n    p = 99\ndef f /p=7\n", "p", "1", ""},
         ProgramCase{"NewParameterRemoved", "/def/(f)/v/p\n    total = p\ndef f /p=7\n", "p", "(undefined)", ""},
         ProgramCase{"ComparisonArgumentIsFlag", "/def/(f)/v/p\n    q = p\ndef f /p=1=1\n", "q", "True", ""},
@@ -84,10 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"ArgumentFails", "/def/(f)/v/a/v/b\n    q = 1\ndef f /a=5/b=zz\n", "a", "5",
                     err(ERR_ARG, "函数 'f' 参数 b 求值失败: 变量 'zz' 未定义")},
         ProgramCase{"LaterDefinitionReplaces", "/def/(f):\n    q = 1\n/def/(f):\n    q = 2\ndef f\n", "q", "2", ""},
-        ProgramCase{"Recursion200", "import kiv-if\nd = 0\n/def/(f):\n    d = d + 1\n    if d < 200:\n        def f\ndef f\n",
-                    "d", "200", ""},
-        ProgramCase{"Recursion201", "import kiv-if\nd = 0\n/def/(f):\n    d = d + 1\n    if d < 201:\n        def f\ndef f\n",
-                    "d", "200", err(ERR_SIGNAL, "运行时错误: 函数调用嵌套超过 200 层（递归太深）")},
+        ProgramCase{"Recursion200",
+                    "import kiv-if\nd = 0\n/def/(f):\n    d = d + 1\n    if d < 200:\n        def f\ndef f\n", "d",
+                    "200", ""},
+        ProgramCase{"Recursion201",
+                    "import kiv-if\nd = 0\n/def/(f):\n    d = d + 1\n    if d < 201:\n        def f\ndef f\n", "d",
+                    "200", err(ERR_SIGNAL, "运行时错误: 函数调用嵌套超过 200 层（递归太深）")},
         ProgramCase{"EndlessRecursion", "/def/(f):\n    def f\ndef f\n", "d", "(undefined)",
                     err(ERR_SIGNAL, "运行时错误: 函数调用嵌套超过 200 层（递归太深）")}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
@@ -103,8 +108,8 @@ TEST(Executor, DeepNestingEndsWithRuntimeFailure) {
     at->body->push_back(child);
     at = child.get();
   }
-  const Message m = run_handler({root}, std::make_shared<Env>(), std::make_shared<OutputList>(),
-                                std::make_shared<ButtonList>());
+  const Message m =
+      run_handler({root}, std::make_shared<Env>(), std::make_shared<OutputList>(), std::make_shared<ButtonList>());
   // Taken apart from the top: dropping it whole would recurse as deep.
   for (NodePtr n = root; n;) {
     NodePtr next = n->body->empty() ? nullptr : n->body->front();

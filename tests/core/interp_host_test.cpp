@@ -66,7 +66,8 @@ TEST(Input, CallbackAnswerOrEmptyOnFailure) {
 }
 
 TEST(Random, DrawsWithinBoundsInEitherOrder) {
-  RunResult r = run_program("import bm\nlo = 2.9\nfor(200):\n    a = bm/6/1\n    b = bm/lo/2\n    if a = 0:\n        bad = 1\n");
+  RunResult r =
+      run_program("import bm\nlo = 2.9\nfor(200):\n    a = bm/6/1\n    b = bm/lo/2\n    if a = 0:\n        bad = 1\n");
   ASSERT_EQ(error_of(r), "");
   Value a, b;
   ASSERT_TRUE(r.env->get("a", a));
@@ -86,7 +87,8 @@ TEST(Wait, LimitAndConsumedWaits) {
   EXPECT_EQ(error_of(run_program("wait(0)\n")), "");
   EXPECT_EQ(error_of(run_program("wait(3600.5)\n")),
             err(ERR_LOOP, "wait(3600.5) 超过 3600 秒上限，请用 3600 以内的秒数"));
-  EXPECT_EQ(error_of(run_program("wait(5000)\n")), err(ERR_LOOP, "wait(5000.0) 超过 3600 秒上限，请用 3600 以内的秒数"));
+  EXPECT_EQ(error_of(run_program("wait(5000)\n")),
+            err(ERR_LOOP, "wait(5000.0) 超过 3600 秒上限，请用 3600 以内的秒数"));
   auto wait = make_node(Kind::WAIT, 1);
   wait->seconds = 5000.0;
   wait->consumed = true;
@@ -122,8 +124,9 @@ TEST(Libraries, NodesGoToTheirExecutor) {
   EXPECT_FALSE(run_nodes(NodeList{lib_node("LIB_NODE", nullptr), lib_node("MY_KIND", nullptr)}, env, nullptr, nullptr));
   EXPECT_EQ(seen, "LIB_NODE out MY_KIND out ");
   EXPECT_EQ(run_nodes(lib_node("LIB_NODE", "fail"), env, nullptr, nullptr), "probe says no");
-  EXPECT_EQ(run_handler({lib_node("LIB_NODE", "throw")}, env, std::make_shared<OutputList>(), std::make_shared<ButtonList>()),
-            err(ERR_SIGNAL, "运行时错误: probe broke"));
+  EXPECT_EQ(
+      run_handler({lib_node("LIB_NODE", "throw")}, env, std::make_shared<OutputList>(), std::make_shared<ButtonList>()),
+      err(ERR_SIGNAL, "运行时错误: probe broke"));
   // A built-in kind made by a library runs as that kind; an unknown library does nothing.
   auto print = lib_node("PRINT", nullptr);
   print->text = "hi";

@@ -58,7 +58,8 @@ TEST(RunKiv, RuntimeErrorKeepsEarlierOutput) {
 TEST(RunHandler, ClickHandlerSeesTheRunsState) {
   RunResult run = run_program(
       "import sm\nscore = 3\n/def/(bump)/v/by\n    score = by\n/bot/ball/txt/\"b\"\n"
-      "    def bump /by=10\n    print(str score)\n    /bot/extra/txt/\"e\"\n    sm:/m/ball/x=5/y=5\n    /m/extra/x=1/y=2\n");
+      "    def bump /by=10\n    print(str score)\n    /bot/extra/txt/\"e\"\n    sm:/m/ball/x=5/y=5\n    "
+      "/m/extra/x=1/y=2\n");
   ASSERT_EQ(error_of(run), "");
   ASSERT_EQ(run.buttons->size(), 1u);
   const NodeList& click = *run.buttons->front()->body;

@@ -41,11 +41,14 @@ TEST(Stage, MovesHideAndShow) {
        err(ERR_ENTITY, "找不到名为 'ghost' 的按钮，无法移动")},
       // A smooth move leaves the record; a wait on the next line is its duration and does not pause.
       {"import sm\n/bot/ball/txt/\"b\"\nsm:/m/ball/x=10/y=20\nwait(2)\n", "ball(0,0) ", "ball->10,20 smooth 2.0; ", ""},
-      {"import sm\n/bot/ball/txt/\"b\"\nsm:/m/ball/x=10/y=20\nwait(5000)\n", "ball(0,0) ", "ball->10,20 smooth 5000.0; ", ""},
+      {"import sm\n/bot/ball/txt/\"b\"\nsm:/m/ball/x=10/y=20\nwait(5000)\n", "ball(0,0) ",
+       "ball->10,20 smooth 5000.0; ", ""},
       // Joined on one line they are not paired.
       {"import sm\n/bot/ball/txt/\"b\"\nsm:/m/ball/x=10/y=20 # wait(0)\n", "ball(0,0) ", "ball->10,20 smooth; ", ""},
-      {"import sm\n/bot/ball/txt/\"b\"\nsm:/m/ball/x=10/y=20\nprint(\"x\")\nwait(0)\n", "ball(0,0) ", "ball->10,20 smooth; ", ""},
-      {"/bot/ball/txt/\"b\"\nfor(3):\n    /bot/dup/txt/\"d\"\n/h/dup/h/\n", "ball(0,0) dup(0,0,hidden) dup(0,0) dup(0,0) ", "", ""},
+      {"import sm\n/bot/ball/txt/\"b\"\nsm:/m/ball/x=10/y=20\nprint(\"x\")\nwait(0)\n", "ball(0,0) ",
+       "ball->10,20 smooth; ", ""},
+      {"/bot/ball/txt/\"b\"\nfor(3):\n    /bot/dup/txt/\"d\"\n/h/dup/h/\n",
+       "ball(0,0) dup(0,0,hidden) dup(0,0) dup(0,0) ", "", ""},
       {"/bot/ball/txt/\"b\"\n/h/ball/h/\n/L/ball/L/\n", "ball(0,0) ", "", ""},
       {"/bot/ball/txt/\"b\"/c=38\n", "", "", err(ERR_TYPE, "按钮色号 38 超出范围（可用 30-37）")},
   };
@@ -140,7 +143,8 @@ TEST(Popups, OpenSharesInnerListsAndDieIsBare) {
   auto bare = make_node(Kind::POPUP, 2);
   auto die = make_node(Kind::DIE_POP, 3);
   auto popups = std::make_shared<PopupList>();
-  ASSERT_FALSE(run_nodes(NodeList{open, bare, die}, std::make_shared<Env>(), nullptr, nullptr, nullptr, nullptr, popups));
+  ASSERT_FALSE(
+      run_nodes(NodeList{open, bare, die}, std::make_shared<Env>(), nullptr, nullptr, nullptr, nullptr, popups));
   ASSERT_EQ(popups->size(), 3u);
   const PopupRecord& first = (*popups)[0];
   EXPECT_EQ(first.action, "open");

@@ -183,7 +183,8 @@ TEST(Print, Forms) {
     EnvPtr env = sample_env();
     OutputList out;
     const Message m = exec_print(*print_node(c.node), *env, out);
-    const std::string got = m ? "!" + *m : (out.size() == 1 ? out[0].text : "(entries: " + std::to_string(out.size()) + ")");
+    const std::string got =
+        m ? "!" + *m : (out.size() == 1 ? out[0].text : "(entries: " + std::to_string(out.size()) + ")");
     EXPECT_EQ(got, c.want) << (c.node.text ? c.node.text : c.node.ref);
     if (m) {
       EXPECT_TRUE(out.empty());

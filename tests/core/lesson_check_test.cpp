@@ -41,7 +41,8 @@ TEST(LessonCheck, SaysWhyInTheChildsWords) {
       {"- 输出有: 15", "/being/\nprint(str q)\n", "还没有打印出 15（程序出错了）"},
       {"- 输入: 7\n- 输出有: 7", "/being/\nn = input(\"几？\")\nprint(\"是\" and n)\n", ""},
       {"- 点击: b | b\n- 变量 n = 2", "/being/\nn = 0\n/bot/b/txt/\"b\"\n    n = n + 1\n", ""},
-      {"- 输出有: 碰到", "/being/\n/p/a/txt/\"a\"/x=100\n/p/b/txt/\"b\"\n/e/a/e/#print(\"碰到\")\n/m/b/x=100/y=0\n", ""},
+      {"- 输出有: 碰到", "/being/\n/p/a/txt/\"a\"/x=100\n/p/b/txt/\"b\"\n/e/a/e/#print(\"碰到\")\n/m/b/x=100/y=0\n",
+       ""},
   };
   for (const Reason& c : cases) {
     SCOPED_TRACE(std::string(c.check) + " / " + c.program);

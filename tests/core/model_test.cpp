@@ -52,13 +52,25 @@ TEST(Model, ReadsAsNumber) {
     const char* text;
     std::optional<double> value;
   } cases[] = {
-      {"12", 12}, {"-7", -7}, {"3.5", 3.5}, {".5", 0.5}, {"5.", 5}, {"1e3", 1000}, {" 5 ", 5}, {"\xEF\xBC\x91\xEF\xBC\x92", 12},
-      {"e5", std::nullopt}, {"1.2.3", std::nullopt}, {"", std::nullopt}, {"abc", std::nullopt}, {"1e", std::nullopt},
+      {"12", 12},
+      {"-7", -7},
+      {"3.5", 3.5},
+      {".5", 0.5},
+      {"5.", 5},
+      {"1e3", 1000},
+      {" 5 ", 5},
+      {"\xEF\xBC\x91\xEF\xBC\x92", 12},
+      {"e5", std::nullopt},
+      {"1.2.3", std::nullopt},
+      {"", std::nullopt},
+      {"abc", std::nullopt},
+      {"1e", std::nullopt},
       {"1e999", std::numeric_limits<double>::infinity()},
       // Underflow without an exponent reads as zero, not as infinity.
       {"0.0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
        "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-       "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001",
+       "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "01",
        0.0},
   };
   for (const auto& c : cases) EXPECT_EQ(read_number(c.text), c.value) << c.text;
@@ -90,7 +102,8 @@ TEST(Model, WholeArithmeticNeverWraps) {
 }
 
 TEST(Model, Truth) {
-  for (const Value& v : {Value(0), Value(0.0), Value(-0.0), Value(""), list({}), Value(false), Value()}) EXPECT_FALSE(truthy(v));
+  for (const Value& v : {Value(0), Value(0.0), Value(-0.0), Value(""), list({}), Value(false), Value()})
+    EXPECT_FALSE(truthy(v));
   for (const Value& v : {Value(1), Value("0"), list({Value(0)}), Value(true), Value(0.1)}) EXPECT_TRUE(truthy(v));
 }
 
@@ -103,7 +116,8 @@ TEST(Model, CoordinateOperands) {
   struct Case {
     Value speed;
     int64_t expected;
-  } cases[] = {{Value("12"), 12}, {Value(3.7), 3}, {Value(-3.7), -3}, {list({Value(1)}), 0}, {Value("abc"), 0}, {Value(true), 1}};
+  } cases[] = {{Value("12"), 12},     {Value(3.7), 3},   {Value(-3.7), -3},
+               {list({Value(1)}), 0}, {Value("abc"), 0}, {Value(true), 1}};
   for (const auto& c : cases) {
     env.set("speed", c.speed);
     EXPECT_EQ(parse_coord(Coord(std::string("speed")), &env), c.expected) << display_form(c.speed);
@@ -125,10 +139,16 @@ TEST(Model, NodesNeverShareChildLists) {
 }
 
 TEST(Model, TextHelpers) {
-  EXPECT_EQ(text::trim("\xE3\x80\x80 a\t\xC2\xA0"), "a");        // U+3000 and U+00A0 are white space
-  EXPECT_EQ(text::trim("\xEF\xBB\xBF" "a"), "\xEF\xBB\xBF" "a");  // a byte-order mark is not
+  EXPECT_EQ(text::trim("\xE3\x80\x80 a\t\xC2\xA0"), "a");  // U+3000 and U+00A0 are white space
+  EXPECT_EQ(text::trim("\xEF\xBB\xBF"
+                       "a"),
+            "\xEF\xBB\xBF"
+            "a");  // a byte-order mark is not
   EXPECT_EQ(text::leading_space_count("\t  x"), 3u);
-  EXPECT_EQ(text::sanitize_utf8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(text::sanitize_utf8("a\xFF"
+                                "b"),
+            "a\xEF\xBF\xBD"
+            "b");
   EXPECT_FALSE(text::is_valid_utf8("\xC3"));
   bool overflow = false;
   EXPECT_EQ(text::parse_int("99999999999999999999", &overflow), std::numeric_limits<int64_t>::max());

@@ -44,13 +44,15 @@ struct PathCase {
 const PathCase kPathCases[] = {
     {"counting loop", "a = 0\nfor(100):\n    a = a + 1\n    if a = 50:\n        b = a\nprint(str b)\n"},
     {"condition loop", "j = 0\nfor j >= 10:\n    j = j + 2\nprint(str j)\n"},
-    {"orderings beyond exact decimals", "a = 9007199254740993\nif a > 9007199254740992:\n    print(\"gt\")\nelse:\n"
-                                        "    print(\"not gt\")\n"},
+    {"orderings beyond exact decimals",
+     "a = 9007199254740993\nif a > 9007199254740992:\n    print(\"gt\")\nelse:\n"
+     "    print(\"not gt\")\n"},
     {"a text equal to a number", "t = \"5\"\nif t = 5:\n    print(\"same\")\nif t != 5:\n    print(\"differ\")\n"},
     {"decimals and flags", "d = 1.5\ne = d + 1\nif e = 2.5:\n    print(str e)\n"},
     {"sum leaving 64 bits", "a = 9223372036854775807\nb = a + 1\nc = a * 2\nprint(str b)\nprint(str c)\n"},
-    {"steps of a variable itself", "a = 9223372036854775806\na = a + 1\na = a + 1\nb = -5\nb = b - 3\nc = 1.5\n"
-                                   "c = c + 1\nt = \"x\"\nt = t - 1\n"},
+    {"steps of a variable itself",
+     "a = 9223372036854775806\na = a + 1\na = a + 1\nb = -5\nb = b - 3\nc = 1.5\n"
+     "c = c + 1\nt = \"x\"\nt = t - 1\n"},
     {"differences and products", "a = 7\nb = a - 10\nc = b * a\nd = c / 7\ne = a / 2\nprint(str d)\nprint(str e)\n"},
     {"longer sums and signs", "a = 3\nb = -a + 2 * (a - 1) - a / 3\nif a * 2 = 6:\n    print(str b)\n"},
     {"division by zero", "a = 0\nb = 1 / a\n"},
@@ -58,18 +60,23 @@ const PathCase kPathCases[] = {
     {"undefined in a condition", "if nobody = 1:\n    print(\"no\")\n"},
     {"undefined in an ordering", "for nobody >= 3:\n    print(\"no\")\n"},
     {"undefined in a sum", "b = nobody + 1\n"},
-    {"parameter shadows a global", "n = 5\ntotal = 0\n/def/(add)/v/n#total = total + n\nfor(3):\n    def add /n=2\n"
-                                   "print(str total)\nprint(str n)\n"},
-    {"nested calls share a parameter name", "/def/(g)/v/n\n    print(str n)\n/def/(f)/v/n\n    def g /n=n + 1\n"
-                                            "    print(str n)\ndef f /n=1\n"},
-    {"a parameter is gone after its call", "/def/(f)/v/k\n    print(str k)\ndef f /k=3\nif k = 3:\n    print(\"kept\")\n"},
+    {"parameter shadows a global",
+     "n = 5\ntotal = 0\n/def/(add)/v/n#total = total + n\nfor(3):\n    def add /n=2\n"
+     "print(str total)\nprint(str n)\n"},
+    {"nested calls share a parameter name",
+     "/def/(g)/v/n\n    print(str n)\n/def/(f)/v/n\n    def g /n=n + 1\n"
+     "    print(str n)\ndef f /n=1\n"},
+    {"a parameter is gone after its call",
+     "/def/(f)/v/k\n    print(str k)\ndef f /k=3\nif k = 3:\n    print(\"kept\")\n"},
     {"a parameter holding a text", "/def/(f)/v/s\n    print(s)\ndef f /s=\"hi\"\ndef f /s=\"again\"\n"},
     {"a function defined anew", "/def/(f)\n    print(\"one\")\ndef f\n/def/(f)\n    print(\"two\")\ndef f\n"},
     {"an unknown argument", "/def/(f)/v/n\n    print(str n)\ndef f /m=1\n"},
-    {"a function redefined between calls of a loop", "/def/(f)\n    print(\"one\")\nfor(3):\n    def f\n"
-                                                    "    /def/(f)\n        print(\"two\")\n"},
-    {"two functions called in turn", "/def/(f)/v/n\n    print(str n)\n/def/(g)/v/m\n    print(str m)\n"
-                                     "for(2):\n    def f /n=1\n    def g /m=2\n"},
+    {"a function redefined between calls of a loop",
+     "/def/(f)\n    print(\"one\")\nfor(3):\n    def f\n"
+     "    /def/(f)\n        print(\"two\")\n"},
+    {"two functions called in turn",
+     "/def/(f)/v/n\n    print(str n)\n/def/(g)/v/m\n    print(str m)\n"
+     "for(2):\n    def f /n=1\n    def g /m=2\n"},
 };
 
 TEST(QuickPaths, AgreeWithTheSharedPath) {

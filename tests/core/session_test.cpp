@@ -34,7 +34,8 @@ TEST(Session, CancelFromAnotherThreadEndsTheRun) {
   const char* programs[] = {
       "print(\"a\")\nwait(3600)\nprint(\"never\")\n",
       "print(\"a\")\nfor(10000):\n    for(10000):\n        n = 1\nprint(\"never\")\n",
-      "print(\"a\")\n/def/(spin)\n    for(10000):\n        for(10000):\n            m = 2\ndef spin\nprint(\"never\")\n",
+      "print(\"a\")\n/def/(spin)\n    for(10000):\n        for(10000):\n            m = 2\ndef "
+      "spin\nprint(\"never\")\n",
   };
   for (const char* program : programs) {
     SCOPED_TRACE(program);
@@ -108,8 +109,9 @@ TEST(Session, CancelStopsHandlersUntilResumed) {
 
 TEST(Session, TouchRunsTheTargetsHandler) {
   Session s;
-  RunResult r = s.run(with_entry("import sm\n/bot/a/txt/\"a\"/x=0/y=0\n/bot/b/txt/\"b\"/x=10/y=0\n"
-                                 "/e/b/e/#n = 7\n"));
+  RunResult r =
+      s.run(with_entry("import sm\n/bot/a/txt/\"a\"/x=0/y=0\n/bot/b/txt/\"b\"/x=10/y=0\n"
+                       "/e/b/e/#n = 7\n"));
   ASSERT_EQ(error_of(r), "");
   ButtonPtr target = find_button(*s.buttons(), "b");
   ASSERT_TRUE(target);

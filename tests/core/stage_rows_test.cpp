@@ -63,25 +63,24 @@ TEST_P(StageRowsNode, LastLineGivesNode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stage, StageRowsNode,
-    ::testing::Values(
-        NodeCase{"import pop\n{pop}<ti>标题<ti>{pop}", "POPUP@3 spec=yes"},
-        NodeCase{"IMPORT Pop\n  {pop}\n  <ti>标题<ti>\n  {pop}", "POPUP@3 spec=yes"},
-        NodeCase{"import pop\n<pop>die<pop>", "DIE_POP@3"},
-        NodeCase{"import xym\n/xym/ball/y-50", "XY_MOVE@3 name=ball axis=y delta=-50 lib=xym"},
-        NodeCase{"import slowmove\nsm:/m/ball/x=10/y=-20", "MOVE@3 name=ball x=10 y=-20 smooth=true"},
-        NodeCase{"import sm\n/sm/ball/x=a/y=b", "MOVE@3 name=ball x='a' y='b' smooth=true"},
-        NodeCase{"import sm\n/sm/ball/x = 5 /  y= ６", "MOVE@3 name=ball x=5 y=6 smooth=true"},
-        NodeCase{"/m/ball/x=999/y=0", "MOVE@2 name=ball x=999 y=0 smooth=false"},
-        NodeCase{"/m/v/x=1/y=-2", "MOVE@2 name=v x=1 y=-2 smooth=false"},
-        NodeCase{"/m/die/x=0/y=0", "MOVE@2 name=die x=0 y=0 smooth=false"},
-        NodeCase{"/m/\"歌.mp3\"/m/", "MUSIC@2 action=play file=歌.mp3"},
-        NodeCase{"/m/v=50/m/", "MUSIC@2 action=volume value=50"},
-        NodeCase{"/m/v = 7/m/", "MUSIC@2 action=volume value=7"},
-        NodeCase{"/m/s=1.5/m/", "MUSIC@2 action=speed value=1.5"},
-        NodeCase{"/m/s=2/m/", "MUSIC@2 action=speed value=2.0"},
-        NodeCase{"/m/die/m/", "MUSIC@2 action=die"},
-        NodeCase{"import botlight\nbotlight_0", "BOTLIGHT@3 value=0"},
-        NodeCase{"import botlight\nbotlight_1", "BOTLIGHT@3 value=1"}));
+    ::testing::Values(NodeCase{"import pop\n{pop}<ti>标题<ti>{pop}", "POPUP@3 spec=yes"},
+                      NodeCase{"IMPORT Pop\n  {pop}\n  <ti>标题<ti>\n  {pop}", "POPUP@3 spec=yes"},
+                      NodeCase{"import pop\n<pop>die<pop>", "DIE_POP@3"},
+                      NodeCase{"import xym\n/xym/ball/y-50", "XY_MOVE@3 name=ball axis=y delta=-50 lib=xym"},
+                      NodeCase{"import slowmove\nsm:/m/ball/x=10/y=-20", "MOVE@3 name=ball x=10 y=-20 smooth=true"},
+                      NodeCase{"import sm\n/sm/ball/x=a/y=b", "MOVE@3 name=ball x='a' y='b' smooth=true"},
+                      NodeCase{"import sm\n/sm/ball/x = 5 /  y= ６", "MOVE@3 name=ball x=5 y=6 smooth=true"},
+                      NodeCase{"/m/ball/x=999/y=0", "MOVE@2 name=ball x=999 y=0 smooth=false"},
+                      NodeCase{"/m/v/x=1/y=-2", "MOVE@2 name=v x=1 y=-2 smooth=false"},
+                      NodeCase{"/m/die/x=0/y=0", "MOVE@2 name=die x=0 y=0 smooth=false"},
+                      NodeCase{"/m/\"歌.mp3\"/m/", "MUSIC@2 action=play file=歌.mp3"},
+                      NodeCase{"/m/v=50/m/", "MUSIC@2 action=volume value=50"},
+                      NodeCase{"/m/v = 7/m/", "MUSIC@2 action=volume value=7"},
+                      NodeCase{"/m/s=1.5/m/", "MUSIC@2 action=speed value=1.5"},
+                      NodeCase{"/m/s=2/m/", "MUSIC@2 action=speed value=2.0"},
+                      NodeCase{"/m/die/m/", "MUSIC@2 action=die"},
+                      NodeCase{"import botlight\nbotlight_0", "BOTLIGHT@3 value=0"},
+                      NodeCase{"import botlight\nbotlight_1", "BOTLIGHT@3 value=1"}));
 
 struct DiagCase {
   std::string lines;
@@ -111,42 +110,38 @@ std::string show_hint(const std::string& c) { return c + "（正确写法: /L/�
 
 INSTANTIATE_TEST_SUITE_P(
     Popups, StageRowsDiag,
-    ::testing::Values(
-        DiagCase{"{pop}<ti>标题<ti>{pop}", 2, kPopGate},
-        DiagCase{"<pop>die<pop>", 2, kPopGate},
-        DiagCase{"import pop\n{pop}<ti>标题<ti>", 3, kPopEnd},
-        // The block's own fault wins over the missing import.
-        DiagCase{"{pop}{pop}", 2, kPopEmpty},
-        // A marker with a comment behind it is no marker, only a bare {pop}.
-        DiagCase{"{pop} ^标记^", 2, kPopEmpty},
-        // An arrow comment inside a joined block cuts off its closing marker.
-        DiagCase{"import pop\n{pop}\n<ti>标题<ti> ← 注释\n<txt>内容<txt>\n{pop}", 3, kPopEnd},
-        DiagCase{"a = \"<txt>hi\"", 2, kTagOutside},
-        DiagCase{"<bot x>", 2, kTagOutside},
-        DiagCase{"/m/ball <L> 1", 2, kTagOutside}));
+    ::testing::Values(DiagCase{"{pop}<ti>标题<ti>{pop}", 2, kPopGate}, DiagCase{"<pop>die<pop>", 2, kPopGate},
+                      DiagCase{"import pop\n{pop}<ti>标题<ti>", 3, kPopEnd},
+                      // The block's own fault wins over the missing import.
+                      DiagCase{"{pop}{pop}", 2, kPopEmpty},
+                      // A marker with a comment behind it is no marker, only a bare {pop}.
+                      DiagCase{"{pop} ^标记^", 2, kPopEmpty},
+                      // An arrow comment inside a joined block cuts off its closing marker.
+                      DiagCase{"import pop\n{pop}\n<ti>标题<ti> ← 注释\n<txt>内容<txt>\n{pop}", 3, kPopEnd},
+                      DiagCase{"a = \"<txt>hi\"", 2, kTagOutside}, DiagCase{"<bot x>", 2, kTagOutside},
+                      DiagCase{"/m/ball <L> 1", 2, kTagOutside}));
 
 INSTANTIATE_TEST_SUITE_P(
     TouchAndXym, StageRowsDiag,
-    ::testing::Values(
-        DiagCase{"/e/ball/e/ #print(\"x\")", 2, kTouchForm},
-        DiagCase{"/e/1ball/e/", 2, kTouchForm},
-        DiagCase{"/e/ball/e/#hello", 2, err(ERR_SIGNAL, "触碰事件语句无法识别: hello")},
-        DiagCase{"/xym/ball/x+10\nimport xym", 2, err(ERR_LIB, "坐标移动需要先 import xym（在上一行加 import xym）")},
-        DiagCase{"import xym\n/xym/ball/X+1", 3, kXymUsage},
-        DiagCase{"import XYM\n/xym/ball/z+1", 3, kXymUsage}));
+    ::testing::Values(DiagCase{"/e/ball/e/ #print(\"x\")", 2, kTouchForm}, DiagCase{"/e/1ball/e/", 2, kTouchForm},
+                      DiagCase{"/e/ball/e/#hello", 2, err(ERR_SIGNAL, "触碰事件语句无法识别: hello")},
+                      DiagCase{"/xym/ball/x+10\nimport xym", 2,
+                               err(ERR_LIB, "坐标移动需要先 import xym（在上一行加 import xym）")},
+                      DiagCase{"import xym\n/xym/ball/X+1", 3, kXymUsage},
+                      DiagCase{"import XYM\n/xym/ball/z+1", 3, kXymUsage}));
 
 INSTANTIATE_TEST_SUITE_P(
     HideShow, StageRowsDiag,
-    ::testing::Values(
-        DiagCase{"/h/ball", 2, err(ERR_BRACKET, "/h/ball（正确写法: /h/名字/h/，结尾别忘了 /h/）")},
-        DiagCase{"/h/ball//", 2, err(ERR_BRACKET, "/h/ball//（正确写法: /h/名字/h/，结尾别忘了 /h/）")},
-        DiagCase{"/h/", 2, err(ERR_BRACKET, "/h/（正确写法: /h/名字/h/，结尾别忘了 /h/）")},
-        DiagCase{"/h/ball/h", 2, err(ERR_TARGET, "/h/ball/h（正确写法: /h/名字/h/，名字须字母开头）")},
-        DiagCase{"/h/1ball/h/", 2, err(ERR_TARGET, "/h/1ball/h/（正确写法: /h/名字/h/，名字须字母开头）")},
-        DiagCase{"/l/ball/l/", 2, err(ERR_CASE, show_hint("/l/ball/l/"))},
-        DiagCase{"/L/ball/l/", 2, err(ERR_CASE, show_hint("/L/ball/l/"))},
-        DiagCase{"/L/ball", 2, err(ERR_SYNTAX, show_hint("/L/ball"))},
-        DiagCase{"/l/1ball/l/", 2, err(ERR_SYNTAX, show_hint("/l/1ball/l/"))}));
+    ::testing::Values(DiagCase{"/h/ball", 2, err(ERR_BRACKET, "/h/ball（正确写法: /h/名字/h/，结尾别忘了 /h/）")},
+                      DiagCase{"/h/ball//", 2, err(ERR_BRACKET, "/h/ball//（正确写法: /h/名字/h/，结尾别忘了 /h/）")},
+                      DiagCase{"/h/", 2, err(ERR_BRACKET, "/h/（正确写法: /h/名字/h/，结尾别忘了 /h/）")},
+                      DiagCase{"/h/ball/h", 2, err(ERR_TARGET, "/h/ball/h（正确写法: /h/名字/h/，名字须字母开头）")},
+                      DiagCase{"/h/1ball/h/", 2,
+                               err(ERR_TARGET, "/h/1ball/h/（正确写法: /h/名字/h/，名字须字母开头）")},
+                      DiagCase{"/l/ball/l/", 2, err(ERR_CASE, show_hint("/l/ball/l/"))},
+                      DiagCase{"/L/ball/l/", 2, err(ERR_CASE, show_hint("/L/ball/l/"))},
+                      DiagCase{"/L/ball", 2, err(ERR_SYNTAX, show_hint("/L/ball"))},
+                      DiagCase{"/l/1ball/l/", 2, err(ERR_SYNTAX, show_hint("/l/1ball/l/"))}));
 
 INSTANTIATE_TEST_SUITE_P(
     MovesMusicHighlight, StageRowsDiag,
@@ -163,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                  err(ERR_SYNTAX, "/m/ball/x=1/y=2/m/（正确写法: /m/名字/x=N/y=M 或音乐 /m/\"歌.mp3\"/m/）")},
         DiagCase{"botlight_1\nimport botlight", 2,
                  err(ERR_LIB, "botlight 需要先 import botlight（在第 2 行之前加一行 import botlight）")},
-        DiagCase{"import botlight\nbotlight_2", 3, err(ERR_SYNTAX, "botlight_2（正确写法: botlight_0 关闭高亮 / botlight_1 开启高亮）")},
+        DiagCase{"import botlight\nbotlight_2", 3,
+                 err(ERR_SYNTAX, "botlight_2（正确写法: botlight_0 关闭高亮 / botlight_1 开启高亮）")},
         DiagCase{"botlight_", 2, err(ERR_SYNTAX, "botlight_（正确写法: botlight_0 关闭高亮 / botlight_1 开启高亮）")}));
 
 TEST(StageRowsTags, OnlyTheBlockTagNamesAtAWordBoundaryAreRefused) {

@@ -47,8 +47,7 @@ TEST(StatementRules, TextReadOnALineAndInsideALine) {
       // A gate checked after the form: the malformed statement's own message wins.
       {"botlight_2", "! " + err(ERR_SYNTAX, "botlight_2（正确写法: botlight_0 关闭高亮 / botlight_1 开启高亮）"), "-"},
       // Joined pieces: a call is split only on a line of its own.
-      {"def f /a=1#print(a)", R"(MULTI {FUNC_CALL name="f"; PRINT ref="a" str_mode=false})",
-       R"(FUNC_CALL name="f")"},
+      {"def f /a=1#print(a)", R"(MULTI {FUNC_CALL name="f"; PRINT ref="a" str_mode=false})", R"(FUNC_CALL name="f")"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -69,7 +68,8 @@ TEST(StatementRules, OpenGatesLetTheFormDecide) {
       {"open key", "OPEN_KEY"},
       {"botlight_1", "BOTLIGHT value=1"},
   };
-  for (const auto& c : cases) EXPECT_EQ(verdict(classify_statement(c.text, testing::on_line(3, all))), c.verdict) << c.text;
+  for (const auto& c : cases)
+    EXPECT_EQ(verdict(classify_statement(c.text, testing::on_line(3, all))), c.verdict) << c.text;
 }
 
 }  // namespace

@@ -100,23 +100,45 @@ std::string condition_by_form(const FormResult& r) {
 
 TEST(Statements, LinearMatchersAgreeWithTheirPatterns) {
   const std::vector<std::string> prints = {
-      "print(a and b)", "print( a and b )c=3", "print(a and b) c = ３ ", "print(a and b)c=3)", "print((a) and b)",
-      "print(a and b))", R"x(print("a)" and b))x", "print(a and\nb)", "print(a and b\n)", "print(a and b)\n",
-      "print(\xE3\x80\x80" "a and b\xE3\x80\x80)", "print(a and b)c=", "print(a and b)C=1", "print(a and b) x",
-      "print()", "print(   )", "print())", "print(and)", "print(a and ) and b)", "print(a and b)c=1 c=2",
-      "print\t( a and b)", "printer(a and b)", "print(a and b", "print(\"and\" and 'x) c=1')c=2",
+      "print(a and b)",
+      "print( a and b )c=3",
+      "print(a and b) c = ３ ",
+      "print(a and b)c=3)",
+      "print((a) and b)",
+      "print(a and b))",
+      R"x(print("a)" and b))x",
+      "print(a and\nb)",
+      "print(a and b\n)",
+      "print(a and b)\n",
+      "print(\xE3\x80\x80"
+      "a and b\xE3\x80\x80)",
+      "print(a and b)c=",
+      "print(a and b)C=1",
+      "print(a and b) x",
+      "print()",
+      "print(   )",
+      "print())",
+      "print(and)",
+      "print(a and ) and b)",
+      "print(a and b)c=1 c=2",
+      "print\t( a and b)",
+      "printer(a and b)",
+      "print(a and b",
+      "print(\"and\" and 'x) c=1')c=2",
   };
   for (const std::string& line : prints) EXPECT_EQ(concat_by_form(line), concat_by_pattern(line)) << line;
 
   static const Regex if_pattern(R"(^if\s+(.+):\s*$)");
   static const Regex for_pattern(R"(^for\s+(.+):\s*$)");
   const std::vector<std::string> heads = {
-      "a:", " a:", " a :", "  a:b: ", " a:b:c", "  :", " :", "\t\t:", " \n:", "\n :", "  \n :", " a\nb:",
-      " a:\n", " a: x", " a", ":", " \xE3\x80\x80:", "\xE3\x80\x80\xE3\x80\x80:", " 3 :", " 中:",
+      "a:",   " a:",    " a :",   "  a:b: ", " a:b:c", "  :", " :", "\t\t:",          " \n:",
+      "\n :", "  \n :", " a\nb:", " a:\n",   " a: x",  " a",  ":",  " \xE3\x80\x80:", "\xE3\x80\x80\xE3\x80\x80:",
+      " 3 :", " 中:",
   };
   for (const std::string& rest : heads) {
     const std::string if_line = "if" + rest;
-    EXPECT_EQ(condition_by_form(form_if(if_line, testing::on_line(2))), condition_by_pattern(if_pattern, if_line)) << if_line;
+    EXPECT_EQ(condition_by_form(form_if(if_line, testing::on_line(2))), condition_by_pattern(if_pattern, if_line))
+        << if_line;
     const std::string for_line = "for" + rest;
     const FormResult r = form_for_c(for_line, testing::on_line(2));
     if (!r.error) {
@@ -147,8 +169,8 @@ TEST(Statements, ConcatParts) {
       // A lone quote is both its own ends and holds the empty text.
       {R"(a and ")", Concat{{true, "a"}, {false, ""}}},
       {"a and ''", Concat{{true, "a"}, {false, ""}}},
-      {"band", std::nullopt},                   // an empty piece after the split
-      {R"("rock and roll")", std::nullopt},     // pieces are not whole quoted texts
+      {"band", std::nullopt},                // an empty piece after the split
+      {R"("rock and roll")", std::nullopt},  // pieces are not whole quoted texts
       {"a and b + 1", std::nullopt},
       {R"("a' and b)", std::nullopt},
       {"a b", std::nullopt},

@@ -39,12 +39,14 @@ const QHash<QString, QString>& template_places() {
 }
 
 // A key entry is what a key read gives for that key, compared in a branch.
-const QString KEY_PLACE = QStringLiteral("/being/\nimport kiv-key\nopen key\nk = <key>\nif k = %1:\n    print(\"key\")\ndie key");
+const QString KEY_PLACE =
+    QStringLiteral("/being/\nimport kiv-key\nopen key\nk = <key>\nif k = %1:\n    print(\"key\")\ndie key");
 
 // The template as the learner finishes it: the Chinese placeholders typed
 // over (the others are valid as they stand).
 QString as_finished(QString text) {
-  return text.replace(QStringLiteral("次数"), QStringLiteral("3")).replace(QStringLiteral("条件"), QStringLiteral("A = 1"));
+  return text.replace(QStringLiteral("次数"), QStringLiteral("3"))
+      .replace(QStringLiteral("条件"), QStringLiteral("A = 1"));
 }
 
 // The diagnostics of running `program`, one per line; "" when it ran clean.

@@ -71,19 +71,26 @@ void CompletionTest::entriesForTypedText_data() {
   QTest::newRow("slash") << "/"
                          << "/being/|/bot/A/txt/\"A\"/x=0/y=0|/p/A/txt/\"A\"/x=0/y=0|/def/(A)#|/h/A/h/|/L/A/L/|"
                             "/m/A/x=0/y=0|/sm/A/x=0/y=0";
-  QTest::newRow("capitals") << "/BO" << "/bot/A/txt/\"A\"/x=0/y=0";
-  QTest::newRow("single entry") << "else" << "else:";
+  QTest::newRow("capitals") << "/BO"
+                            << "/bot/A/txt/\"A\"/x=0/y=0";
+  QTest::newRow("single entry") << "else"
+                                << "else:";
   QTest::newRow("typed in full") << "/being/" << CLOSED;
   QTest::newRow("after a colon") << "else:" << CLOSED;
   QTest::newRow("digit after paren") << "wait(1" << CLOSED;
-  QTest::newRow("word after other text") << "x = pr" << "print(\"A\")|print(str A)";
-  QTest::newRow("two imports") << "im" << "import sm|import slowmove";
-  QTest::newRow("both loops") << "fo" << "for(次数):|for 条件:";
+  QTest::newRow("word after other text") << "x = pr"
+                                         << "print(\"A\")|print(str A)";
+  QTest::newRow("two imports") << "im"
+                               << "import sm|import slowmove";
+  QTest::newRow("both loops") << "fo"
+                              << "for(次数):|for 条件:";
   QTest::newRow("nothing typed") << "" << CLOSED;
   QTest::newRow("key(") << "key(" << all_key_entries();
   QTest::newRow("key( inside a word") << "if mykey(" << all_key_entries();
-  QTest::newRow("key(s") << "key(s" << "\"s\"|\" \"";
-  QTest::newRow("key names are case-sensitive") << "key(R" << "\"[Right]\"|\"[Return]\"";
+  QTest::newRow("key(s") << "key(s"
+                         << "\"s\"|\" \"";
+  QTest::newRow("key names are case-sensitive") << "key(R"
+                                                << "\"[Right]\"|\"[Return]\"";
   QTest::newRow("no key name") << "key(x" << CLOSED;
   QTest::newRow("long line stays quick") << QString(200000, QLatin1Char('a')) + QStringLiteral("(key(U") << "\"[Up]\"";
 }
@@ -132,25 +139,34 @@ void CompletionTest::keysSteerAndAccept_data() {
   QTest::addColumn<QString>("line");
   QTest::addColumn<QString>("selected");  // the placeholder selected afterwards
   const QString bot = QStringLiteral("/bot/A/txt/\"A\"/x=0/y=0");
-  QTest::newRow("Return after a sum ending in i") << "total = total + i" << QList<int>{Qt::Key_Return}
-                                                  << "total = total + i\n" << "";
+  QTest::newRow("Return after a sum ending in i")
+      << "total = total + i" << QList<int>{Qt::Key_Return} << "total = total + i\n"
+      << "";
   QTest::newRow("Return after import kiv-if") << "import kiv-if" << QList<int>{Qt::Key_Return} << "import kiv-if\n"
                                               << "";
-  QTest::newRow("Return without a choice") << "/" << QList<int>{Qt::Key_Return} << "/\n" << "";
-  QTest::newRow("Down chooses the first") << "/" << QList<int>{Qt::Key_Down, Qt::Key_Return} << "/being/" << "";
-  QTest::newRow("Down, Down, Return the second") << "/" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
-                                                << bot << "A";
+  QTest::newRow("Return without a choice") << "/" << QList<int>{Qt::Key_Return} << "/\n"
+                                           << "";
+  QTest::newRow("Down chooses the first") << "/" << QList<int>{Qt::Key_Down, Qt::Key_Return} << "/being/"
+                                          << "";
+  QTest::newRow("Down, Down, Return the second")
+      << "/" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << bot << "A";
   QTest::newRow("Down, Down, Up, Return the first")
-      << "/" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return} << "/being/" << "";
-  QTest::newRow("Up chooses the first") << "/" << QList<int>{Qt::Key_Up, Qt::Key_Return} << "/being/" << "";
+      << "/" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return} << "/being/"
+      << "";
+  QTest::newRow("Up chooses the first") << "/" << QList<int>{Qt::Key_Up, Qt::Key_Return} << "/being/"
+                                        << "";
   QTest::newRow("Down past the last row stays")
-      << "im" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Tab} << "import slowmove" << "";
+      << "im" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Tab} << "import slowmove"
+      << "";
   QTest::newRow("Tab accepts at once, no blanks") << "/BO" << QList<int>{Qt::Key_Tab} << bot << "A";
-  QTest::newRow("key name by Tab") << "key(s" << QList<int>{Qt::Key_Tab} << "\"s\"" << "";
-  QTest::newRow("key name by Down and Return") << "k = key(s" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
-                                               << "k = \" \"" << "";
-  QTest::newRow("after text, before text") << "x = pr" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
-                                            << "x = print(str A)" << "A";
+  QTest::newRow("key name by Tab") << "key(s" << QList<int>{Qt::Key_Tab} << "\"s\""
+                                   << "";
+  QTest::newRow("key name by Down and Return")
+      << "k = key(s" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << "k = \" \""
+      << "";
+  QTest::newRow("after text, before text")
+      << "x = pr" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << "x = print(str A)"
+      << "A";
   QTest::newRow("both loops from fo") << "fo" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Tab} << "for 条件:"
                                       << "条件";
 }

@@ -64,9 +64,7 @@ class DebugRunTest : public QObject {
   std::unique_ptr<test::ShownWindow> ed_;
 };
 
-void DebugRunTest::init() {
-  ed_ = std::make_unique<test::ShownWindow>();
-}
+void DebugRunTest::init() { ed_ = std::make_unique<test::ShownWindow>(); }
 
 void DebugRunTest::cleanup() { ed_.reset(); }
 

@@ -36,7 +36,8 @@ inline QString style_at(const ide::ProgramDocument& doc, int line, int column) {
   const QTextBlock block = doc.text_document()->findBlockByNumber(line - 1);
   QString found;
   for (const QTextLayout::FormatRange& r : block.layout()->formats())
-    if (column >= r.start && column < r.start + r.length) found = r.format.property(ide::EDITOR_STYLE_PROPERTY).toString();
+    if (column >= r.start && column < r.start + r.length)
+      found = r.format.property(ide::EDITOR_STYLE_PROPERTY).toString();
   return found;
 }
 

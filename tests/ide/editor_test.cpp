@@ -25,7 +25,8 @@ void turn_wheel(QWidget* viewport, int delta) {
 // Forty lines, every third one Chinese (drawn taller, from a fallback font).
 QString mixed_lines() {
   QStringList lines;
-  for (int i = 1; i <= 40; ++i) lines << (i % 3 == 0 ? QStringLiteral("print(\"你好 %1\")").arg(i) : QStringLiteral("x = %1").arg(i));
+  for (int i = 1; i <= 40; ++i)
+    lines << (i % 3 == 0 ? QStringLiteral("print(\"你好 %1\")").arg(i) : QStringLiteral("x = %1").arg(i));
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -144,10 +145,14 @@ void EditorTest::pasteTakesOnlyText_data() {
   QTest::addColumn<QStringList>("formats");  // what the clipboard offers; none: empty
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("result");
-  QTest::newRow("empty clipboard") << QStringList{} << "" << "ab";
-  QTest::newRow("no text in it") << QStringList{"application/x-kiv-test"} << "" << "ab";
-  QTest::newRow("empty text") << QStringList{"text/plain"} << "" << "ab";
-  QTest::newRow("text, CR LF lines") << QStringList{"text/plain"} << "x\r\ny" << "ax\nyb";
+  QTest::newRow("empty clipboard") << QStringList{} << ""
+                                   << "ab";
+  QTest::newRow("no text in it") << QStringList{"application/x-kiv-test"} << ""
+                                 << "ab";
+  QTest::newRow("empty text") << QStringList{"text/plain"} << ""
+                              << "ab";
+  QTest::newRow("text, CR LF lines") << QStringList{"text/plain"} << "x\r\ny"
+                                     << "ax\nyb";
 }
 
 // A paste with nothing to paste changes nothing and never crashes (a middle

@@ -21,12 +21,20 @@ class ExampleGalleryTest : public QObject {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("description");
     QTest::addColumn<int>("objects");
-    QTest::newRow("title and line") << "/being/\n^ 数数：计次循环 ^\n" << "数数" << "计次循环" << 0;
-    QTest::newRow("comma") << "/being/\n^欢迎使用，新语言^\n" << "欢迎使用" << "新语言" << 0;
-    QTest::newRow("no comment") << "/being/\nprint(\"a\")\n" << "demo" << "" << 0;
+    QTest::newRow("title and line") << "/being/\n^ 数数：计次循环 ^\n"
+                                    << "数数"
+                                    << "计次循环" << 0;
+    QTest::newRow("comma") << "/being/\n^欢迎使用，新语言^\n"
+                           << "欢迎使用"
+                           << "新语言" << 0;
+    QTest::newRow("no comment") << "/being/\nprint(\"a\")\n"
+                                << "demo"
+                                << "" << 0;
     // Declarations in blocks are drawn; those of click handlers are not.
-    QTest::newRow("objects") << "/being/\n/p/a/txt/\"a\"\nfor(2):\n    /p/b/txt/\"b\"/x=10\n/bot/c/txt/\"c\"\n    /p/d/txt/\"d\"\n"
-                             << "demo" << "" << 3;
+    QTest::newRow("objects")
+        << "/being/\n/p/a/txt/\"a\"\nfor(2):\n    /p/b/txt/\"b\"/x=10\n/bot/c/txt/\"c\"\n    /p/d/txt/\"d\"\n"
+        << "demo"
+        << "" << 3;
   }
   void describesFromTheFirstComment() {
     QFETCH(QString, source);

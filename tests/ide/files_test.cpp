@@ -1,7 +1,7 @@
 // Opening and saving program files: what the editor shows after opening,
 // what lands on disk after saving, and what the user sees when either fails.
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 #include <QAbstractButton>
 #include <QDir>
@@ -97,8 +97,13 @@ void FilesTest::openThenSaveRoundTrip_data() {
                                        << QString(QChar(0xFEFF)) + "/being/"
                                        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF/being/");
   QTest::newRow("mark only") << QByteArray("\xEF\xBB\xBF") << "" << QByteArray("\xEF\xBB\xBF");
-  QTest::newRow("no-break space, tab, CJK kept") << QByteArray("a\xC2\xA0" "b\tc 你好")
-                                                 << QString("a\u00A0b\tc 你好") << QByteArray("a\xC2\xA0" "b\tc 你好");
+  QTest::newRow("no-break space, tab, CJK kept") << QByteArray(
+                                                        "a\xC2\xA0"
+                                                        "b\tc 你好")
+                                                 << QString("a\u00A0b\tc 你好")
+                                                 << QByteArray(
+                                                        "a\xC2\xA0"
+                                                        "b\tc 你好");
   QTest::newRow("empty file") << QByteArray() << "" << QByteArray();
 }
 
@@ -232,10 +237,14 @@ void FilesTest::gb18030Decoding_data() {
   QTest::addColumn<std::optional<QString>>("text");
   QTest::newRow("ASCII") << QByteArray("/being/") << std::optional<QString>("/being/");
   QTest::newRow("GBK") << QByteArray("print(\"\xC4\xE3\xBA\xC3\")") << std::optional<QString>("print(\"你好\")");
-  QTest::newRow("four-byte") << QByteArray("\x90\x30\x81\x30") << std::optional<QString>(QString::fromUcs4(U"\U00010000"));
+  QTest::newRow("four-byte") << QByteArray("\x90\x30\x81\x30")
+                             << std::optional<QString>(QString::fromUcs4(U"\U00010000"));
   QTest::newRow("empty") << QByteArray() << std::optional<QString>("");
   QTest::newRow("cut off") << QByteArray("ab\xC4") << std::optional<QString>();
-  QTest::newRow("undefined byte") << QByteArray("a\xFF" "b") << std::optional<QString>();
+  QTest::newRow("undefined byte") << QByteArray(
+                                         "a\xFF"
+                                         "b")
+                                  << std::optional<QString>();
 }
 
 void FilesTest::gb18030Decoding() {
@@ -299,7 +308,9 @@ void FilesTest::gbkQuestionBox() {
     const ide::GbkAnswer got = ide::dialog_questions(&owner).open_as_gbk();
     QCOMPARE(got, press == "取消" ? ide::GbkAnswer::Cancel : ide::GbkAnswer::OpenAsGbk);
     QCOMPARE(title, QStringLiteral("KIV"));
-    QCOMPARE(text, QStringLiteral("这个文件不是 UTF-8 编码，可能是 GBK（简体中文 Windows 常用）。按 GBK 打开吗？保存时会存成 UTF-8。"));
+    QCOMPARE(text,
+             QStringLiteral(
+                 "这个文件不是 UTF-8 编码，可能是 GBK（简体中文 Windows 常用）。按 GBK 打开吗？保存时会存成 UTF-8。"));
     buttons.sort();
     QCOMPARE(buttons, (QStringList{"取消", "按 GBK 打开"}));
   }

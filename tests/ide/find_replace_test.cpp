@@ -84,7 +84,7 @@ void FindReplaceTest::findCountsAndWrapsAround() {
   const Step steps[] = {
       {bar->search_field(), Qt::Key_Return, Qt::NoModifier, "2/3", 1},
       {bar->search_field(), Qt::Key_F3, Qt::NoModifier, "3/3", 2},
-      {bar->search_field(), Qt::Key_Return, Qt::NoModifier, "1/3", 0},  // wraps to the first
+      {bar->search_field(), Qt::Key_Return, Qt::NoModifier, "1/3", 0},     // wraps to the first
       {bar->search_field(), Qt::Key_Return, Qt::ShiftModifier, "3/3", 2},  // and back to the last
       {editor, Qt::Key_F3, Qt::ShiftModifier, "2/3", 1},
       {editor, Qt::Key_F3, Qt::NoModifier, "3/3", 2},

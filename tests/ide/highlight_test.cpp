@@ -38,34 +38,62 @@ class HighlightTest : public QObject {
 void HighlightTest::lineRules_data() {
   QTest::addColumn<QString>("line");
   QTest::addColumn<QString>("spans");
-  QTest::newRow("entry") << "/being/" << "kw_entry@0+7";
-  QTest::newRow("keyword in a string stays plain") << "print(\"for\")" << "kw_print@0+5";
-  QTest::newRow("keyword after a closed string") << "x = 'a' if b" << "kw_ctrl@8+2";
-  QTest::newRow("printer") << "printer" << "";
-  QTest::newRow("_if") << "_if" << "";
-  QTest::newRow("if1") << "if1" << "";
-  QTest::newRow("if(") << "if(" << "kw_ctrl@0+2";
-  QTest::newRow("(str)") << "(str)" << "kw_str@1+3";
-  QTest::newRow("Chinese before") << "中if" << "";
-  QTest::newRow("Chinese after") << "if中" << "";
-  QTest::newRow("every occurrence") << "wait(1) # import sm # wait(2)" << "kw_wait@0+4 kw_wait@22+4 kw_import@10+6";
-  QTest::newRow("indented button") << "    /bot/A/txt/\"A\"/x=0/y=0" << "kw_bot@4+5";
-  QTest::newRow("full-width indentation") << "\u3000/p/A/txt/\"A\"/x=0/y=0" << "kw_item@1+3";
-  QTest::newRow("lone /def/ stops at line end") << "/def/" << "kw_def@0+5";
-  QTest::newRow("/def/ up to the paren") << "/def/(f)#x" << "kw_def@0+6";
-  QTest::newRow("/def/ without paren") << "/def/abc" << "kw_def@0+6";
-  QTest::newRow("/def/ count is characters") << "/def/😀x" << "kw_def@0+7";
-  QTest::newRow("call") << "def f /a=1" << "kw_def@0+4";
-  QTest::newRow("slide") << "/sm/a/x=1/y=2" << "kw_move@0+5";
-  QTest::newRow("slide, sm: form") << "sm:/m/a/x=1/y=2" << "kw_move@0+5";
-  QTest::newRow("move") << "/m/a/x=1/y=2" << "kw_move@0+3";
-  QTest::newRow("hide") << "/h/a/h/" << "kw_hide@0+3";
-  QTest::newRow("show") << "/L/a/L/" << "kw_show@0+3";
-  QTest::newRow("lower-case show") << "/l/a/l/" << "";
-  QTest::newRow("loop and else") << "for(3):" << "kw_ctrl@0+3";
-  QTest::newRow("else") << "else:" << "kw_ctrl@0+4";
-  QTest::newRow("emoji before keyword") << "😀 print" << "kw_print@3+5";
-  QTest::newRow("blank") << "  \u3000 " << "";
+  QTest::newRow("entry") << "/being/"
+                         << "kw_entry@0+7";
+  QTest::newRow("keyword in a string stays plain") << "print(\"for\")"
+                                                   << "kw_print@0+5";
+  QTest::newRow("keyword after a closed string") << "x = 'a' if b"
+                                                 << "kw_ctrl@8+2";
+  QTest::newRow("printer") << "printer"
+                           << "";
+  QTest::newRow("_if") << "_if"
+                       << "";
+  QTest::newRow("if1") << "if1"
+                       << "";
+  QTest::newRow("if(") << "if("
+                       << "kw_ctrl@0+2";
+  QTest::newRow("(str)") << "(str)"
+                         << "kw_str@1+3";
+  QTest::newRow("Chinese before") << "中if"
+                                  << "";
+  QTest::newRow("Chinese after") << "if中"
+                                 << "";
+  QTest::newRow("every occurrence") << "wait(1) # import sm # wait(2)"
+                                    << "kw_wait@0+4 kw_wait@22+4 kw_import@10+6";
+  QTest::newRow("indented button") << "    /bot/A/txt/\"A\"/x=0/y=0"
+                                   << "kw_bot@4+5";
+  QTest::newRow("full-width indentation") << "\u3000/p/A/txt/\"A\"/x=0/y=0"
+                                          << "kw_item@1+3";
+  QTest::newRow("lone /def/ stops at line end") << "/def/"
+                                                << "kw_def@0+5";
+  QTest::newRow("/def/ up to the paren") << "/def/(f)#x"
+                                         << "kw_def@0+6";
+  QTest::newRow("/def/ without paren") << "/def/abc"
+                                       << "kw_def@0+6";
+  QTest::newRow("/def/ count is characters") << "/def/😀x"
+                                             << "kw_def@0+7";
+  QTest::newRow("call") << "def f /a=1"
+                        << "kw_def@0+4";
+  QTest::newRow("slide") << "/sm/a/x=1/y=2"
+                         << "kw_move@0+5";
+  QTest::newRow("slide, sm: form") << "sm:/m/a/x=1/y=2"
+                                   << "kw_move@0+5";
+  QTest::newRow("move") << "/m/a/x=1/y=2"
+                        << "kw_move@0+3";
+  QTest::newRow("hide") << "/h/a/h/"
+                        << "kw_hide@0+3";
+  QTest::newRow("show") << "/L/a/L/"
+                        << "kw_show@0+3";
+  QTest::newRow("lower-case show") << "/l/a/l/"
+                                   << "";
+  QTest::newRow("loop and else") << "for(3):"
+                                 << "kw_ctrl@0+3";
+  QTest::newRow("else") << "else:"
+                        << "kw_ctrl@0+4";
+  QTest::newRow("emoji before keyword") << "😀 print"
+                                        << "kw_print@3+5";
+  QTest::newRow("blank") << "  \u3000 "
+                         << "";
 }
 
 void HighlightTest::lineRules() {

@@ -64,14 +64,20 @@ void IndentationTest::returnIndentsTheNextLine_data() {
   QTest::newRow("older button form") << "按钮 a \"开始\" x=0 y=0" << four;
   QTest::newRow("indented button") << "    /bot/A/txt/\"A\"" << eight;
   QTest::newRow("touch line") << "/e/ball/e/" << four;
-  QTest::newRow("touch line with its statement") << "/e/ball/e/#print(\"hit\")" << "";
+  QTest::newRow("touch line with its statement") << "/e/ball/e/#print(\"hit\")"
+                                                 << "";
   QTest::newRow("function with a body of lines") << "/def/(greet) /v/name" << four;
-  QTest::newRow("function with a # body") << "/def/(greet)#print(\"hi\")" << "";
-  QTest::newRow("plain statement keeps none") << "print(\"a\")" << "";
+  QTest::newRow("function with a # body") << "/def/(greet)#print(\"hi\")"
+                                          << "";
+  QTest::newRow("plain statement keeps none") << "print(\"a\")"
+                                              << "";
   QTest::newRow("plain statement keeps its own") << "    print(\"a\")" << four;
-  QTest::newRow("colon inside quotes only") << "print(\"for:\")" << "";
-  QTest::newRow("colon in a comment only") << "x = 1 ^note:^" << "";
-  QTest::newRow("blank line keeps its blanks") << "      " << "      ";
+  QTest::newRow("colon inside quotes only") << "print(\"for:\")"
+                                            << "";
+  QTest::newRow("colon in a comment only") << "x = 1 ^note:^"
+                                           << "";
+  QTest::newRow("blank line keeps its blanks") << "      "
+                                               << "      ";
   QTest::newRow("Chinese text") << "    print(\"你好：\")" << four;
 }
 
@@ -101,10 +107,14 @@ void IndentationTest::returnInsideALineTakesTheTextBeforeTheCursor() {
 void IndentationTest::shiftTabRemovesUpToOneLevel_data() {
   QTest::addColumn<QString>("line");
   QTest::addColumn<QString>("result");
-  QTest::newRow("six blanks") << "      a" << "  a";
-  QTest::newRow("two blanks") << "  a" << "a";
-  QTest::newRow("none") << "a" << "a";
-  QTest::newRow("blanks only") << "     " << " ";
+  QTest::newRow("six blanks") << "      a"
+                              << "  a";
+  QTest::newRow("two blanks") << "  a"
+                              << "a";
+  QTest::newRow("none") << "a"
+                        << "a";
+  QTest::newRow("blanks only") << "     "
+                               << " ";
 }
 
 void IndentationTest::shiftTabRemovesUpToOneLevel() {
@@ -122,7 +132,7 @@ void IndentationTest::tabAndShiftTabOnSeveralLines_data() {
   QTest::addColumn<QString>("indented");
   QTest::addColumn<QString>("unindented");
   QTest::newRow("four lines, one empty") << 3 << 1 << "    a\n      b\n\n    c\nd"
-                                     << "a\nb\n\nc\nd";
+                                         << "a\nb\n\nc\nd";
   // Dragging down to the start of a line does not take that line.
   QTest::newRow("ends at a line's start") << 3 << 0 << "    a\n      b\n\nc\nd"
                                           << "a\nb\n\nc\nd";
@@ -158,15 +168,24 @@ void IndentationTest::eachLineCommandIsOneUndoStep() {
 void IndentationTest::backspaceInLeadingBlanks_data() {
   QTest::addColumn<QString>("line");  // `|` is the cursor
   QTest::addColumn<QString>("result");
-  QTest::newRow("one level") << "    |a" << "|a";
-  QTest::newRow("two levels") << "        |a" << "    |a";
-  QTest::newRow("off the levels goes back to one") << "      |a" << "    |a";
-  QTest::newRow("one blank") << " |a" << "|a";
-  QTest::newRow("blank line") << "        |" << "    |";
-  QTest::newRow("cursor inside the blanks") << "      |  a" << "    |  a";
-  QTest::newRow("after text: one character") << "    ab|" << "    a|";
-  QTest::newRow("blank after text") << "a    |" << "a   |";
-  QTest::newRow("start of line joins the lines") << "a\n|    b" << "a|    b";
+  QTest::newRow("one level") << "    |a"
+                             << "|a";
+  QTest::newRow("two levels") << "        |a"
+                              << "    |a";
+  QTest::newRow("off the levels goes back to one") << "      |a"
+                                                   << "    |a";
+  QTest::newRow("one blank") << " |a"
+                             << "|a";
+  QTest::newRow("blank line") << "        |"
+                              << "    |";
+  QTest::newRow("cursor inside the blanks") << "      |  a"
+                                            << "    |  a";
+  QTest::newRow("after text: one character") << "    ab|"
+                                             << "    a|";
+  QTest::newRow("blank after text") << "a    |"
+                                    << "a   |";
+  QTest::newRow("start of line joins the lines") << "a\n|    b"
+                                                 << "a|    b";
 }
 
 void IndentationTest::backspaceInLeadingBlanks() {
@@ -187,9 +206,9 @@ void IndentationTest::hintsForIndentationOffTheLevels_data() {
   QTest::addColumn<QList<int>>("lines");
   QTest::addColumn<int>("level");  // the level offered on the first line
   QTest::newRow("six under a block: eight") << "/being/\nfor(3):\n    if a = 1:\n      print(\"a\")\n"
-                                          << QList<int>{4} << 8;
-  QTest::newRow("two under the top: four, not out of the block")
-      << "/being/\nfor(3):\n  print(\"a\")\n" << QList<int>{3} << 4;
+                                            << QList<int>{4} << 8;
+  QTest::newRow("two under the top: four, not out of the block") << "/being/\nfor(3):\n  print(\"a\")\n"
+                                                                 << QList<int>{3} << 4;
   QTest::newRow("six under the top block: four") << "/being/\nfor(3):\n      print(\"a\")\n" << QList<int>{3} << 4;
   QTest::newRow("five: four") << "/being/\nfor(3):\n     print(\"a\")\n" << QList<int>{3} << 4;
   QTest::newRow("seven: eight") << "/being/\nfor(3):\n       print(\"a\")\n" << QList<int>{3} << 8;

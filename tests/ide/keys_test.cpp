@@ -50,19 +50,19 @@ void KeysTest::keysDoTheirCommand_data() {
   QTest::addColumn<QString>("ran");  // "" when nothing ran
   const int ctrl = Qt::ControlModifier, none = Qt::NoModifier;
   using P = QList<ide::PathPurpose>;
-  QTest::newRow("Ctrl+S saves") << int(Qt::Key_S) << ctrl << P{} << "/being/\nX" << "prog.ikv" << QByteArray("/being/\nX")
-                                << "";
+  QTest::newRow("Ctrl+S saves") << int(Qt::Key_S) << ctrl << P{} << "/being/\nX"
+                                << "prog.ikv" << QByteArray("/being/\nX") << "";
   QTest::newRow("Ctrl+Shift+S saves under a new name")
-      << int(Qt::Key_S) << int(ctrl | Qt::ShiftModifier) << P{ide::PathPurpose::Save} << "/being/\nX" << "other.ikv"
-      << QByteArray("/being/\nX") << "";
+      << int(Qt::Key_S) << int(ctrl | Qt::ShiftModifier) << P{ide::PathPurpose::Save} << "/being/\nX"
+      << "other.ikv" << QByteArray("/being/\nX") << "";
   QTest::newRow("Ctrl+O opens") << int(Qt::Key_O) << ctrl << P{ide::PathPurpose::Open} << "/being/\nother"
                                 << "other.ikv" << QByteArray("/being/\nother") << "";
-  QTest::newRow("Ctrl+N starts a new program") << int(Qt::Key_N) << ctrl << P{} << "/being/\n" << "未命名.ikv"
-                                               << QByteArray("/being/\n") << "";
-  QTest::newRow("F5 runs") << int(Qt::Key_F5) << none << P{} << "/being/\nX" << "prog.ikv" << QByteArray("/being/\n")
-                           << "/being/\nX";
-  QTest::newRow("Ctrl+Return runs, typing nothing") << int(Qt::Key_Return) << ctrl << P{} << "/being/\nX" << "prog.ikv"
-                                                    << QByteArray("/being/\n") << "/being/\nX";
+  QTest::newRow("Ctrl+N starts a new program") << int(Qt::Key_N) << ctrl << P{} << "/being/\n"
+                                               << "未命名.ikv" << QByteArray("/being/\n") << "";
+  QTest::newRow("F5 runs") << int(Qt::Key_F5) << none << P{} << "/being/\nX"
+                           << "prog.ikv" << QByteArray("/being/\n") << "/being/\nX";
+  QTest::newRow("Ctrl+Return runs, typing nothing") << int(Qt::Key_Return) << ctrl << P{} << "/being/\nX"
+                                                    << "prog.ikv" << QByteArray("/being/\n") << "/being/\nX";
 }
 
 void KeysTest::keysDoTheirCommand() {
@@ -123,10 +123,14 @@ void KeysTest::redoKeysInTheEditor() {
 void KeysTest::tooltipsNameTheKeys_data() {
   QTest::addColumn<QString>("button");
   QTest::addColumn<QString>("tooltip");
-  QTest::newRow("run") << "▶ 运行" << "运行 (F5 / Ctrl+Return)";
-  QTest::newRow("save") << "💾 保存" << "保存 (Ctrl+S)\n另存为 (Ctrl+Shift+S)";
-  QTest::newRow("open") << "📂 打开" << "打开 (Ctrl+O)";
-  QTest::newRow("new") << "📄 新建" << "新建程序 (Ctrl+N)";
+  QTest::newRow("run") << "▶ 运行"
+                       << "运行 (F5 / Ctrl+Return)";
+  QTest::newRow("save") << "💾 保存"
+                        << "保存 (Ctrl+S)\n另存为 (Ctrl+Shift+S)";
+  QTest::newRow("open") << "📂 打开"
+                        << "打开 (Ctrl+O)";
+  QTest::newRow("new") << "📄 新建"
+                       << "新建程序 (Ctrl+N)";
 }
 
 void KeysTest::tooltipsNameTheKeys() {

@@ -53,8 +53,8 @@ void LineCommandsTest::commentToggleRoundTrip_data() {
                                      << false;
   QTest::newRow("indented Chinese line") << "for(2):\n    print(\"你好 😀\")" << 12 << 12
                                          << "for(2):\n    ^print(\"你好 😀\")^" << false;
-  QTest::newRow("selected lines, blank one kept") << "for(2):\n\n    print(\"x\")" << 0 << 20
-                                                  << "^for(2):^\n\n    ^print(\"x\")^" << true;
+  QTest::newRow("selected lines, blank one kept")
+      << "for(2):\n\n    print(\"x\")" << 0 << 20 << "^for(2):^\n\n    ^print(\"x\")^" << true;
   // Its own carets would pair with the wrapping ones and leave code behind.
   QTest::newRow("line holding a caret") << "a = 1 ^n^ + 2" << 0 << 0 << "← a = 1 ^n^ + 2" << true;
   QTest::newRow("caret inside quotes") << "print(\"^_^\")" << 0 << 0 << "← print(\"^_^\")" << true;

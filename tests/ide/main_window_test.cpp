@@ -4,9 +4,9 @@
 #include <semaphore>
 
 #include <QInputDialog>
-#include <QScreen>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -20,9 +20,9 @@
 #include "ide/project/project_panel.h"
 #include "ide/toolbar.h"
 #include "ide/welcome.h"
+#include "posted_events.h"
 #include "stage/run_host.h"
 #include "stage/stage_view.h"
-#include "posted_events.h"
 #include "test_support.h"
 #include "window_support.h"
 
@@ -200,7 +200,8 @@ void MainWindowTest::longLineGetsAHorizontalScrollbar() {
   QScrollBar* bar = ed.code_editor()->editor()->horizontalScrollBar();
   ed.document()->replace_text(QStringLiteral("/being/"));
   QTRY_VERIFY(!bar->isVisible());
-  ed.document()->replace_text(QStringLiteral("/being/\nprint(\"") + QString("word ").repeated(80) + QStringLiteral("\")"));
+  ed.document()->replace_text(QStringLiteral("/being/\nprint(\"") + QString("word ").repeated(80) +
+                              QStringLiteral("\")"));
   QTRY_VERIFY(bar->isVisible());
   QVERIFY(bar->maximum() > 0);
   ed.document()->replace_text(QStringLiteral("/being/"));
@@ -215,7 +216,8 @@ void MainWindowTest::toolbarReadsLeftToRight() {
   std::sort(buttons.begin(), buttons.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
   QStringList texts;
   for (QPushButton* b : buttons) texts << b->text();
-  QCOMPARE(texts, (QStringList{"🎬 一键运行", "▶ 运行", "⏹ 停止", "🐞 调试", "💾 保存", "📄 新建", "📂 打开", "📖 示例", "📜 更新日志"}));
+  QCOMPARE(texts, (QStringList{"🎬 一键运行", "▶ 运行", "⏹ 停止", "🐞 调试", "💾 保存", "📄 新建", "📂 打开", "📖 示例",
+                               "📜 更新日志"}));
   QCOMPARE(buttons.last()->geometry().right(), 900 - 1 - 2);
   QCOMPARE(ed.toolbar()->height(), 36);
 }

@@ -28,7 +28,10 @@ struct PanelHost {
   QString program;
   ide::OutputPanel* panel = new ide::OutputPanel(&root);
   stage::StageView* stage = new stage::StageView(&root);
-  stage::RunHost host{{[this] { return program; }, [] { return std::optional<QString>(); }}, panel, stage, &root,
+  stage::RunHost host{{[this] { return program; }, [] { return std::optional<QString>(); }},
+                      panel,
+                      stage,
+                      &root,
                       ide::application_folder()};
 };
 
@@ -125,8 +128,7 @@ void OutputFloodTest::aLongRunKeepsItsWholeOutputList() {
   // Written were the running notice, the printed lines and three closing
   // lines; all but the newest ten thousand gave way.
   QCOMPARE(texts.first(), NOTICE.arg(1 + 15001 + 3 - stage::OUTPUT_LINE_LIMIT));
-  QCOMPARE(texts.mid(texts.size() - 5),
-           (QStringList{"x", "end", "", "✓ 程序运行完毕", "✅ 运行成功"}));
+  QCOMPARE(texts.mid(texts.size() - 5), (QStringList{"x", "end", "", "✓ 程序运行完毕", "✅ 运行成功"}));
 }
 
 QTEST_MAIN(OutputFloodTest)

@@ -13,8 +13,8 @@
 #include "ide/project/project_model.h"
 #include "ide/project/project_panel.h"
 #include "ide/project/project_scanner.h"
-#include "project_rows.h"
 #include "posted_events.h"
+#include "project_rows.h"
 #include "test_support.h"
 
 using namespace kiv;
@@ -92,8 +92,8 @@ void ProjectDiskTest::treeFollowsTheDisk() {
   write_file(dir.filePath("notes.txt"), "x");
   QVERIFY(QFile::rename(dir.filePath("c.ikv"), dir.filePath("d.ikv")));
   QVERIFY(QFile::remove(dir.filePath("b.ikv")));
-  QTRY_COMPARE_WITH_TIMEOUT(rows(p.model()),
-                            (QStringList{"📁 sub", "  📌 z.ikv", "  📄 q.ikv", "📄 a.ikv", "📄 d.ikv"}), 5000);
+  QTRY_COMPARE_WITH_TIMEOUT(rows(p.model()), (QStringList{"📁 sub", "  📌 z.ikv", "  📄 q.ikv", "📄 a.ikv", "📄 d.ikv"}),
+                            5000);
   QVERIFY(p.panel->project_tree()->isExpanded(find_row(p.model(), "📁 sub")));
 
   // A folder made later is watched as well.

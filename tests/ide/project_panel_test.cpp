@@ -24,9 +24,9 @@
 
 using namespace kiv;
 using kiv::test::find_row;
+using kiv::test::read_file;
 using kiv::test::rows;
 using kiv::test::visible_window;
-using kiv::test::read_file;
 using kiv::test::write_file;
 
 namespace {
@@ -146,12 +146,11 @@ void ProjectPanelTest::treeOrderAndExclusions() {
   ide::ProgramDocument doc;
   ide::ProjectPanel panel(app.path(), &doc);
   panel.set_project_root(dir.path());
-  const QStringList expected = {"📁 Build", "  📄 y.ikv", "📁 empty", "📁 folder.ikv", "  📄 inner.ikv",
-                                "📁 sub",   "  📁 loop",  "  📌 z.ikv", "  📄 a.ikv", "📌 b.ikv",
-                                "📄 .notes.ikv", "📄 A.ikv", "📄 c.IKV"};
+  const QStringList expected = {"📁 Build",      "  📄 y.ikv", "📁 empty",   "📁 folder.ikv", "  📄 inner.ikv",
+                                "📁 sub",        "  📁 loop",  "  📌 z.ikv", "  📄 a.ikv",    "📌 b.ikv",
+                                "📄 .notes.ikv", "📄 A.ikv",   "📄 c.IKV"};
   QCOMPARE(rows(*panel.model()), expected);
-  QCOMPARE(find_row(*panel.model(), "📌 b.ikv").data(ide::ProjectModel::PATH_ROLE).toString(),
-           dir.path() + "/b.ikv");
+  QCOMPARE(find_row(*panel.model(), "📌 b.ikv").data(ide::ProjectModel::PATH_ROLE).toString(), dir.path() + "/b.ikv");
   QVERIFY(!panel.project_tree()->isExpanded(find_row(*panel.model(), "📁 sub")));
 }
 
@@ -233,20 +232,29 @@ void ProjectPanelTest::rename_data() {
   QTest::addColumn<std::optional<QString>>("answer");
   QTest::addColumn<QString>("file_after");  // the file b.ikv is found under afterwards
   QTest::addColumn<QString>("error");
-  QTest::newRow("extension added") << std::optional<QString>("d") << "d.ikv" << "";
-  QTest::newRow("capital extension kept") << std::optional<QString>("d.IKV") << "d.IKV" << "";
-  QTest::newRow("blanks trimmed") << std::optional<QString>("  d.ikv ") << "d.ikv" << "";
-  QTest::newRow("old name with blanks") << std::optional<QString>(" b.ikv ") << "b.ikv" << "已存在同名文件: b.ikv";
-  QTest::newRow("old name without extension") << std::optional<QString>("b") << "b.ikv" << "已存在同名文件: b.ikv";
-  QTest::newRow("another file's name") << std::optional<QString>("c") << "b.ikv" << "已存在同名文件: c.ikv";
+  QTest::newRow("extension added") << std::optional<QString>("d") << "d.ikv"
+                                   << "";
+  QTest::newRow("capital extension kept") << std::optional<QString>("d.IKV") << "d.IKV"
+                                          << "";
+  QTest::newRow("blanks trimmed") << std::optional<QString>("  d.ikv ") << "d.ikv"
+                                  << "";
+  QTest::newRow("old name with blanks") << std::optional<QString>(" b.ikv ") << "b.ikv"
+                                        << "已存在同名文件: b.ikv";
+  QTest::newRow("old name without extension") << std::optional<QString>("b") << "b.ikv"
+                                              << "已存在同名文件: b.ikv";
+  QTest::newRow("another file's name") << std::optional<QString>("c") << "b.ikv"
+                                       << "已存在同名文件: c.ikv";
   const QString elsewhere = "新文件名不能含有 /、\\ 或 ..，只能改名字，不能把文件移到别的文件夹: ";
   QTest::newRow("up and out") << std::optional<QString>("../moved") << "b.ikv" << elsewhere + "../moved";
   QTest::newRow("into a sub-folder") << std::optional<QString>("sub/b2") << "b.ikv" << elsewhere + "sub/b2";
   QTest::newRow("backslash") << std::optional<QString>("sub\\b2") << "b.ikv" << elsewhere + "sub\\b2";
   QTest::newRow("dots alone") << std::optional<QString>(" .. ") << "b.ikv" << elsewhere + "..";
-  QTest::newRow("unchanged") << std::optional<QString>("b.ikv") << "b.ikv" << "";
-  QTest::newRow("empty") << std::optional<QString>("") << "b.ikv" << "";
-  QTest::newRow("cancelled") << std::optional<QString>() << "b.ikv" << "";
+  QTest::newRow("unchanged") << std::optional<QString>("b.ikv") << "b.ikv"
+                             << "";
+  QTest::newRow("empty") << std::optional<QString>("") << "b.ikv"
+                         << "";
+  QTest::newRow("cancelled") << std::optional<QString>() << "b.ikv"
+                             << "";
 }
 
 void ProjectPanelTest::rename() {

@@ -14,9 +14,9 @@
 #include "ide/output/output_panel.h"
 #include "ide/project/project_panel.h"
 #include "ide/toolbar.h"
+#include "posted_events.h"
 #include "stage/run_host.h"
 #include "stage/stage_view.h"
-#include "posted_events.h"
 #include "test_support.h"
 #include "window_support.h"
 
@@ -25,9 +25,7 @@ using kiv::test::output_texts;
 
 namespace {
 
-RunResult empty_result() {
-  return empty_run_result();
-}
+RunResult empty_result() { return empty_run_result(); }
 
 struct Layout {
   QSize window;

@@ -76,10 +76,14 @@ class RecoveryTest : public QObject {
 void RecoveryTest::recordRoundTrip_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("file");  // "" for none
-  QTest::newRow("untitled, CJK") << "/being/\nprint(\"你好\")\n" << "";
-  QTest::newRow("byte-order mark, CR, no-break space") << QString(QChar(0xFEFF)) + "a\rb\u00A0c" << "/tmp/a.ikv";
-  QTest::newRow("path with line break and quotes") << "x" << "/tmp/we\"ird\nname.ikv";
-  QTest::newRow("empty text") << "" << "/tmp/empty.ikv";
+  QTest::newRow("untitled, CJK") << "/being/\nprint(\"你好\")\n"
+                                 << "";
+  QTest::newRow("byte-order mark, CR, no-break space") << QString(QChar(0xFEFF)) + "a\rb\u00A0c"
+                                                       << "/tmp/a.ikv";
+  QTest::newRow("path with line break and quotes") << "x"
+                                                   << "/tmp/we\"ird\nname.ikv";
+  QTest::newRow("empty text") << ""
+                              << "/tmp/empty.ikv";
 }
 
 void RecoveryTest::recordRoundTrip() {

@@ -106,8 +106,8 @@ void SettingsTest::recentFilesNewestFirstAtMostTen_data() {
   QStringList ten;
   for (int i = 0; i < 10; ++i) ten << QStringLiteral("/f%1.ikv").arg(i);
   QTest::newRow("first") << QStringList{} << "/a.ikv" << QStringList{"/a.ikv"};
-  QTest::newRow("again moves to the front") << QStringList{"/b.ikv", "/a.ikv"} << "/a.ikv"
-                                            << QStringList{"/a.ikv", "/b.ikv"};
+  QTest::newRow("again moves to the front")
+      << QStringList{"/b.ikv", "/a.ikv"} << "/a.ikv" << QStringList{"/a.ikv", "/b.ikv"};
   QTest::newRow("the eleventh drops the oldest") << ten << "/new.ikv" << (QStringList{"/new.ikv"} + ten.mid(0, 9));
 }
 

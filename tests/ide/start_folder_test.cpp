@@ -55,12 +55,24 @@ void StartFolderTest::shownAtStart_data() {
   QTest::addColumn<QString>("remembered");
   QTest::addColumn<QString>("file");
   QTest::addColumn<QString>("shown");
-  QTest::newRow("fresh start") << "" << "" << "KIV";
-  QTest::newRow("file argument") << "" << "作业/a.ikv" << "作业";
-  QTest::newRow("file argument beats the folder shown last") << "旧" << "作业/a.ikv" << "作业";
-  QTest::newRow("folder shown last") << "旧" << "" << "旧";
-  QTest::newRow("folder shown last is gone") << "没有了" << "" << "KIV";
-  QTest::newRow("never the application's folder") << "APP" << "" << "KIV";
+  QTest::newRow("fresh start") << ""
+                               << ""
+                               << "KIV";
+  QTest::newRow("file argument") << ""
+                                 << "作业/a.ikv"
+                                 << "作业";
+  QTest::newRow("file argument beats the folder shown last") << "旧"
+                                                             << "作业/a.ikv"
+                                                             << "作业";
+  QTest::newRow("folder shown last") << "旧"
+                                     << ""
+                                     << "旧";
+  QTest::newRow("folder shown last is gone") << "没有了"
+                                             << ""
+                                             << "KIV";
+  QTest::newRow("never the application's folder") << "APP"
+                                                  << ""
+                                                  << "KIV";
 }
 
 void StartFolderTest::shownAtStart() {
@@ -70,7 +82,7 @@ void StartFolderTest::shownAtStart() {
   ScratchHome home;
   QDir().mkpath(home.path("旧"));
   if (!file.isEmpty()) write_file(home.path(file));
-  const QString folder = remembered == "APP" ? ide::application_folder()
+  const QString folder = remembered == "APP"    ? ide::application_folder()
                          : remembered.isEmpty() ? QString()
                                                 : home.path(remembered);
   ide::MainWindow ed(file.isEmpty() ? QString() : home.path(file), settings_remembering(home, folder));

@@ -52,9 +52,7 @@ class VariablesViewTest : public QObject {
   std::unique_ptr<test::ShownWindow> ed_;
 };
 
-void VariablesViewTest::init() {
-  ed_ = std::make_unique<test::ShownWindow>();
-}
+void VariablesViewTest::init() { ed_ = std::make_unique<test::ShownWindow>(); }
 
 void VariablesViewTest::cleanup() { ed_.reset(); }
 
@@ -67,8 +65,7 @@ void VariablesViewTest::aPauseShowsEveryVariableAndWhatChanged() {
   const ide::VariablesView& view = *ed_->variables();
   for (int line = next_stop(*ed_); line > 0 && line < 8; line = next_stop(*ed_)) ed_->run_host()->step();
   QCOMPARE(ed_->run_host()->paused_line(), 8);
-  QCOMPARE(rows(view),
-           (QStringList{"d=2.5:小数", "l=1,x,2.0:列表", "n=4*:整数", "s=你好:文字"}));
+  QCOMPARE(rows(view), (QStringList{"d=2.5:小数", "l=1,x,2.0:列表", "n=4*:整数", "s=你好:文字"}));
   // Into the function and out again, before the wait.
   for (int line = next_stop(*ed_); line > 0 && line != 11; line = next_stop(*ed_)) ed_->run_host()->step();
   QCOMPARE(next_stop(*ed_), 11);

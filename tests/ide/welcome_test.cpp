@@ -67,9 +67,15 @@ void WelcomeTest::startFileThatNeedsAQuestion_data() {
   QTest::addColumn<QString>("text");  // in the editor afterwards
   QTest::addColumn<QString>("label");
   const QByteArray gbk("/being/\r\nprint(\"\xC4\xE3\xBA\xC3\")");
-  QTest::newRow("GBK opened") << gbk << "按 GBK 打开" << "/being/\nprint(\"你好\")" << "mine.ikv ●";
-  QTest::newRow("GBK cancelled") << gbk << "取消" << "" << "未命名.ikv";
-  QTest::newRow("neither UTF-8 nor GBK") << QByteArray("/being/\n\xFF\xFE") << "OK" << "" << "未命名.ikv";
+  QTest::newRow("GBK opened") << gbk << "按 GBK 打开"
+                              << "/being/\nprint(\"你好\")"
+                              << "mine.ikv ●";
+  QTest::newRow("GBK cancelled") << gbk << "取消"
+                                 << ""
+                                 << "未命名.ikv";
+  QTest::newRow("neither UTF-8 nor GBK") << QByteArray("/being/\n\xFF\xFE") << "OK"
+                                         << ""
+                                         << "未命名.ikv";
 }
 
 // The box stands over the shown window, and the gutter and the line count

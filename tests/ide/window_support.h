@@ -68,10 +68,10 @@ struct ScriptedQuestions {
   QStringList paths;  // file dialog answers; "" cancels
   QList<ide::RestoreAnswer> restore_answers;
 
-  QStringList saves_asked;          // the names in the save question
+  QStringList saves_asked;  // the names in the save question
   QList<ide::PathPurpose> paths_asked;
-  QStringList folders_asked;        // where each file dialog started
-  QStringList restores_asked;       // "name|path"
+  QStringList folders_asked;   // where each file dialog started
+  QStringList restores_asked;  // "name|path"
 
   void install(ide::MainWindow& ed) {
     ide::Questions& q = ed.files()->questions();

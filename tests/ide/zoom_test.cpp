@@ -110,7 +110,8 @@ void ZoomTest::gutterStaysAlignedAtEverySize() {
   const int shift = editor->mapTo(ed.root(), QPoint()).y() - gutter->mapTo(ed.root(), QPoint()).y();
   for (const auto& n : numbers) {
     const QRect box = editor->cursorRect(QTextCursor(editor->document()->findBlockByNumber(n.number - 1)));
-    QVERIFY2(n.baseline > box.top() + shift && n.baseline < box.bottom() + shift, qPrintable(QString::number(n.number)));
+    QVERIFY2(n.baseline > box.top() + shift && n.baseline < box.bottom() + shift,
+             qPrintable(QString::number(n.number)));
   }
 }
 

@@ -118,8 +118,9 @@ def execute(node, env, registry, moves, output):
 
   // The interpreter is left clean: the next run of the same plug-in kind
   // is not hit by an interrupt left over from the stopped one.
-  write_lib("quick", "def parse_line(c, l, s):\n    return ({'type': 'QUICK'}, None) if c == 'quick' else (None, None)\n"
-                     "def execute(node, env, registry, moves, output):\n    env['done'] = sum(range(100000))\n");
+  write_lib("quick",
+            "def parse_line(c, l, s):\n    return ({'type': 'QUICK'}, None) if c == 'quick' else (None, None)\n"
+            "def execute(node, env, registry, moves, output):\n    env['done'] = sum(range(100000))\n");
   kiv::Value done;
   EXPECT_TRUE(other.run("/being/\nimport quick\nquick\n").errors.empty());
   EXPECT_TRUE(other.env()->get("done", done));
@@ -130,7 +131,9 @@ TEST_F(PluginFolder, BrokenFileLoadsOnceCorrected) {
   auto first = kiv::parse("/being/\nimport fixme\n");
   ASSERT_FALSE(first.nodes);
   EXPECT_NE(first.errors[0].message.find("找不到语法库 \"fixme\""), std::string::npos);
-  write_lib("fixme", "def parse_line(c, l, s):\n    return ({'type': 'PRINT', 'text': 'fixed'}, None) if c == 'fix' else (None, None)\n");
+  write_lib("fixme",
+            "def parse_line(c, l, s):\n    return ({'type': 'PRINT', 'text': 'fixed'}, None) if c == 'fix' else (None, "
+            "None)\n");
   auto r = kiv::run_kiv("/being/\nimport fixme\nfix\n");
   ASSERT_TRUE(r.errors.empty());
   EXPECT_EQ((*r.output)[0].text, "fixed");

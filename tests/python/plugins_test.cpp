@@ -77,8 +77,12 @@ def execute(node, env, registry, moves, output):
 }
 
 TEST_F(Plugins, FirstImportWinsAClaimedLine) {
-  lib("one", "def parse_line(c, l, s):\n    return ({'type': 'PRINT', 'text': 'one'}, None) if c == 'hey' else (None, None)\n");
-  lib("two", "def parse_line(c, l, s):\n    return ({'type': 'PRINT', 'text': 'two'}, None) if c == 'hey' else (None, None)\n");
+  lib("one",
+      "def parse_line(c, l, s):\n    return ({'type': 'PRINT', 'text': 'one'}, None) if c == 'hey' else (None, "
+      "None)\n");
+  lib("two",
+      "def parse_line(c, l, s):\n    return ({'type': 'PRINT', 'text': 'two'}, None) if c == 'hey' else (None, "
+      "None)\n");
   EXPECT_EQ(run("/being/\nimport two\nimport one\nhey\n")["output"], json::parse(R"([["two", null]])"));
   EXPECT_EQ(run("/being/\nimport one\nimport two\nhey\n")["output"], json::parse(R"([["one", null]])"));
 }
@@ -121,18 +125,19 @@ def execute(node, env, registry, moves, output):
     env["plugin_made_n"] = 3
     env["plugin_made_text"] = "5"
 )");
-  json r = run("/being/\nimport seed\nimport kiv-if\nseed\n"
-               "plugin_made_n = plugin_made_n + 1\n"
-               "for plugin_made_n >= 6:\n"
-               "    plugin_made_n = plugin_made_n + 1\n"
-               "if plugin_made_text = 5:\n"
-               "    print(str plugin_made_n)\n"
-               "/def/(f)/v/plugin_made_text#print(str plugin_made_text)\n"
-               "def f /plugin_made_text=plugin_made_n * 2\n"
-               "/bot/b/txt/\"B\"/x=0/y=0\n"
-               "    plugin_made_n = plugin_made_n - 1\n"
-               "    print(str plugin_made_n)\n",
-               {"b"});
+  json r =
+      run("/being/\nimport seed\nimport kiv-if\nseed\n"
+          "plugin_made_n = plugin_made_n + 1\n"
+          "for plugin_made_n >= 6:\n"
+          "    plugin_made_n = plugin_made_n + 1\n"
+          "if plugin_made_text = 5:\n"
+          "    print(str plugin_made_n)\n"
+          "/def/(f)/v/plugin_made_text#print(str plugin_made_text)\n"
+          "def f /plugin_made_text=plugin_made_n * 2\n"
+          "/bot/b/txt/\"B\"/x=0/y=0\n"
+          "    plugin_made_n = plugin_made_n - 1\n"
+          "    print(str plugin_made_n)\n",
+          {"b"});
   ASSERT_EQ(r["errors"], json::array());
   EXPECT_EQ(r["output"], json::parse(R"([["6", null], ["12", null]])"));
   EXPECT_EQ(r["clicks"][0]["output"], json::parse(R"([["5", null]])"));
@@ -165,8 +170,10 @@ def execute(node, env, registry, moves, output):
   // A file whose top level fails is a missing library.
   lib("broken", "this is not python\n");
   r = run("/being/\nimport broken\n");
-  EXPECT_EQ(r["errors"], json::parse(
-      R"([[2, "Library missing. 库缺失（没导入模块）。 import broken（找不到语法库 \"broken\"，请检查 lib/ 目录下是否有 broken.py）"]])"));
+  EXPECT_EQ(
+      r["errors"],
+      json::parse(
+          R"([[2, "Library missing. 库缺失（没导入模块）。 import broken（找不到语法库 \"broken\"，请检查 lib/ 目录下是否有 broken.py）"]])"));
 }
 
 TEST_F(Plugins, ARecordMayNotSetItsOwnLib) {
@@ -218,17 +225,22 @@ TEST_F(Plugins, ShippedLibrariesWork) {
   EXPECT_EQ(r["clicks"][0]["output"], json::parse(R"([["你点了我！", 32]])"));
 
   // The move library does what the built-in move does.
-  r = run("/being/\nimport move\nimport sm\n/bot/b/txt/\"b\"\nv = 7.9\n/m/b/x=v/y=999\nsm:/m/b/x=-500/y=2\nwait(1.5)\n/m/ghost/x=1/y=1\n");
+  r =
+      run("/being/\nimport move\nimport sm\n/bot/b/txt/\"b\"\nv = "
+          "7.9\n/m/b/x=v/y=999\nsm:/m/b/x=-500/y=2\nwait(1.5)\n/m/ghost/x=1/y=1\n");
   EXPECT_EQ(r["buttons"][0]["x"], 7);
   EXPECT_EQ(r["buttons"][0]["y"], 180);
   EXPECT_EQ(r["moves"], json::parse(R"([{"name":"b","x":-240,"y":2,"smooth":true,"duration":1.5}])"));
-  EXPECT_EQ(r["errors"], json::parse(R"([[-1, "Entity missing. 实体缺失（找不到这东西）。 找不到名为 'ghost' 的按钮，无法移动"]])"));
+  EXPECT_EQ(r["errors"],
+            json::parse(R"([[-1, "Entity missing. 实体缺失（找不到这东西）。 找不到名为 'ghost' 的按钮，无法移动"]])"));
 
   // The documented example plug-in.
   r = run("/being/\nimport stars\nstars 5\n");
   EXPECT_EQ(r["output"], json::parse(R"([["*****", 33]])"));
   r = run("/being/\nimport stars\nstars five\n");
-  EXPECT_EQ(r["errors"], json::parse(R"([[3, "Signal unknown. 未知信号（这是啥？）。 stars five（写法: stars 数字（例: stars 5））"]])"));
+  EXPECT_EQ(
+      r["errors"],
+      json::parse(R"([[3, "Signal unknown. 未知信号（这是啥？）。 stars five（写法: stars 数字（例: stars 5））"]])"));
 }
 
 }  // namespace

@@ -27,20 +27,43 @@ void KeyCaptureTest::recordedText_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("keysym");
   QTest::addColumn<QString>("recorded");
-  QTest::newRow("letter") << "a" << "a" << "a";
-  QTest::newRow("shifted letter") << "A" << "A" << "A";
-  QTest::newRow("space bar") << " " << "space" << " ";
-  QTest::newRow("chinese") << "你" << "" << "你";
-  QTest::newRow("return") << "\r" << "Return" << "[Return]";
-  QTest::newRow("tab") << "\t" << "Tab" << "[Tab]";
-  QTest::newRow("left arrow") << "" << "Left" << "[Left]";
-  QTest::newRow("ctrl c") << "\x03" << "c" << "[c]";
-  QTest::newRow("F1") << "" << "F1" << "[F1]";
-  QTest::newRow("no-break space is not printable") << QString(QChar(0xa0)) << "nobreakspace" << "[nobreakspace]";
-  QTest::newRow("super is not a skipped modifier") << "" << "Super_L" << "[Super_L]";
+  QTest::newRow("letter") << "a"
+                          << "a"
+                          << "a";
+  QTest::newRow("shifted letter") << "A"
+                                  << "A"
+                                  << "A";
+  QTest::newRow("space bar") << " "
+                             << "space"
+                             << " ";
+  QTest::newRow("chinese") << "你"
+                           << ""
+                           << "你";
+  QTest::newRow("return") << "\r"
+                          << "Return"
+                          << "[Return]";
+  QTest::newRow("tab") << "\t"
+                       << "Tab"
+                       << "[Tab]";
+  QTest::newRow("left arrow") << ""
+                              << "Left"
+                              << "[Left]";
+  QTest::newRow("ctrl c") << "\x03"
+                          << "c"
+                          << "[c]";
+  QTest::newRow("F1") << ""
+                      << "F1"
+                      << "[F1]";
+  QTest::newRow("no-break space is not printable") << QString(QChar(0xa0)) << "nobreakspace"
+                                                   << "[nobreakspace]";
+  QTest::newRow("super is not a skipped modifier") << ""
+                                                   << "Super_L"
+                                                   << "[Super_L]";
   for (const char* m : {"Shift_L", "Shift_R", "Control_L", "Control_R", "Alt_L", "Alt_R", "Caps_Lock"})
     QTest::newRow(m) << "" << m << "";
-  QTest::newRow("nothing at all") << "" << "" << "";
+  QTest::newRow("nothing at all") << ""
+                                  << ""
+                                  << "";
 }
 
 void KeyCaptureTest::recordedText() {

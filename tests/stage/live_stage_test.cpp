@@ -111,9 +111,10 @@ void LiveStageTest::stopFreezesTheGlide() {
 // left its objects, and shows it.
 void LiveStageTest::floodOfMovesEndsExact() {
   test::StageFixture f;
-  f.run("/being/\n/p/a/txt/\"a\"/x=0/y=0\n/p/b/txt/\"b\"/x=0/y=0\nn = 0\nfor(100):\n    for(1000):\n"
-        "        n = n + 1\n        /m/a/x=n/y=0\n        /m/b/x=0/y=n\n    /m/a/x=-7/y=3\n/m/b/x=-240/y=180\n",
-        60000);
+  f.run(
+      "/being/\n/p/a/txt/\"a\"/x=0/y=0\n/p/b/txt/\"b\"/x=0/y=0\nn = 0\nfor(100):\n    for(1000):\n"
+      "        n = n + 1\n        /m/a/x=n/y=0\n        /m/b/x=0/y=n\n    /m/a/x=-7/y=3\n/m/b/x=-240/y=180\n",
+      60000);
   QVERIFY(f.lines().contains("✅ 运行成功"));
   QCOMPARE(f.shown("a"), std::make_pair(-7.0, 3.0));
   QCOMPARE(f.shown("b"), std::make_pair(-240.0, 180.0));

@@ -11,10 +11,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "music_recorder.h"
 #include "stage/mci.h"
 #include "stage/mci_command.h"
 #include "stage/music_player.h"
-#include "music_recorder.h"
 #include "stage/qt_mci_backend.h"
 #include "stage_support.h"
 
@@ -100,18 +100,24 @@ void MusicTest::settings() {
 }
 
 void MusicTest::fileSearch_data() {
-  QTest::addColumn<QString>("where");     // program, app, cwd: folders holding song.mp3
+  QTest::addColumn<QString>("where");  // program, app, cwd: folders holding song.mp3
   QTest::addColumn<bool>("programOpen");
-  QTest::addColumn<QString>("name");      // {tmp} is the test's folder
-  QTest::addColumn<QString>("opened");    // empty: not found
-  QTest::newRow("beside the program") << "program,app,cwd" << true << "song.mp3" << "{tmp}/program/song.mp3";
-  QTest::newRow("in the application folder") << "app,cwd" << true << "song.mp3" << "{tmp}/app/song.mp3";
-  QTest::newRow("as written") << "cwd" << true << "song.mp3" << "song.mp3";
-  QTest::newRow("no program: working folder") << "cwd,app" << false << "song.mp3" << "song.mp3";
-  QTest::newRow("absolute") << "" << true << "{tmp}/elsewhere/song.mp3" << "{tmp}/elsewhere/song.mp3";
+  QTest::addColumn<QString>("name");    // {tmp} is the test's folder
+  QTest::addColumn<QString>("opened");  // empty: not found
+  QTest::newRow("beside the program") << "program,app,cwd" << true << "song.mp3"
+                                      << "{tmp}/program/song.mp3";
+  QTest::newRow("in the application folder") << "app,cwd" << true << "song.mp3"
+                                             << "{tmp}/app/song.mp3";
+  QTest::newRow("as written") << "cwd" << true << "song.mp3"
+                              << "song.mp3";
+  QTest::newRow("no program: working folder") << "cwd,app" << false << "song.mp3"
+                                              << "song.mp3";
+  QTest::newRow("absolute") << "" << true << "{tmp}/elsewhere/song.mp3"
+                            << "{tmp}/elsewhere/song.mp3";
   QTest::newRow("subfolder beside the program") << "program" << true << "music/song.mp3"
                                                 << "{tmp}/program/music/song.mp3";
-  QTest::newRow("nowhere") << "" << true << "nope.mp3" << "";
+  QTest::newRow("nowhere") << "" << true << "nope.mp3"
+                           << "";
 }
 
 void MusicTest::fileSearch() {
@@ -139,8 +145,8 @@ void MusicTest::fileSearch() {
 
   if (opened.isEmpty()) {
     QCOMPARE(rec.recorder->sent(), QStringList{});
-    QCOMPARE(reports, std::vector<std::string>{"🔊 找不到音乐文件: " + name.toStdString() +
-                                               "（放在 .ikv 同目录或 KIV 目录）"});
+    QCOMPARE(reports,
+             std::vector<std::string>{"🔊 找不到音乐文件: " + name.toStdString() + "（放在 .ikv 同目录或 KIV 目录）"});
   } else {
     QCOMPARE(rec.recorder->sent(), play_commands(opened));
     QVERIFY(reports.empty());

@@ -199,8 +199,9 @@ void PopupWindowsTest::buttonsShowTheirMessage() {
 // second popup closes again when the program says so.
 void PopupWindowsTest::runOpensPopups() {
   test::StageFixture f;
-  f.run("/being/\nimport pop\nprint(\"x\")\n{pop}\n<ti>欢迎<ti>\n<txt>这是 KIV 的弹窗<txt>\n"
-        "<bot>好的<bot><cil>你点了「好的」<cil>\n/h=260/a=300\n{pop}\n{pop}<ti>关掉<ti>{pop}\n<pop>die<pop>\n");
+  f.run(
+      "/being/\nimport pop\nprint(\"x\")\n{pop}\n<ti>欢迎<ti>\n<txt>这是 KIV 的弹窗<txt>\n"
+      "<bot>好的<bot><cil>你点了「好的」<cil>\n/h=260/a=300\n{pop}\n{pop}<ti>关掉<ti>{pop}\n<pop>die<pop>\n");
   QCOMPARE(open_titles(), QStringList{"欢迎"});
   PopupWindow* w = only_window();
   QCOMPARE(w->size(), QSize(300, 260));
@@ -211,7 +212,8 @@ void PopupWindowsTest::runOpensPopups() {
 // before the lines printed after it.
 void PopupWindowsTest::clickHandlerOpensItsPopup() {
   test::StageFixture f;
-  f.run("/being/\nimport pop\n/bot/b/txt/\"b\"/x=0/y=0\n    {pop}<ti>点了<ti>{pop}\n    wait(5)\n    print(\"done\")\n");
+  f.run(
+      "/being/\nimport pop\n/bot/b/txt/\"b\"/x=0/y=0\n    {pop}<ti>点了<ti>{pop}\n    wait(5)\n    print(\"done\")\n");
   f.click("b");
   QTRY_COMPARE(open_titles(), QStringList{"点了"});
   QVERIFY(!f.lines().contains("done"));

@@ -51,16 +51,14 @@ void RunHostTest::finishedRunLines_data() {
   QTest::addColumn<std::vector<Diagnostic>>("errors");
   QTest::addColumn<QStringList>("texts");
   QTest::addColumn<QStringList>("styles");
-  QTest::newRow("success") << std::vector<Diagnostic>{}
-                           << QStringList{RUNNING, "", "✓ 程序运行完毕", "✅ 运行成功"}
+  QTest::newRow("success") << std::vector<Diagnostic>{} << QStringList{RUNNING, "", "✓ 程序运行完毕", "✅ 运行成功"}
                            << QStringList{"info", "", "success", "success"};
   QTest::newRow("syntax error") << std::vector<Diagnostic>{{3, "Syntax noise detected. x"}}
                                 << QStringList{RUNNING, "[第 3 行] Syntax noise detected. x", "❌ 运行出错"}
                                 << QStringList{"info", "error", "error"};
-  QTest::newRow("no line for -1 and 0")
-      << std::vector<Diagnostic>{{-1, "boom"}, {0, "zero"}, {12, "twelve"}}
-      << QStringList{RUNNING, "boom", "zero", "[第 12 行] twelve", "❌ 运行出错"}
-      << QStringList{"info", "error", "error", "error", "error"};
+  QTest::newRow("no line for -1 and 0") << std::vector<Diagnostic>{{-1, "boom"}, {0, "zero"}, {12, "twelve"}}
+                                        << QStringList{RUNNING, "boom", "zero", "[第 12 行] twelve", "❌ 运行出错"}
+                                        << QStringList{"info", "error", "error", "error", "error"};
 }
 
 void RunHostTest::finishedRunLines() {
@@ -113,7 +111,9 @@ void RunHostTest::printedLinesShowWhileRunningAndKeepOrder() {
   QTRY_VERIFY(!f.host.running());
   QStringList expected{RUNNING, "first", "plain"};
   for (int i = 0; i < 300; ++i) expected << QString::number(i);
-  expected << "" << "✓ 程序运行完毕" << "✅ 运行成功";
+  expected << ""
+           << "✓ 程序运行完毕"
+           << "✅ 运行成功";
   QCOMPARE(f.lines(), expected);
   QCOMPARE(f.out.lines()[2].color, std::nullopt);
 }

@@ -26,11 +26,11 @@ void RunReportTest::hintsFollowTheirDiagnostics() {
     styles << l.style;
     about << l.about_line;
   }
-  QCOMPARE(texts, (QStringList{"⏳ 运行中...", "[第 2 行] 看不懂这一行：print（\"hi\"） (Signal unknown)",
-                               "💡 [第 2 行] 这一行有中文标点 （ ），代码里要用英文标点 ( )，改成：print(\"hi\")",
-                               "[第 4 行] 看不懂这一行：if 1 = 1： (Signal unknown)",
-                               "💡 [第 4 行] 这一行有中文标点 ：，代码里要用英文标点 :，改成：if 1 = 1:",
-                               "❌ 运行出错"}));
+  QCOMPARE(texts,
+           (QStringList{"⏳ 运行中...", "[第 2 行] 看不懂这一行：print（\"hi\"） (Signal unknown)",
+                        "💡 [第 2 行] 这一行有中文标点 （ ），代码里要用英文标点 ( )，改成：print(\"hi\")",
+                        "[第 4 行] 看不懂这一行：if 1 = 1： (Signal unknown)",
+                        "💡 [第 4 行] 这一行有中文标点 ：，代码里要用英文标点 :，改成：if 1 = 1:", "❌ 运行出错"}));
   QCOMPARE(styles, (QStringList{"info", "error", "info", "error", "info", "error"}));
   // The hints name their lines too, but the diagnostic above each leads there.
   QCOMPARE(about, (QList<int>{0, 2, 0, 4, 0, 0}));

@@ -15,9 +15,9 @@
 
 #include "stage/bot_button.h"
 #include "stage/button_image.h"
-#include "ui/palette.h"
 #include "stage/stage_canvas.h"
 #include "stage/stage_view.h"
+#include "ui/palette.h"
 
 using namespace kiv;
 using stage::BotButton;
@@ -169,16 +169,26 @@ void StageDrawingTest::palette_data() {
   QTest::addColumn<int>("code");
   QTest::addColumn<QString>("background");
   QTest::addColumn<QString>("lit");
-  QTest::newRow("30") << 30 << "#3a3a3a" << "#6b6b6b";
-  QTest::newRow("31") << 31 << "#d84040" << "#e16f6f";
-  QTest::newRow("32") << 32 << "#0e7a30" << "#4a9b63";
-  QTest::newRow("33") << 33 << "#c9a227" << "#d6b95d";
-  QTest::newRow("34") << 34 << "#2a5db0" << "#5f85c3";
-  QTest::newRow("35") << 35 << "#8e44ad" << "#aa72c1";
-  QTest::newRow("36") << 36 << "#1f8a8a" << "#57a7a7";
-  QTest::newRow("37") << 37 << "#5a5a5a" << "#838383";
-  QTest::newRow("29 falls back") << 29 << "#0e7a30" << "#4a9b63";
-  QTest::newRow("38 falls back") << 38 << "#0e7a30" << "#4a9b63";
+  QTest::newRow("30") << 30 << "#3a3a3a"
+                      << "#6b6b6b";
+  QTest::newRow("31") << 31 << "#d84040"
+                      << "#e16f6f";
+  QTest::newRow("32") << 32 << "#0e7a30"
+                      << "#4a9b63";
+  QTest::newRow("33") << 33 << "#c9a227"
+                      << "#d6b95d";
+  QTest::newRow("34") << 34 << "#2a5db0"
+                      << "#5f85c3";
+  QTest::newRow("35") << 35 << "#8e44ad"
+                      << "#aa72c1";
+  QTest::newRow("36") << 36 << "#1f8a8a"
+                      << "#57a7a7";
+  QTest::newRow("37") << 37 << "#5a5a5a"
+                      << "#838383";
+  QTest::newRow("29 falls back") << 29 << "#0e7a30"
+                                 << "#4a9b63";
+  QTest::newRow("38 falls back") << 38 << "#0e7a30"
+                                 << "#4a9b63";
 }
 
 // The pressed colour is the lighter shade only while botlight is on.
@@ -193,9 +203,8 @@ void StageDrawingTest::palette() {
   ButtonPtr b = record("b");
   b->color = code;
   EnvPtr env = shared_env();
-  for (const auto& [light, pressed] : {std::pair<Value, QString>{Value(), background},
-                                       {Value(int64_t{0}), background},
-                                       {Value(int64_t{1}), lit}}) {
+  for (const auto& [light, pressed] :
+       {std::pair<Value, QString>{Value(), background}, {Value(int64_t{0}), background}, {Value(int64_t{1}), lit}}) {
     if (!light.is_none()) env->set("botlight", light);
     s.view.render_bots(list_of({b}), env);
     BotButton* w = s.view.bot_widget("b");
@@ -292,8 +301,8 @@ void StageDrawingTest::buttonMovedWhilePressedStillClicks() {
 void StageDrawingTest::pictures_data() {
   QTest::addColumn<QString>("image");  // {dir} is the fixture folder
   QTest::addColumn<bool>("programFolder");
-  QTest::addColumn<QSize>("size");       // of the shown picture, when shown
-  QTest::addColumn<QString>("reason");   // start of the failure reason, when not
+  QTest::addColumn<QSize>("size");      // of the shown picture, when shown
+  QTest::addColumn<QString>("reason");  // start of the failure reason, when not
   const QSize fitted = stage::full_image_decoder_available() ? QSize(48, 48) : QSize(50, 25);
   const QString decode_failure =
       stage::full_image_decoder_available() ? "libvips 解码失败 (VError: " : "未安装 libvips";

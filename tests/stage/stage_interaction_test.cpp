@@ -35,8 +35,9 @@ class StageInteractionTest : public QObject {
 // A plain move in the handler: one redraw at the end, at the new place.
 void StageInteractionTest::clickRunsHandlerAndRedraws() {
   StageFixture f;
-  f.run(HEAD + "n = 0\n/bot/b/txt/\"按我\"/c=34/x=0/y=0\n    n = n + 1\n    print(\"点了 \" and n)c=33\n"
-               "    /m/b/x=100/y=-50\n");
+  f.run(HEAD +
+        "n = 0\n/bot/b/txt/\"按我\"/c=34/x=0/y=0\n    n = n + 1\n    print(\"点了 \" and n)c=33\n"
+        "    /m/b/x=100/y=-50\n");
   const QPoint before = f.stage->bot_widget("b")->geometry().center();
   f.click("b");
   QVERIFY(f.host.running());
@@ -88,8 +89,9 @@ void StageInteractionTest::missingPictureReportedOncePerRunAndClick() {
   const auto notices = [&f] {
     return f.lines().filter(QStringLiteral("[按钮 b] 贴图加载失败，已回退为纯文字: missing-kiv-test.png")).size();
   };
-  f.run(HEAD + "/bot/b/txt/\"b\"/img=\"missing-kiv-test.png\"/x=0/y=0\n    sm:/m/b/x=0/y=0\n    sm:/m/b/x=50/y=0\n"
-               "sm:/m/b/x=100/y=0\n");
+  f.run(HEAD +
+        "/bot/b/txt/\"b\"/img=\"missing-kiv-test.png\"/x=0/y=0\n    sm:/m/b/x=0/y=0\n    sm:/m/b/x=50/y=0\n"
+        "sm:/m/b/x=100/y=0\n");
   QTRY_VERIFY(!f.host.busy());
   QCOMPARE(notices(), 1);
   f.click("b");
@@ -124,7 +126,8 @@ void StageInteractionTest::touchDistance_data() {
   QTest::newRow("51 apart") << rock.arg(51).arg(0) << "" << 0;
   QTest::newRow("hidden mover") << rock.arg(30).arg(0) << "/h/rock/h/\n" << 0;
   QTest::newRow("hidden target") << rock.arg(30).arg(0) << "/h/ball/h/\n" << 0;
-  QTest::newRow("two movers, one target") << rock.arg(30).arg(0) + "/p/stone/txt/\"s\"/x=0/y=20\n" << "" << 1;
+  QTest::newRow("two movers, one target") << rock.arg(30).arg(0) + "/p/stone/txt/\"s\"/x=0/y=20\n"
+                                          << "" << 1;
 }
 
 // Objects that stand close from the start touch once, however long the
@@ -143,8 +146,9 @@ void StageInteractionTest::touchDistance() {
 // A cat gliding once through a fish eats it once, while the program runs.
 void StageInteractionTest::glideThroughATargetTouchesOnce() {
   StageFixture f;
-  f.run(HEAD + "/p/fish/txt/\"鱼\"/x=0/y=0\n/p/cat/txt/\"猫\"/x=-220/y=0\n/e/fish/e/#print(\"吃到鱼了\")\n"
-               "sm:/m/cat/x=220/y=0\nwait(1.2)\nprint(\"走完了\")\n");
+  f.run(HEAD +
+        "/p/fish/txt/\"鱼\"/x=0/y=0\n/p/cat/txt/\"猫\"/x=-220/y=0\n/e/fish/e/#print(\"吃到鱼了\")\n"
+        "sm:/m/cat/x=220/y=0\nwait(1.2)\nprint(\"走完了\")\n");
   QTRY_VERIFY(!f.host.busy());
   const QStringList lines = f.lines();
   QCOMPARE(lines.count(QStringLiteral("吃到鱼了")), 1);
@@ -155,8 +159,9 @@ void StageInteractionTest::glideThroughATargetTouchesOnce() {
 // other, their failures are reported.
 void StageInteractionTest::touchHandlerKeepsStageFree() {
   StageFixture f;
-  f.run(HEAD + "/p/ball/txt/\"b\"/x=0/y=0\n/p/rock/txt/\"r\"/x=10/y=0\n/bot/go/txt/\"go\"/x=-200/y=-150\n    n = 1\n"
-               "/e/ball/e/#sm:/m/rock/x=200/y=100#wait(0.5)#print(nothing)\n");
+  f.run(HEAD +
+        "/p/ball/txt/\"b\"/x=0/y=0\n/p/rock/txt/\"r\"/x=10/y=0\n/bot/go/txt/\"go\"/x=-200/y=-150\n    n = 1\n"
+        "/e/ball/e/#sm:/m/rock/x=200/y=100#wait(0.5)#print(nothing)\n");
   f.click("go");
   QTRY_VERIFY(!f.host.running());
   QTRY_COMPARE(f.shown("rock"), std::make_pair(200.0, 100.0));

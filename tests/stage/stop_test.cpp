@@ -7,10 +7,10 @@
 #include <QInputDialog>
 #include <QTest>
 
+#include "music_recorder.h"
 #include "python/bridge.h"
 #include "stage/mci.h"
 #include "stage/stage_interaction.h"
-#include "music_recorder.h"
 #include "stage_support.h"
 
 using namespace kiv;

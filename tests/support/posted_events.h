@@ -13,7 +13,8 @@ namespace kiv::test {
 // that took over `ms`.
 [[nodiscard]] inline bool drain_posted_events(int ms = 5000) {
   bool reached = false;
-  QMetaObject::invokeMethod(QCoreApplication::instance(), [&reached] { reached = true; }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [&reached] { reached = true; }, Qt::QueuedConnection);
   return QTest::qWaitFor([&reached] { return reached; }, ms);
 }
 

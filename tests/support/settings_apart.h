@@ -12,8 +12,8 @@ namespace kiv::test {
 
 inline const bool settings_kept_apart = [] {
   const QString data = qEnvironmentVariable("XDG_DATA_HOME");
-  const QString own = data.isEmpty() ? QDir::tempPath() + QStringLiteral("/kiv-test-%1").arg(QCoreApplication::applicationPid())
-                                     : data;
+  const QString own =
+      data.isEmpty() ? QDir::tempPath() + QStringLiteral("/kiv-test-%1").arg(QCoreApplication::applicationPid()) : data;
   qputenv("XDG_CONFIG_HOME", (own + QStringLiteral("/config")).toUtf8());
   const QString home = own + QStringLiteral("/home");
   QDir().mkpath(home);

@@ -154,8 +154,7 @@ TEST(DebugVariables, VersionShowsOnceTheProgramSetsIt) {
   Session session;
   RunResult r = session.run(with_entry("ver = 2\nbotlight = 1\nempty = []\n"));
   ASSERT_TRUE(r.errors.empty()) << r.errors.front().message;
-  EXPECT_EQ(snapshot_variables(*session.env()),
-            (VariableSnapshot{{"empty", "", "列表"}, {"ver", "2", "整数"}}));
+  EXPECT_EQ(snapshot_variables(*session.env()), (VariableSnapshot{{"empty", "", "列表"}, {"ver", "2", "整数"}}));
 }
 
 // The worker is held on its own thread while the test plays the host.
