@@ -35,7 +35,7 @@ check-layers:
 check-format: setup
 	scripts/check_format
 
-test: check-layers build build-asan
+test: check-layers check-format build build-asan
 	cd $(BUILD) && ctest --output-on-failure -j2
 	$(MAKE) test-asan
 	$(MAKE) test-tsan
