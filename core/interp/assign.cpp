@@ -32,6 +32,19 @@ Message list_value(const AssignPlan& a, const std::string& target, const Env& en
   return std::nullopt;
 }
 
+// Any other sum or product, and every one of a shared environment: through a
+// slot, which may hold a decimal or the failure's message.
+[[gnu::noinline]] Message assign_computed(const AssignPlan& a, Sym target, Env& env) {
+  EvalSlot slot;
+  const Value* v = evaluate_compound(*a.arith, env, false, slot);
+  if (!v) return std::move(slot.message);
+  if (v->is_int())
+    env.set_whole(target, v->as_int());
+  else
+    env.set(target, slot.take(v));
+  return std::nullopt;
+}
+
 // + - * / on numbers only. Comparisons and coordinate reads are not
 // arithmetic here, so the switch of kiv-if plays no part.
 Message assign_arith(const AssignPlan& a, Sym target, Env& env) {
@@ -52,22 +65,12 @@ Message assign_arith(const AssignPlan& a, Sym target, Env& env) {
       return std::nullopt;
     }
   }
-  EvalSlot slot;
-  const Value* v = evaluate_compound(*a.arith, env, false, slot);
-  if (!v) return std::move(slot.message);
-  if (v->is_int())
-    env.set_whole(target, v->as_int());
-  else
-    env.set(target, slot.take(v));
-  return std::nullopt;
+  return assign_computed(a, target, env);
 }
 
-}  // namespace
-
-// Each form stores its result straight into the variable: the operands are
-// read in place, and only the result is built.
-Message exec_assign(const Node& node, Env& env) {
-  const NodePlan& plan = plan_of(node);
+// The forms other than a sum, out of line so that the sum of nearly every
+// loop is computed without the others' stack frame.
+[[gnu::noinline]] Message assign_other(const NodePlan& plan, Env& env) {
   const AssignPlan& a = plan.assign;
   switch (a.form) {
     case AssignPlan::Form::Concat: {
@@ -83,7 +86,7 @@ Message exec_assign(const Node& node, Env& env) {
       return std::nullopt;
     }
     case AssignPlan::Form::Literal: env.set(plan.name, a.literal); return std::nullopt;
-    case AssignPlan::Form::Arith: return assign_arith(a, plan.name, env);
+    case AssignPlan::Form::Arith: break;  // exec_assign computes it
     case AssignPlan::Form::Entry: {
       std::optional<Value> copy;
       const Value* v = env.read(a.entry, copy);
@@ -93,6 +96,16 @@ Message exec_assign(const Node& node, Env& env) {
     }
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+// Each form stores its result straight into the variable: the operands are
+// read in place, and only the result is built.
+Message exec_assign(const Node& node, Env& env) {
+  const NodePlan& plan = plan_of(node);
+  if (plan.assign.form == AssignPlan::Form::Arith) return assign_arith(plan.assign, plan.name, env);
+  return assign_other(plan, env);
 }
 
 }  // namespace kiv

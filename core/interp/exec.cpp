@@ -58,18 +58,10 @@ Message run_holding(const NodePtr node, ExecCtx& ctx) {
   }
 }
 
-// `node` refers into the list being run, so it is read only until a
-// statement could change that list. Inlined into the statement loop, which
-// runs it for every statement of every round.
-[[gnu::always_inline]] inline Message dispatch(const NodePtr& node, ExecCtx& ctx) {
+// Every kind of statement. Out of line: the statement loop keeps only the
+// commonest ones, and with them a stack frame of their size.
+[[gnu::noinline]] Message dispatch_any(const NodePtr& node, ExecCtx& ctx) {
   const Node& n = *node;
-  if (ctx.control->needs_attention()) [[unlikely]]
-    ctx.control->attend(n.line, *ctx.env);
-  // The commonest statements, ahead of the table: a branch the processor
-  // predicts where a table's jump from the same spot to ever other kinds
-  // would not be.
-  if (n.kind == Kind::ASSIGN) return exec_assign(n, *ctx.env);
-  if (n.kind == Kind::FUNC_CALL) return exec_func_call(n, ctx);
   switch (n.kind) {
     case Kind::ASSIGN: return exec_assign(n, *ctx.env);
     case Kind::PRINT:
@@ -102,6 +94,22 @@ Message run_holding(const NodePtr node, ExecCtx& ctx) {
     case Kind::IMPORT_KIVKEY: return std::nullopt;
     default: return run_holding(node, ctx);
   }
+}
+
+// `node` refers into the list being run, so it is read only until a
+// statement could change that list. Inlined into the statement loop, which
+// runs it for every statement of every round.
+[[gnu::always_inline]] inline Message dispatch(const NodePtr& node, ExecCtx& ctx) {
+  const Node& n = *node;
+  if (ctx.control->needs_attention()) [[unlikely]]
+    ctx.control->attend(n.line, *ctx.env);
+  // The commonest statements, ahead of the table: a branch the processor
+  // predicts where a table's jump from the same spot to ever other kinds
+  // would not be.
+  if (n.kind == Kind::ASSIGN) return exec_assign(n, *ctx.env);
+  if (n.kind == Kind::FUNC_CALL) return exec_func_call(n, ctx);
+  if (n.kind == Kind::IF) return exec_if(n, ctx);
+  return dispatch_any(node, ctx);
 }
 
 // The innermost statement that fails notes its line first; the statements

@@ -117,8 +117,8 @@ class Rebinder {
 class CallDepth {
  public:
   explicit CallDepth(int& depth) : depth_(depth) {
-    if (depth_ >= kMaxCallDepth)
-      throw RuntimeFailure("函数调用嵌套超过 " + std::to_string(kMaxCallDepth) + " 层（递归太深）");
+    if (depth_ >= kMaxCallDepth) [[unlikely]]
+      too_deep();
     ++depth_;
   }
   ~CallDepth() { --depth_; }
@@ -126,6 +126,9 @@ class CallDepth {
   CallDepth& operator=(const CallDepth&) = delete;
 
  private:
+  [[noreturn, gnu::cold, gnu::noinline]] static void too_deep() {
+    throw RuntimeFailure("函数调用嵌套超过 " + std::to_string(kMaxCallDepth) + " 层（递归太深）");
+  }
   int& depth_;
 };
 
@@ -135,6 +138,11 @@ bool has_parameter(const std::vector<Sym>& known, Sym name) {
   for (Sym k : known)
     if (k == name) return true;
   return false;
+}
+
+// An argument the function has no parameter for: out of the way of the call.
+[[gnu::cold, gnu::noinline]] Message unknown_parameter(const std::string& name, const ArgPlan& arg, const Node& def) {
+  return err(ERR_ARG, "函数 '" + name + "' 没有参数 '" + arg.param + "'（可用参数: " + params_text(def.params) + "）");
 }
 
 const Node* find_function(const Env& env, Sym name) {
@@ -213,10 +221,9 @@ Message exec_func_call(const Node& n, ExecCtx& ctx) {
   for (const ArgPlan& arg : call.args) {
     if (!has_parameter(known, arg.name)) [[unlikely]] {
       bound.keep();
-      return err(ERR_ARG,
-                 "函数 '" + name + "' 没有参数 '" + arg.param + "'（可用参数: " + params_text(def->params) + "）");
+      return unknown_parameter(name, arg, *def);
     }
-    if (const Value* v = direct_ref(arg.expr->get(), *ctx.env)) {
+    if (const Value* v = arg.literal ? arg.literal : direct_ref(arg.expr->get(), *ctx.env)) {
       bound.bind_copy(arg.name, *v);
       continue;
     }

@@ -74,8 +74,11 @@ std::vector<ArgPlan> plan_args(const Node& node) {
   std::vector<ArgPlan> out;
   if (!node.args) return out;
   out.reserve(node.args->size());
-  for (const auto& [param, expr] : *node.args)
-    out.push_back({param, intern(param), std::make_unique<SubExpr>(expr, 0)});
+  for (const auto& [param, expr] : *node.args) {
+    ArgPlan& arg = out.emplace_back(ArgPlan{param, intern(param), std::make_unique<SubExpr>(expr, 0)});
+    // Every argument is evaluated as soon as its call runs.
+    if (const Expr& e = arg.expr->get(); e.op == Expr::Op::Const) arg.literal = &e.value;
+  }
   return out;
 }
 

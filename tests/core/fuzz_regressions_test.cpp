@@ -81,7 +81,8 @@ TEST(FuzzRegressions, DeepAndLongProgramsRunOnAWorker) {
       {"nested loops", [] { return nested_blocks(1500, loop_head); }, "", "deep\n"},
       {"click handlers inside click handlers", [] { return nested_blocks(1500, button_head); }, "", ""},
       {"function nesting 30000 blocks, defined", [] { return one_line_function(30000, false); }, "", ""},
-      {"function nesting 30000 blocks, called", [] { return one_line_function(30000, true); }, kRuntimeFailure, ""},
+      // Deeper than any build's stack holds, however lean its frames.
+      {"function nesting 100000 blocks, called", [] { return one_line_function(100000, true); }, kRuntimeFailure, ""},
       {"condition of 1000 parts",
        [] { return "/being/\nimport kiv-if\na = 1\nif " + joined(1000, "a = 1", " and ") + ":\n    print(\"y\")\n"; },
        kRuntimeFailure, ""},
