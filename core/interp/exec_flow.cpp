@@ -167,7 +167,8 @@ Message exec_for_n(const Node& n, ExecCtx& ctx) {
   int64_t count = 0;
   KIV_TRY(loop_count(n, ctx, count));
   const NodeList& body = children(n.body);
-  for (int64_t i = 0; i < count; ++i) KIV_TRY(run_body(body, ctx));
+  if (count > 0) check_stack();
+  for (int64_t i = 0; i < count; ++i) KIV_TRY(run_round(body, ctx));
   return std::nullopt;
 }
 

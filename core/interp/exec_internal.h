@@ -72,6 +72,12 @@ inline Message run_body(const NodeList& nodes, ExecCtx& ctx) {
   check_stack();
   return run_one(nodes[0], ctx);
 }
+// run_body for the rounds of a loop, after one check_stack() before the
+// first: the stack is as deep in every round.
+inline Message run_round(const NodeList& nodes, ExecCtx& ctx) {
+  if (nodes.size() != 1 || !nodes[0]) return run_list(nodes, ctx);
+  return run_one(nodes[0], ctx);
+}
 // A child list that may be null.
 extern const NodeList kNoStatements;
 inline const NodeList& children(const NodeListPtr& list) { return list ? *list : kNoStatements; }
