@@ -85,15 +85,17 @@ class Rebinder {
   }
   Rebinder(const Rebinder&) = delete;
   Rebinder& operator=(const Rebinder&) = delete;
-  void bind(Sym name, Value&& v) {
+  void bind(const ArgPlan& arg, Value&& v) {
     SavedParam& saved = stack_.emplace_back();
-    saved.name = name;
-    env_.exchange(name, std::move(v), saved.old);
+    saved.name = arg.name;
+    saved.index = arg.index;
+    env_.exchange(arg.name, std::move(v), saved.old);
   }
-  void bind_copy(Sym name, const Value& v) {
+  void bind_copy(const ArgPlan& arg, const Value& v) {
     SavedParam& saved = stack_.emplace_back();
-    saved.name = name;
-    env_.exchange_copy(name, v, saved.old);
+    saved.name = arg.name;
+    saved.index = arg.index;
+    env_.exchange_copy(arg.name, arg.index, v, saved.old);
   }
   // The bindings made so far stay.
   void keep() { stack_.resize(base_); }
@@ -102,7 +104,7 @@ class Rebinder {
   // A whole number, the usual argument, goes back in place.
   [[gnu::always_inline]] void restore(SavedParam& saved) {
     if (!saved.old)
-      env_.erase(saved.name);
+      env_.erase(saved.name, saved.index);
     else if (saved.old->is_int())
       env_.set_whole(saved.name, saved.old->as_int());
     else
@@ -225,7 +227,7 @@ Message exec_func_call(const Node& n, ExecCtx& ctx) {
       return unknown_parameter(name, arg, *def);
     }
     if (const Value* v = arg.literal ? arg.literal : direct_ref(arg.expr->get(), *ctx.env)) {
-      bound.bind_copy(arg.name, *v);
+      bound.bind_copy(arg, *v);
       continue;
     }
     EvalSlot slot;
@@ -234,7 +236,7 @@ Message exec_func_call(const Node& n, ExecCtx& ctx) {
       bound.keep();
       return err(ERR_ARG, "函数 '" + name + "' 参数 " + arg.param + " 求值失败: " + *slot.message);
     }
-    bound.bind(arg.name, slot.take(v));
+    bound.bind(arg, slot.take(v));
   }
   // From here on `n` is not read: the body may remove it from the tree.
   return run_body(children(def->body), ctx);

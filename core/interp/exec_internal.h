@@ -20,6 +20,7 @@ namespace kiv {
 // A parameter's value from before a call bound it (nothing: it was undefined).
 struct SavedParam {
   Sym name;
+  uint32_t index;  // sym_index(name)
   std::optional<Value> old;
 };
 

@@ -75,7 +75,8 @@ std::vector<ArgPlan> plan_args(const Node& node) {
   if (!node.args) return out;
   out.reserve(node.args->size());
   for (const auto& [param, expr] : *node.args) {
-    ArgPlan& arg = out.emplace_back(ArgPlan{param, intern(param), std::make_unique<SubExpr>(expr, 0)});
+    const Sym name = intern(param);
+    ArgPlan& arg = out.emplace_back(ArgPlan{param, name, std::make_unique<SubExpr>(expr, 0), sym_index(name)});
     // Every argument is evaluated as soon as its call runs.
     if (const Expr& e = arg.expr->get(); e.op == Expr::Op::Const) arg.literal = &e.value;
   }

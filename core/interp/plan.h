@@ -136,6 +136,7 @@ struct ArgPlan {
   std::string param;
   Sym name = nullptr;
   SubExprPtr expr;
+  uint32_t index = 0;  // sym_index(name)
   // The argument when it is a literal (into `expr`'s compiled tree, which
   // lives as long as the plan): a call passes it without looking at the tree.
   const Value* literal = nullptr;

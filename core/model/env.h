@@ -85,8 +85,9 @@ class VarTable {
       bind(s, name);
     s.value = std::move(v);
   }
-  void exchange_whole(Sym name, int64_t v, std::optional<Value>& old) {
-    Slot& s = slot(name);
+  // `index` is sym_index(name), which the caller keeps.
+  void exchange_whole(Sym name, uint32_t index, int64_t v, std::optional<Value>& old) {
+    Slot& s = slot_at(index);
     if (s.bound)
       old.emplace(std::move(s.value));
     else
@@ -96,8 +97,8 @@ class VarTable {
     else
       s.value = Value(v);
   }
-  bool erase(Sym name) {
-    const uint32_t i = sym_index(name);
+  bool erase(Sym name) { return erase_at(sym_index(name)); }
+  bool erase_at(uint32_t i) {
     if (i >= size_ || !slots_[i].bound) return false;
     Slot& s = slots_[i];
     s.bound = false;
@@ -119,8 +120,8 @@ class VarTable {
     bool bound = false;  // false: the variable does not exist
     Value value;         // none or a number unless bound
   };
-  Slot& slot(Sym name) {
-    const uint32_t i = sym_index(name);
+  Slot& slot(Sym name) { return slot_at(sym_index(name)); }
+  Slot& slot_at(uint32_t i) {
     if (i >= size_) [[unlikely]]
       grow(i);
     return slots_[i];
@@ -209,9 +210,11 @@ class Env {
     }
     set(name, Value(std::move(text)));
   }
-  bool erase(Sym name) {
+  bool erase(Sym name) { return erase(name, sym_index(name)); }
+  // With the name's number, for a caller that keeps it (sym_index(name)).
+  bool erase(Sym name, uint32_t index) {
     if (!plain()) return erase_shared(name);
-    return vars_.erase(name);
+    return vars_.erase_at(index);
   }
   // A variable without copying it: while the environment is not shared, a
   // pointer to the stored value, valid until a variable next changes. A
@@ -233,8 +236,9 @@ class Env {
   }
   // The same with a copy of v: a whole number, the usual argument, is
   // written in place.
-  void exchange_copy(Sym name, const Value& v, std::optional<Value>& old) {
-    if (plain() && v.is_int()) return vars_.exchange_whole(name, v.as_int(), old);
+  // `index` is sym_index(name), which the caller keeps.
+  void exchange_copy(Sym name, uint32_t index, const Value& v, std::optional<Value>& old) {
+    if (plain() && v.is_int()) return vars_.exchange_whole(name, index, v.as_int(), old);
     exchange(name, Value(v), old);
   }
   // A copy of every variable, for reports.
