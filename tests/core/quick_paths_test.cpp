@@ -68,6 +68,12 @@ const PathCase kPathCases[] = {
      "    print(str n)\ndef f /n=1\n"},
     {"a parameter is gone after its call",
      "/def/(f)/v/k\n    print(str k)\ndef f /k=3\nif k = 3:\n    print(\"kept\")\n"},
+    {"a literal argument the body changes",
+     "/def/(f)/v/n/v/s\n    n = n + 1\n    s = \"<\" and s and \">\"\n    print(s and n)\nfor(3):\n    def f "
+     "/n=1/s=\"a\"\n"},
+    {"recursion binding a literal at every level",
+     "d = 0\n/def/(f)/v/n\n    d = d + n\n    if d < 4:\n        def f /n=1\n    n = n * 10\n    print(str n)\n"
+     "def f /n=1\nprint(str d)\n"},
     {"a parameter holding a text", "/def/(f)/v/s\n    print(s)\ndef f /s=\"hi\"\ndef f /s=\"again\"\n"},
     {"a function defined anew", "/def/(f)\n    print(\"one\")\ndef f\n/def/(f)\n    print(\"two\")\ndef f\n"},
     {"an unknown argument", "/def/(f)/v/n\n    print(str n)\ndef f /m=1\n"},
