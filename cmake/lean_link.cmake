@@ -9,11 +9,16 @@
 include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=lld KIV_HAVE_LLD)
 
+# A library whose functions a lean-linked program may drop or move.
+function(kiv_function_sections target)
+  target_compile_options(${target} PRIVATE -ffunction-sections)
+endfunction()
+
 function(kiv_lean_link target order_file)
   if(KIV_SANITIZE OR KIV_TSAN OR NOT KIV_HAVE_LLD)
     return()
   endif()
-  target_compile_options(${target} PRIVATE -ffunction-sections)
+  kiv_function_sections(${target})
   target_link_options(${target} PRIVATE -fuse-ld=lld -Wl,--gc-sections -Wl,--symbol-ordering-file=${order_file}
                       -Wl,--no-warn-symbol-ordering)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${order_file})
