@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <system_error>
 
+#include "core/libs/file_bytes.h"
 #include "core/model/gb18030.h"
 #include "core/model/text.h"
 
@@ -15,34 +14,13 @@ namespace kiv::cli {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The whole file through C stdio, which the runner shares with its output:
-// a file stream would build the C++ locale tables at every start for nothing.
-struct CloseFile {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-std::optional<std::string> read_bytes(const std::string& path) {
-  const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return std::nullopt;
-  std::string bytes;
-  char chunk[1 << 14];
-  size_t n = 0;
-  while ((n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) bytes.append(chunk, n);
-  if (std::ferror(file.get())) return std::nullopt;
-  return bytes;
-}
-
-}  // namespace
-
 SourceFile read_program(const std::string& path) {
   std::error_code ec;
   fs::file_status st = fs::status(path, ec);
   if (!fs::exists(st)) return {std::nullopt, "找不到文件: " + path, {}};
   if (fs::is_directory(st)) return {std::nullopt, path + " 是文件夹，里面没有 .ikv 程序", {}};
 
-  std::optional<std::string> bytes_read = read_bytes(path);
+  std::optional<std::string> bytes_read = read_file_bytes(path);
   if (!bytes_read) return {std::nullopt, "无法读取 " + path + ": " + std::strerror(errno), {}};
   const std::string& bytes = *bytes_read;
 
