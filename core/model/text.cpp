@@ -180,6 +180,12 @@ bool is_name(std::string_view s) {
   return true;
 }
 
+bool is_name_start(char32_t c) {
+  return (c < 0x80 && (is_ascii_alpha(static_cast<char>(c)) || c == '_')) || is_chinese(c);
+}
+
+bool is_name_char(char32_t c) { return is_name_start(c) || (c >= '0' && c <= '9'); }
+
 bool is_identifier(std::string_view s) {
   if (s.empty()) return false;
   size_t i = 0;

@@ -41,6 +41,10 @@ std::string ascii_lower(std::string_view s);
 
 // A name of a program: [A-Za-z_][A-Za-z0-9_]*.
 bool is_name(std::string_view s);
+// The characters of a name in an expression: an ASCII letter, "_" or a
+// Chinese character (U+4E00..U+9FA5) starts one; ASCII digits may follow.
+bool is_name_start(char32_t c);
+bool is_name_char(char32_t c);
 // A Unicode identifier (letter of any script or "_", then letters, digits, "_").
 bool is_identifier(std::string_view s);
 
