@@ -4,7 +4,7 @@ dt = 0.05
 damping = 0.8
 bounces = 0
 walls = 0
-for _ in range(500):
+for _ in range(1500):
     ht = 100.0
     vy = 0.0
     px = 0.0

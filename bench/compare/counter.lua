@@ -11,7 +11,7 @@ end
 clock = 0.0
 laps = 0
 total = 0.0
-for _ = 1, 3000 do
+for _ = 1, 9000 do
   for _ = 1, 1000 do
     clock = clock + 0.0013
     if clock >= 1 then

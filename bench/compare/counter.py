@@ -2,7 +2,7 @@
 clock = 0.0
 laps = 0
 total = 0.0
-for _ in range(3000):
+for _ in range(9000):
     for _ in range(1000):
         clock = clock + 0.0013
         if clock >= 1:

@@ -12,7 +12,7 @@ function attack(n, k)
   hit(n + 1, k * 2)
 end
 level = 0
-for _ = 1, 1000 do
+for _ = 1, 2000 do
   level = level + 1
   for _ = 1, 1000 do
     attack(level, level - 1)

@@ -10,7 +10,7 @@ def hit(power, combo):
 def attack(n, k):
     hit(power=n + 1, combo=k * 2)
 level = 0
-for _ in range(1000):
+for _ in range(2000):
     level = level + 1
     for _ in range(1000):
         attack(n=level, k=level - 1)
