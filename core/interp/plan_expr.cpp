@@ -26,7 +26,7 @@ SubExprPtr sub(std::string_view text, int depth, SubExpr::Mode mode = SubExpr::M
 
 // x(NAME) or y(NAME).
 ExprBox coord_read(std::string_view s) {
-  static const Regex re(R"(^[xXyY]\s*\(\s*([A-Za-z_][A-Za-z0-9_]*)\s*\)\s*$)");
+  static const Regex re(with_names(R"(^[xXyY]\s*\(\s*({NAME})\s*\)\s*$)"));
   Match m;
   if (!re.match(s, &m)) return nullptr;
   auto e = make(Expr::Op::Coord);
@@ -73,7 +73,7 @@ Order order_of(std::string_view op) {
 // The left side is a variable name, or a computation such as a * 2 (a lone
 // number on the left stays no ordering).
 ExprBox ordering(std::string_view raw, std::string_view s, int depth) {
-  static const Regex re(R"(^([A-Za-z_][A-Za-z0-9_]*)\s*(>=|<=|>|<)\s*(.+)$)");
+  static const Regex re(with_names(R"(^({NAME})\s*(>=|<=|>|<)\s*(.+)$)"));
   static const Regex computed(R"(^([^<>]+?)\s*(>=|<=|>|<)\s*(.+)$)");
   Match m;
   auto e = make(Expr::Op::Ordering);

@@ -65,7 +65,7 @@ FormResult form_popup_tag(std::string_view c, const StatementCtx&) {
 }
 
 FormResult form_touch(std::string_view c, const StatementCtx& x) {
-  static const Regex re(R"(^/e/([A-Za-z_][A-Za-z0-9_]*)/e/(?:#(.*))?$)");
+  static const Regex re(with_names(R"(^/e/({NAME})/e/(?:#(.*))?$)"));
   if (!c.starts_with("/e/")) return FormResult::none();
   Match m;
   if (!re.match(c, &m))
@@ -92,7 +92,7 @@ FormResult form_xym(std::string_view c, const StatementCtx& x) {
 }
 
 FormResult form_hide(std::string_view c, const StatementCtx& x) {
-  static const Regex re(R"(^/h/([A-Za-z_][A-Za-z0-9_]*)/h/$)");
+  static const Regex re(with_names(R"(^/h/({NAME})/h/$)"));
   Match m;
   if (!re.match(c, &m)) return FormResult::none();
   auto node = make_node(Kind::HIDE, x.line);
@@ -110,8 +110,8 @@ FormResult form_hide_hint(std::string_view c, const StatementCtx&) {
 }
 
 FormResult form_show(std::string_view c, const StatementCtx& x) {
-  static const Regex exact(R"(^/L/([A-Za-z_][A-Za-z0-9_]*)/L/$)");
-  static const Regex any_case(R"(^/[lL]/([A-Za-z_][A-Za-z0-9_]*)/[lL]/$)");
+  static const Regex exact(with_names(R"(^/L/({NAME})/L/$)"));
+  static const Regex any_case(with_names(R"(^/[lL]/({NAME})/[lL]/$)"));
   if (!c.starts_with("/L/") && !c.starts_with("/l/")) return FormResult::none();
   Match m;
   if (exact.match(c, &m)) {
@@ -124,13 +124,13 @@ FormResult form_show(std::string_view c, const StatementCtx& x) {
 
 FormResult form_smooth_colon(std::string_view c, const StatementCtx& x) {
   static const Regex re(
-      R"(^sm:/m/([A-Za-z_][A-Za-z0-9_]*)/x\s*=\s*(-?\d+|[A-Za-z_][A-Za-z0-9_]*)\s*/\s*y\s*=\s*(-?\d+|[A-Za-z_][A-Za-z0-9_]*)\s*$)");
+      with_names(R"(^sm:/m/({NAME})/x\s*=\s*(-?\d+|{NAME})\s*/\s*y\s*=\s*(-?\d+|{NAME})\s*$)"));
   return smooth_move(c, x.line, "sm:/m/", "sm:/m/名字/x=N/y=M", re);
 }
 
 FormResult form_smooth(std::string_view c, const StatementCtx& x) {
   static const Regex re(
-      R"(^/sm/([A-Za-z_][A-Za-z0-9_]*)/x\s*=\s*(-?\d+|[A-Za-z_][A-Za-z0-9_]*)\s*/\s*y\s*=\s*(-?\d+|[A-Za-z_][A-Za-z0-9_]*)\s*$)");
+      with_names(R"(^/sm/({NAME})/x\s*=\s*(-?\d+|{NAME})\s*/\s*y\s*=\s*(-?\d+|{NAME})\s*$)"));
   return smooth_move(c, x.line, "/sm/", "/sm/名字/x=N/y=M", re);
 }
 
@@ -140,7 +140,7 @@ FormResult form_music_move(std::string_view c, const StatementCtx& x) {
   static const Regex speed(R"(^/m/s\s*=\s*(\d+(?:\.\d+)?)/m/$)");
   static const Regex stop(R"(^/m/die/m/$)");
   static const Regex move(
-      R"(^/m/([A-Za-z_][A-Za-z0-9_]*)/x\s*=\s*(-?\d+|[A-Za-z_][A-Za-z0-9_]*)\s*/\s*y\s*=\s*(-?\d+|[A-Za-z_][A-Za-z0-9_]*)\s*$)");
+      with_names(R"(^/m/({NAME})/x\s*=\s*(-?\d+|{NAME})\s*/\s*y\s*=\s*(-?\d+|{NAME})\s*$)"));
   if (!c.starts_with("/m/")) return FormResult::none();
   Match m;
   if (play.match(c, &m)) {
