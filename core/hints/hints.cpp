@@ -64,8 +64,7 @@ std::string replace_word(const std::string& s, const std::string& word, const st
       if (c == open) open = 0;
     } else if (c == '"' || c == '\'') {
       open = c;
-    } else if (s.compare(i, word.size(), word) == 0 && !name_char_before(s, i) &&
-               !name_char_at(s, i + word.size())) {
+    } else if (s.compare(i, word.size(), word) == 0 && !name_char_before(s, i) && !name_char_at(s, i + word.size())) {
       out += by;
       i += word.size();
       continue;

@@ -243,8 +243,7 @@ FormResult form_bad_for(std::string_view c, const StatementCtx&) {
 }
 
 FormResult form_bm_rand(std::string_view c, const StatementCtx& x) {
-  static const Regex re(
-      with_names(R"(^({NAME})\s*=\s*bm\s*/\s*(\d+|{NAME})\s*/\s*(\d+|{NAME})\s*$)"));
+  static const Regex re(with_names(R"(^({NAME})\s*=\s*bm\s*/\s*(\d+|{NAME})\s*/\s*(\d+|{NAME})\s*$)"));
   Match m;
   if (!re.match(c, &m)) return FormResult::none();
   auto n = make_node(Kind::BM_RAND, x.line);
@@ -344,8 +343,7 @@ std::optional<std::string> name_reserved(std::string_view name) {
   const std::string lower = text::ascii_lower(name);
   if (std::find(RESERVED_NAMES.begin(), RESERVED_NAMES.end(), lower) == RESERVED_NAMES.end()) return std::nullopt;
   const std::string quoted = "'" + std::string(name) + "'";
-  if (lower == "xy")
-    return quoted + " 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名";
+  if (lower == "xy") return quoted + " 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名";
   return quoted + " 是 KIV 关键词，不能当变量名";
 }
 

@@ -171,8 +171,8 @@ FormResult form_declaration(std::string_view content, const StatementCtx& x) {
 // The older form sets no `hidden` or `clickable`: its readers take the
 // defaults, visible and clickable.
 FormResult form_legacy_button(std::string_view c, const StatementCtx& x) {
-  static const Regex BTN_RE(
-      with_names(R"re(^按钮\s+({NAME})\s+\"([^\"]*)\"\s+x\s*=\s*(-?\d+)\s+y\s*=\s*(-?\d+)(?:\s+c\s*=\s*(-?\d+))?(?:\s+图\s*=\s*\"([^\"]*)\")?\s*:?\s*$)re"));
+  static const Regex BTN_RE(with_names(
+      R"re(^按钮\s+({NAME})\s+\"([^\"]*)\"\s+x\s*=\s*(-?\d+)\s+y\s*=\s*(-?\d+)(?:\s+c\s*=\s*(-?\d+))?(?:\s+图\s*=\s*\"([^\"]*)\")?\s*:?\s*$)re"));
   Match m;
   if (!BTN_RE.match(c, &m)) return FormResult::none();
   auto n = make_node(Kind::BUTTON, x.line);

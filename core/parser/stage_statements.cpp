@@ -123,14 +123,12 @@ FormResult form_show(std::string_view c, const StatementCtx& x) {
 }
 
 FormResult form_smooth_colon(std::string_view c, const StatementCtx& x) {
-  static const Regex re(
-      with_names(R"(^sm:/m/({NAME})/x\s*=\s*(-?\d+|{NAME})\s*/\s*y\s*=\s*(-?\d+|{NAME})\s*$)"));
+  static const Regex re(with_names(R"(^sm:/m/({NAME})/x\s*=\s*(-?\d+|{NAME})\s*/\s*y\s*=\s*(-?\d+|{NAME})\s*$)"));
   return smooth_move(c, x.line, "sm:/m/", "sm:/m/名字/x=N/y=M", re);
 }
 
 FormResult form_smooth(std::string_view c, const StatementCtx& x) {
-  static const Regex re(
-      with_names(R"(^/sm/({NAME})/x\s*=\s*(-?\d+|{NAME})\s*/\s*y\s*=\s*(-?\d+|{NAME})\s*$)"));
+  static const Regex re(with_names(R"(^/sm/({NAME})/x\s*=\s*(-?\d+|{NAME})\s*/\s*y\s*=\s*(-?\d+|{NAME})\s*$)"));
   return smooth_move(c, x.line, "/sm/", "/sm/名字/x=N/y=M", re);
 }
 
@@ -139,8 +137,7 @@ FormResult form_music_move(std::string_view c, const StatementCtx& x) {
   static const Regex volume(R"(^/m/v\s*=\s*(\d+)/m/$)");
   static const Regex speed(R"(^/m/s\s*=\s*(\d+(?:\.\d+)?)/m/$)");
   static const Regex stop(R"(^/m/die/m/$)");
-  static const Regex move(
-      with_names(R"(^/m/({NAME})/x\s*=\s*(-?\d+|{NAME})\s*/\s*y\s*=\s*(-?\d+|{NAME})\s*$)"));
+  static const Regex move(with_names(R"(^/m/({NAME})/x\s*=\s*(-?\d+|{NAME})\s*/\s*y\s*=\s*(-?\d+|{NAME})\s*$)"));
   if (!c.starts_with("/m/")) return FormResult::none();
   Match m;
   if (play.match(c, &m)) {

@@ -237,7 +237,8 @@ TEST(Statements, RandomNumbers) {
       // Not the exact form: an ordinary assignment.
       {"import bm\n", "n = bm/1", R"(ASSIGN name="n" value="bm/1")"},
       {"", "n = bm/-1/5", R"(ASSIGN name="n" value="bm/-1/5")"},
-      {"import bm\n", "xy = bm/1", at(3, err(ERR_SYNTAX, "'xy' 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名"))},
+      {"import bm\n", "xy = bm/1",
+       at(3, err(ERR_SYNTAX, "'xy' 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名"))},
       {"import bm\n", "bm/1/10", at(3, err(ERR_SYNTAX, "随机数写法是: 变量名 = bm/最小/最大（例: x = bm/1/10）"))},
   });
 }
@@ -312,7 +313,8 @@ TEST(Statements, ReservedNames) {
   for (const char* n : {"if", "else", "for", "def", "die", "key", "open", "wait", "break", "input", "print", "import",
                         "return", "Print", "IMPORT"})
     EXPECT_EQ(name_reserved(n), "'" + std::string(n) + "' 是 KIV 关键词，不能当变量名") << n;
-  for (const char* n : {"x", "y", "X", "printer", "x1", "_x", "xyz", "keys", ""}) EXPECT_EQ(name_reserved(n), std::nullopt) << n;
+  for (const char* n : {"x", "y", "X", "printer", "x1", "_x", "xyz", "keys", ""})
+    EXPECT_EQ(name_reserved(n), std::nullopt) << n;
 }
 
 // The inline parser builds on the forms alone: they must work without the
