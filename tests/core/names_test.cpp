@@ -19,18 +19,17 @@ std::string stage_of(const RunResult& r) {
     if (b->hidden) out += " hidden";
     if (b->text_kind == "var") out += " caption=" + b->text;
   }
-  for (const MoveRecord& m : *r.moves)
-    out += "; ->" + m.name + " " + display_form(m.x) + " " + display_form(m.y);
+  for (const MoveRecord& m : *r.moves) out += "; ->" + m.name + " " + display_form(m.x) + " " + display_form(m.y);
   return out;
 }
 
 struct NameCase {
   const char* role;
-  const char* body;      // after the entry line
-  const char* click;     // an object clicked after the run, or null
-  const char* touch;     // an object touched after the run, or null
-  const char* printed;   // by the run, then by the handler
-  const char* stage;     // stage_of the run
+  const char* body;     // after the entry line
+  const char* click;    // an object clicked after the run, or null
+  const char* touch;    // an object touched after the run, or null
+  const char* printed;  // by the run, then by the handler
+  const char* stage;    // stage_of the run
 };
 
 void run_cases(const std::vector<NameCase>& cases) {
@@ -82,7 +81,8 @@ TEST(Names, ChineseNamesInEveryRole) {
       {"show", "/bot/小猫/txt/\"猫\"\n/h/小猫/h/\n/L/小猫/L/\n", nullptr, nullptr, "", "小猫 0 0"},
       {"relative move", "import xym\n/bot/小猫/txt/\"猫\"/x=10/y=0\n/xym/小猫/x+5\n", nullptr, nullptr, "",
        "小猫 15 0; ->小猫 15 0"},
-      {"coordinate reads", "import xym\nimport kiv-if\n/bot/小猫/txt/\"猫\"/x=10/y=20\n高 = 5\n"
+      {"coordinate reads",
+       "import xym\nimport kiv-if\n/bot/小猫/txt/\"猫\"/x=10/y=20\n高 = 5\n"
        "if 高 < y(小猫):\n    print(\"高\")\nif x(小猫) = 10:\n    print(\"对\")\n",
        nullptr, nullptr, "高\n对\n", "小猫 10 20"},
       {"click handler", "/bot/开始/txt/\"开始\"\n    print(\"点\")\n", "开始", nullptr, "点\n", "开始 0 0"},
@@ -104,7 +104,8 @@ TEST(Names, XAndYArePlainNames) {
        "421\n", ""},
       {"parameters", "/def/(f)/v/x/v/y#print(str y)\ndef f /x=1/y=2\n", nullptr, nullptr, "2\n", ""},
       {"move targets", "/bot/b/txt/\"b\"\nx = 5\ny = 6\n/m/b/x=x/y=y\n", nullptr, nullptr, "", "b 5 6"},
-      {"beside coordinate reads", "import xym\nimport kiv-if\n/bot/b/txt/\"b\"/x=10/y=0\nx = 1\n"
+      {"beside coordinate reads",
+       "import xym\nimport kiv-if\n/bot/b/txt/\"b\"/x=10/y=0\nx = 1\n"
        "if x < x(b):\n    print(\"yes\")\n",
        nullptr, nullptr, "yes\n", "b 10 0"},
       {"in a handler", "/bot/b/txt/\"b\"\n    y = 3\n    print(str y)\n", "b", nullptr, "3\n", "b 0 0"},
