@@ -1,7 +1,6 @@
 #include "core/hints/hints.h"
 
 #include <algorithm>
-#include <cctype>
 #include <set>
 
 #include "core/hints/line_fixes.h"
@@ -40,7 +39,20 @@ bool parses_with(const ProgramFacts& f, int line, const std::string& statement) 
   return true;
 }
 
-bool word_char(unsigned char c) { return std::isalnum(c) || c == '_' || c >= 0x80; }
+// Whether the character starting at `at`, or ending just before it, may go on
+// a name.
+bool name_char_at(const std::string& s, size_t at) {
+  if (at >= s.size()) return false;
+  size_t i = at;
+  return text::is_name_char(text::next_cp(s, i));
+}
+
+bool name_char_before(const std::string& s, size_t at) {
+  if (at == 0) return false;
+  size_t start = at - 1;
+  while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
+  return name_char_at(s, start);
+}
 
 // Every occurrence of `word` as a whole word outside quotes, replaced.
 std::string replace_word(const std::string& s, const std::string& word, const std::string& by) {
@@ -52,8 +64,7 @@ std::string replace_word(const std::string& s, const std::string& word, const st
       if (c == open) open = 0;
     } else if (c == '"' || c == '\'') {
       open = c;
-    } else if (s.compare(i, word.size(), word) == 0 && (i == 0 || !word_char(s[i - 1])) &&
-               (i + word.size() == s.size() || !word_char(s[i + word.size()]))) {
+    } else if (s.compare(i, word.size(), word) == 0 && !name_char_before(s, i) && !name_char_at(s, i + word.size())) {
       out += by;
       i += word.size();
       continue;
@@ -76,7 +87,9 @@ std::optional<Hint> fixed_hint(const ProgramFacts& f, int line, const std::strin
 }
 
 // A name the program does not define: a near one it does, or a word that
-// was meant as text.
+// was meant as text. A Chinese word is most likely text wherever it stands,
+// and surely so where a condition compares with it (`if name = 小明:`), even
+// when a variable of a near name exists; an English one only there.
 std::optional<Hint> undefined_name_hint(const ProgramFacts& f, int line, const std::string& statement,
                                         const std::string& message) {
   if (auto name = msg::undefined_function_in(message)) {
@@ -86,11 +99,13 @@ std::optional<Hint> undefined_name_hint(const ProgramFacts& f, int line, const s
   }
   auto name = msg::undefined_variable_in(message);
   if (!name) return std::nullopt;
-  if (text::is_name(*name))
+  static const Regex condition(R"(^(if|for)\s.*=)");
+  const bool compared = condition.match(statement);
+  const bool chinese = text::contains_chinese(*name);
+  if (text::is_name(*name) && !(chinese && compared))
     if (auto near = nearest_name(*name, f.variables))
       return fixed_hint(f, line, hint::misspelt_variable(*name, *near), replace_word(statement, *name, *near));
-  static const Regex condition(R"(^(if|for)\s.*=)");
-  if (!text::is_identifier(*name) || (text::is_name(*name) && !condition.match(statement))) return std::nullopt;
+  if (!text::is_identifier(*name) || (text::is_name(*name) && !chinese && !compared)) return std::nullopt;
   const std::string fixed = replace_word(statement, *name, "\"" + *name + "\"");
   if (fixed == statement) return std::nullopt;
   return fixed_hint(f, line, hint::bare_word_is_text(*name), fixed);
@@ -118,7 +133,7 @@ std::optional<Hint> hint_for(const ProgramFacts& f, const Diagnostic& d) {
 // `for n:` where n holds a number repeats until n holds, which it already
 // does (or never will): for(n): was meant.
 void lone_hints(const ProgramFacts& f, std::set<int>& hinted, std::vector<Hint>& out) {
-  static const Regex loop(R"(^for\s+([A-Za-z_][A-Za-z0-9_]*)\s*:$)");
+  static const Regex loop(with_names(R"(^for\s+({NAME})\s*:$)"));
   for (size_t i = 0; i < f.lines.size(); ++i) {
     const int line = static_cast<int>(i) + 1;
     Match m;

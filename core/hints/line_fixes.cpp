@@ -112,7 +112,7 @@ constexpr std::array<std::string_view, 7> kHeads = {"print", "if", "else", "for"
 // The statement's first word in capitals or misspelt. An assignment to a
 // name that looks like a keyword is left alone.
 void fix_head(LineFix& f) {
-  static const Regex head(R"(^([A-Za-z]+)(?![A-Za-z0-9_])\s*(=?))");
+  static const Regex head(with_names(R"(^([A-Za-z]+)(?!{NAME_CHAR})\s*(=?))"));
   Match m;
   if (!head.match(f.line, &m) || !m.group(2).empty()) return;
   const std::string word = m.str(1);
@@ -143,18 +143,21 @@ void fix_wait(LineFix& f) {
 }
 
 void fix_colon(LineFix& f) {
-  static const Regex re(R"(^(if|for|else)(?![A-Za-z0-9_]))");
+  static const Regex re(with_names(R"(^(if|for|else)(?!{NAME_CHAR}))"));
   Match m;
   if (!re.match(f.line, &m) || f.line.ends_with(':')) return;
   f.reasons.push_back(hint::missing_colon(m.group(1)));
   f.line += ':';
 }
 
-// /being/ written without a slash, in capitals or misspelt.
+// /being/ written without a slash, in capitals or misspelt. Letters of
+// other scripts (a byte-order mark among them) are no misspelling of it.
 bool fix_entry(LineFix& f) {
   std::string bare;
-  for (char c : text::ascii_lower(f.line))
+  for (char c : text::ascii_lower(f.line)) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
     if (c != '/') bare += c;
+  }
   if (f.line == "/being/" || !(bare == "being" || nearest_name(bare, {"being"}))) return false;
   f.line = "/being/";
   f.reasons.push_back(hint::entry_line());

@@ -45,9 +45,9 @@ bool is_numeric(std::string_view rhs) {
 }
 
 void read_line(std::string_view s, ProgramFacts& f) {
-  static const Regex assign(R"(^([A-Za-z_][A-Za-z0-9_]*)\s*=\s*(.*)$)");
-  static const Regex def(R"(^/def/\s*\(\s*([A-Za-z_][A-Za-z0-9_]*)\s*\)(.*)$)");
-  static const Regex param(R"(/v/([A-Za-z_][A-Za-z0-9_]*))");
+  static const Regex assign(with_names(R"(^({NAME})\s*=\s*(.*)$)"));
+  static const Regex def(with_names(R"(^/def/\s*\(\s*({NAME})\s*\)(.*)$)"));
+  static const Regex param(with_names(R"(/v/({NAME}))"));
   static const Regex kivif(R"(^import\s+kiv-if\s*$)", Regex::Caseless);
   Match m;
   if (assign.match(s, &m)) {

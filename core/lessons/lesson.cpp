@@ -174,7 +174,7 @@ class Parser {
       return;
     }
     if (!text::is_name(name)) {
-      problem(c.line, "「" + name + "」不是变量的名字（名字用字母开头，只用字母和数字）");
+      problem(c.line, "「" + name + "」不是变量的名字（名字用字母、汉字或下划线开头，后面还可以有数字）");
       return;
     }
     c.kind = CheckKind::Variable;
@@ -186,7 +186,7 @@ class Parser {
   void take_clicks(std::vector<std::string> names, int line) {
     for (std::string& n : names) {
       if (!text::is_name(n)) {
-        problem(line, "「" + n + "」不是按钮的名字（名字用字母开头，只用字母和数字）");
+        problem(line, "「" + n + "」不是按钮的名字（名字用字母、汉字或下划线开头，后面还可以有数字）");
         return;
       }
       lesson_.clicks.push_back(std::move(n));

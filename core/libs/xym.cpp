@@ -9,7 +9,7 @@
 namespace kiv {
 
 LibAnswer xym_parse_line(const std::string& content, int line, bool) {
-  static const Regex re(R"(^/xym/([A-Za-z_][A-Za-z0-9_]*)/(x|y)\s*([+-])\s*(\d+)\s*$)");
+  static const Regex re(with_names(R"(^/xym/({NAME})/(x|y)\s*([+-])\s*(\d+)\s*$)"));
   const std::string_view c = text::trim(content);
   Match m;
   if (re.match(c, &m)) {

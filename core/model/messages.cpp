@@ -89,12 +89,10 @@ std::string bad_name(NameOf what, std::string_view name) {
   return std::string(kind) + "名 " + quoted(name) + " 不合法" + std::string(kNameRule);
 }
 
-std::string chinese_name_line(std::string_view line) {
-  return "名字不能用中文（公告规则：变量名/按钮名/函数名只能字母开头，由字母、数字、下划线组成）: " + std::string(line);
-}
-
-std::string chinese_name_statement(std::string_view statement) {
-  return "名字不能是中文（公告规则：变量名/按钮名只能用字母开头，字母、数字、下划线组成）: " + std::string(statement);
+std::string chinese_statement_word(std::string_view statement) {
+  return std::string(statement) +
+         "（KIV 的语句用英文的词开头，如 print、if、for；中文可以当名字，如 小球 = 1，"
+         "也可以写在引号里当文字，如 print(\"你好\")）";
 }
 
 std::string hide_unknown(std::string_view name) { return not_found(name, "东西", "隐藏"); }

@@ -61,10 +61,9 @@ std::optional<std::string> undefined_function_in(std::string_view message);
 enum class NameOf { Variable, Button, Item };
 // A name that does not start with a letter.
 std::string bad_name(NameOf what, std::string_view name);
-// A name written in Chinese. A whole program line and a statement inside a
-// line word it differently.
-std::string chinese_name_line(std::string_view line);
-std::string chinese_name_statement(std::string_view statement);
+// A statement that begins with a Chinese word and is no statement: its words
+// are English, Chinese goes into names and quoted texts.
+std::string chinese_statement_word(std::string_view statement);
 std::string hide_unknown(std::string_view name);
 std::string show_unknown(std::string_view name);
 // Found when the program is read, so the message says which names count.

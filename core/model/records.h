@@ -141,9 +141,10 @@ struct PopupRecord {
 using PopupList = std::vector<PopupRecord>;
 using PopupListPtr = std::shared_ptr<PopupList>;
 
-// The 16 names an assignment may not target, compared without regard to case.
-inline constexpr std::array<std::string_view, 16> RESERVED_NAMES = {
-    "x",   "y",    "xy",   "if",    "else",  "for",   "def",    "die",
-    "key", "open", "wait", "break", "input", "print", "import", "return"};
+// The names an assignment may not target, compared without regard to case.
+// `x` and `y` are plain names: only `x(NAME)` and `y(NAME)` read a
+// coordinate, so a variable of that name is told apart by its parenthesis.
+inline constexpr std::array<std::string_view, 14> RESERVED_NAMES = {
+    "xy", "if", "else", "for", "def", "die", "key", "open", "wait", "break", "input", "print", "import", "return"};
 
 }  // namespace kiv

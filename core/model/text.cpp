@@ -174,9 +174,11 @@ std::string ascii_lower(std::string_view s) {
 static bool is_ascii_alpha(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 bool is_name(std::string_view s) {
-  if (s.empty() || !(is_ascii_alpha(s[0]) || s[0] == '_')) return false;
-  for (char c : s)
-    if (!(is_ascii_alpha(c) || (c >= '0' && c <= '9') || c == '_')) return false;
+  if (s.empty()) return false;
+  size_t i = 0;
+  if (!is_name_start(next_cp(s, i))) return false;
+  while (i < s.size())
+    if (!is_name_char(next_cp(s, i))) return false;
   return true;
 }
 

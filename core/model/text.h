@@ -39,12 +39,14 @@ bool contains_chinese(std::string_view s);
 
 std::string ascii_lower(std::string_view s);
 
-// A name of a program: [A-Za-z_][A-Za-z0-9_]*.
-bool is_name(std::string_view s);
-// The characters of a name in an expression: an ASCII letter, "_" or a
-// Chinese character (U+4E00..U+9FA5) starts one; ASCII digits may follow.
+// The characters of a name of a program (a variable, an object, a function,
+// a parameter): an ASCII letter, "_" or a Chinese character (U+4E00..U+9FA5)
+// starts one; ASCII digits may follow. Patterns spell the same rule through
+// with_names (core/parser/regex.h).
 bool is_name_start(char32_t c);
 bool is_name_char(char32_t c);
+// A whole name: a start character, then name characters.
+bool is_name(std::string_view s);
 // A Unicode identifier (letter of any script or "_", then letters, digits, "_").
 bool is_identifier(std::string_view s);
 

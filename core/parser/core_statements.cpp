@@ -161,11 +161,11 @@ FormResult form_old_comment(std::string_view c, const StatementCtx&) {
 FormResult form_print_fixed(std::string_view c, const StatementCtx& x) {
   static const Regex text_color(R"re(^print\s*\(\s*"([^"]*)"\s*\)\s*c\s*=\s*(\d+)\s*$)re");
   static const Regex text_plain(R"re(^print\s*\(\s*"([^"]*)"\s*\)\s*$)re");
-  static const Regex str_color(R"(^print\s*\(\s*str\s+([A-Za-z_][A-Za-z0-9_]*)\s*\)\s*c\s*=\s*(\d+)\s*$)");
-  static const Regex str_plain(R"(^print\s*\(\s*str\s+([A-Za-z_][A-Za-z0-9_]*)\s*\)\s*$)");
-  static const Regex item_plain(R"(^print\s*\(\s*int\s+(\d+)\s+([A-Za-z_][A-Za-z0-9_]*)\s*\)\s*$)");
-  static const Regex item_color(R"(^print\s*\(\s*int\s+(\d+)\s+([A-Za-z_][A-Za-z0-9_]*)\s*\)\s*c\s*=\s*(\d+)\s*$)");
-  static const Regex name_plain(R"(^print\s*\(\s*([A-Za-z_][A-Za-z0-9_]*)\s*\)\s*$)");
+  static const Regex str_color(with_names(R"(^print\s*\(\s*str\s+({NAME})\s*\)\s*c\s*=\s*(\d+)\s*$)"));
+  static const Regex str_plain(with_names(R"(^print\s*\(\s*str\s+({NAME})\s*\)\s*$)"));
+  static const Regex item_plain(with_names(R"(^print\s*\(\s*int\s+(\d+)\s+({NAME})\s*\)\s*$)"));
+  static const Regex item_color(with_names(R"(^print\s*\(\s*int\s+(\d+)\s+({NAME})\s*\)\s*c\s*=\s*(\d+)\s*$)"));
+  static const Regex name_plain(with_names(R"(^print\s*\(\s*({NAME})\s*\)\s*$)"));
   if (!starts_with(c, "print")) return FormResult::none();
   Match m;
   if (text_color.match(c, &m) || text_plain.match(c, &m)) {
@@ -302,8 +302,7 @@ FormResult form_bad_for(std::string_view c, const StatementCtx&) {
 }
 
 FormResult form_bm_rand(std::string_view c, const StatementCtx& x) {
-  static const Regex re(
-      R"(^([A-Za-z_][A-Za-z0-9_]*)\s*=\s*bm\s*/\s*(-?\d+|[A-Za-z_][A-Za-z0-9_]*)\s*/\s*(-?\d+|[A-Za-z_][A-Za-z0-9_]*)\s*$)");
+  static const Regex re(with_names(R"(^({NAME})\s*=\s*bm\s*/\s*(-?\d+|{NAME})\s*/\s*(-?\d+|{NAME})\s*$)"));
   Match m;
   if (!re.match(c, &m)) return FormResult::none();
   auto n = make_node(Kind::BM_RAND, x.line);
@@ -338,7 +337,7 @@ FormResult form_wait(std::string_view c, const StatementCtx& x) {
 }
 
 FormResult form_input(std::string_view c, const StatementCtx& x) {
-  static const Regex re(R"re(^([A-Za-z_][A-Za-z0-9_]*)\s*=\s*input\s*\(\s*"([^"]*)"\s*\)\s*$)re");
+  static const Regex re(with_names(R"re(^({NAME})\s*=\s*input\s*\(\s*"([^"]*)"\s*\)\s*$)re"));
   Match m;
   if (!re.match(c, &m)) return FormResult::none();
   auto n = make_node(Kind::INPUT, x.line);
@@ -358,7 +357,7 @@ FormResult form_die_key(std::string_view c, const StatementCtx& x) {
 }
 
 FormResult form_key_read(std::string_view c, const StatementCtx& x) {
-  static const Regex re(R"(^([A-Za-z_][A-Za-z0-9_]*)\s*=\s*<key>\s*$)");
+  static const Regex re(with_names(R"(^({NAME})\s*=\s*<key>\s*$)"));
   Match m;
   if (!re.match(c, &m)) return FormResult::none();
   auto n = make_node(Kind::KEY_READ, x.line);
@@ -368,7 +367,7 @@ FormResult form_key_read(std::string_view c, const StatementCtx& x) {
 
 // NAME[K] = VALUE changes element K of a list.
 FormResult element_assign(std::string_view c, const StatementCtx& x) {
-  static const Regex head(R"(^([A-Za-z_][A-Za-z0-9_]*)\s*\[)");
+  static const Regex head(with_names(R"(^({NAME})\s*\[)"));
   static const Regex value(R"(^\s*=\s*(.+)$)");
   Match h, v;
   if (!head.match(c, &h)) return FormResult::none();
@@ -384,7 +383,7 @@ FormResult element_assign(std::string_view c, const StatementCtx& x) {
 }
 
 FormResult form_assign(std::string_view c, const StatementCtx& x) {
-  static const Regex re(R"(^([A-Za-z_][A-Za-z0-9_]*)\s*=\s*(.+)$)");
+  static const Regex re(with_names(R"(^({NAME})\s*=\s*(.+)$)"));
   Match m;
   if (!re.match(c, &m)) return element_assign(c, x);
   const std::string_view name = m.group(1);
@@ -402,7 +401,7 @@ FormResult form_assign(std::string_view c, const StatementCtx& x) {
 // Every proper name was taken by the assignment form, so what is left here
 // begins with a digit.
 FormResult form_bad_var_name(std::string_view c, const StatementCtx&) {
-  static const Regex re(R"(^([a-zA-Z0-9_]+)\s*=\s*(.+)$)");
+  static const Regex re(with_names(R"(^({NAME_CHAR}+)\s*=\s*(.+)$)"));
   Match m;
   if (!re.match(c, &m)) return FormResult::none();
   return FormResult::fail(err(ERR_IDENTITY, msg::bad_name(msg::NameOf::Variable, m.group(1))));
@@ -433,8 +432,7 @@ std::optional<std::string> name_reserved(std::string_view name) {
   const std::string lower = text::ascii_lower(name);
   if (std::find(RESERVED_NAMES.begin(), RESERVED_NAMES.end(), lower) == RESERVED_NAMES.end()) return std::nullopt;
   const std::string quoted = "'" + std::string(name) + "'";
-  if (lower == "x" || lower == "y" || lower == "xy")
-    return quoted + " 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名";
+  if (lower == "xy") return quoted + " 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名";
   return quoted + " 是 KIV 关键词，不能当变量名";
 }
 

@@ -54,8 +54,8 @@ struct Head {
 };
 
 std::optional<Head> match_head(std::string_view content) {
-  static const Regex BOT_HEAD_RE(R"(^/bot/([A-Za-z_][A-Za-z0-9_]*)/txt/(.*)$)");
-  static const Regex P_HEAD_RE(R"(^/p/([A-Za-z_][A-Za-z0-9_]*)/txt/(.*)$)");
+  static const Regex BOT_HEAD_RE(with_names(R"(^/bot/({NAME})/txt/(.*)$)"));
+  static const Regex P_HEAD_RE(with_names(R"(^/p/({NAME})/txt/(.*)$)"));
   Match m;
   if (BOT_HEAD_RE.match(content, &m)) return Head{m.str(1), m.group(2), true};
   if (P_HEAD_RE.match(content, &m)) return Head{m.str(1), m.group(2), false};
@@ -65,7 +65,7 @@ std::optional<Head> match_head(std::string_view content) {
 // A line that starts like a declaration but has no proper head: a bad name,
 // or a missing "/txt/". Anything shorter is no attempt at all.
 FormResult near_miss(std::string_view content) {
-  static const Regex near(R"(^/(bot|p)/([a-zA-Z0-9_]+)/)");
+  static const Regex near(with_names(R"(^/(bot|p)/({NAME_CHAR}+)/)"));
   Match m;
   if (!near.match(content, &m)) return FormResult::none();
   const std::string name_part = m.str(2);
@@ -100,7 +100,7 @@ std::optional<std::string> apply_attribute(Node& n, const std::string& key, std:
 // The caption: a quoted literal, `str NAME` or a bare NAME (a variable), or
 // nothing at all (a plain coloured block).
 std::optional<std::string> apply_caption(Node& n, std::string_view caption) {
-  static const Regex str_name(R"(^str\s+[A-Za-z_][A-Za-z0-9_]*$)");
+  static const Regex str_name(with_names(R"(^str\s+{NAME}$)"));
   const std::string_view t = text::trim(caption);
   if (t.empty()) {
     n.text = "";
@@ -171,8 +171,8 @@ FormResult form_declaration(std::string_view content, const StatementCtx& x) {
 // The older form sets no `hidden` or `clickable`: its readers take the
 // defaults, visible and clickable.
 FormResult form_legacy_button(std::string_view c, const StatementCtx& x) {
-  static const Regex BTN_RE(
-      R"re(^按钮\s+([A-Za-z_][A-Za-z0-9_]*)\s+\"([^\"]*)\"\s+x\s*=\s*(-?\d+)\s+y\s*=\s*(-?\d+)(?:\s+c\s*=\s*(-?\d+))?(?:\s+图\s*=\s*\"([^\"]*)\")?\s*:?\s*$)re");
+  static const Regex BTN_RE(with_names(
+      R"re(^按钮\s+({NAME})\s+\"([^\"]*)\"\s+x\s*=\s*(-?\d+)\s+y\s*=\s*(-?\d+)(?:\s+c\s*=\s*(-?\d+))?(?:\s+图\s*=\s*\"([^\"]*)\")?\s*:?\s*$)re"));
   Match m;
   if (!BTN_RE.match(c, &m)) return FormResult::none();
   auto n = make_node(Kind::BUTTON, x.line);

@@ -54,8 +54,8 @@ struct CallParse {
 
 // `def NAME /p=v/q=w`; the caller words the faults.
 CallParse parse_call(std::string_view c, int line) {
-  static const Regex CALL_RE(R"(^def\s+([A-Za-z_][A-Za-z0-9_]*)\s*(.*)$)");
-  static const Regex CALL_ARG_RE(R"(^/([A-Za-z_][A-Za-z0-9_]*)\s*=\s*)");
+  static const Regex CALL_RE(with_names(R"(^def\s+({NAME})\s*(.*)$)"));
+  static const Regex CALL_ARG_RE(with_names(R"(^/({NAME})\s*=\s*)"));
   Match m;
   if (!CALL_RE.match(c, &m)) return {nullptr, CallFault::Form, {}};
   Args args;
@@ -80,7 +80,7 @@ CallParse parse_call(std::string_view c, int line) {
 
 // `/v/a/v/b` directly after the head; whatever follows is the body text.
 std::vector<std::string> take_params(std::string& rest) {
-  static const Regex DEF_PARAM_RE(R"(^/v/([A-Za-z_][A-Za-z0-9_]*))");
+  static const Regex DEF_PARAM_RE(with_names(R"(^/v/({NAME}))"));
   std::vector<std::string> params;
   Match m;
   while (DEF_PARAM_RE.match(rest, &m)) {
@@ -215,7 +215,7 @@ ParsedBody parse_body(std::string_view rest, int head_line, const std::vector<Bo
 }  // namespace
 
 FormResult form_func_def(std::string_view c, const StatementCtx& x) {
-  static const Regex DEF_RE(R"(^/def/\s*\(\s*([A-Za-z_][A-Za-z0-9_]*)\s*\)\s*:?\s*(.*)$)");
+  static const Regex DEF_RE(with_names(R"(^/def/\s*\(\s*({NAME})\s*\)\s*:?\s*(.*)$)"));
   if (!starts_with(c, "/def/")) return FormResult::none();
   Match m;
   if (!DEF_RE.match(c, &m))

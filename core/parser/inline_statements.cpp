@@ -20,8 +20,8 @@ namespace kiv {
 namespace {
 
 FormResult unrecognised(std::string_view c) {
-  if (text::starts_with_chinese(c)) return FormResult::fail(msg::chinese_name_statement(c));
-  return FormResult::fail(err(ERR_SIGNAL, msg::unrecognised_in_body(c)));
+  const std::string said = text::starts_with_chinese(c) ? msg::chinese_statement_word(c) : std::string(c);
+  return FormResult::fail(err(ERR_SIGNAL, msg::unrecognised_in_body(said)));
 }
 
 }  // namespace

@@ -23,7 +23,22 @@ pcre2_match_data* thread_match_data() {
   return h.md;
 }
 
+constexpr std::string_view kNameStart = R"([A-Za-z_\x{4E00}-\x{9FA5}])";
+constexpr std::string_view kNameChar = R"([A-Za-z0-9_\x{4E00}-\x{9FA5}])";
+
+void replace_all(std::string& s, std::string_view what, std::string_view by) {
+  for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + by.size()))
+    s.replace(at, what.size(), by);
+}
+
 }  // namespace
+
+std::string with_names(std::string_view pattern) {
+  std::string out(pattern);
+  replace_all(out, "{NAME}", std::string(kNameStart) + std::string(kNameChar) + "*");
+  replace_all(out, "{NAME_CHAR}", kNameChar);
+  return out;
+}
 
 Regex::Regex(std::string_view pattern, uint32_t flags) {
   int errcode = 0;

@@ -13,6 +13,13 @@ struct pcre2_real_code_8;
 
 namespace kiv {
 
+// The name of a program in a pattern: with_names replaces "{NAME}" by a whole
+// name and "{NAME_CHAR}" by one character that may go on a name. A name
+// starts with an ASCII letter, "_" or a Chinese character (U+4E00..U+9FA5)
+// and goes on with those or ASCII digits, the rule of text::is_name_start
+// and text::is_name_char; every pattern that reads a name spells it this way.
+std::string with_names(std::string_view pattern);
+
 class Match {
  public:
   bool has(int i) const { return i < count_ && ov_[2 * i] != kUnset; }

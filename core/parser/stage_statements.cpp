@@ -22,7 +22,7 @@ namespace {
 // A move after its tag: NAME/x=X/y=Y, where X runs to the "/" outside
 // parentheses that "y=" follows, and Y to the end. Null when it is not so.
 NodePtr move_node(std::string_view rest, int line, bool smooth) {
-  static const Regex head(R"(^([A-Za-z_][A-Za-z0-9_]*)/x\s*=\s*)");
+  static const Regex head(with_names(R"(^({NAME})/x\s*=\s*)"));
   static const Regex y_part(R"(^/\s*y\s*=\s*(.+)$)");
   Match h, y;
   if (!head.match(rest, &h)) return nullptr;
@@ -80,7 +80,7 @@ FormResult form_popup_tag(std::string_view c, const StatementCtx&) {
 }
 
 FormResult form_touch(std::string_view c, const StatementCtx& x) {
-  static const Regex re(R"(^/e/([A-Za-z_][A-Za-z0-9_]*)/e/(?:#(.*))?$)");
+  static const Regex re(with_names(R"(^/e/({NAME})/e/(?:#(.*))?$)"));
   if (!c.starts_with("/e/")) return FormResult::none();
   Match m;
   if (!re.match(c, &m))
@@ -107,7 +107,7 @@ FormResult form_xym(std::string_view c, const StatementCtx& x) {
 }
 
 FormResult form_hide(std::string_view c, const StatementCtx& x) {
-  static const Regex re(R"(^/h/([A-Za-z_][A-Za-z0-9_]*)/h/$)");
+  static const Regex re(with_names(R"(^/h/({NAME})/h/$)"));
   Match m;
   if (!re.match(c, &m)) return FormResult::none();
   auto node = make_node(Kind::HIDE, x.line);
@@ -125,8 +125,8 @@ FormResult form_hide_hint(std::string_view c, const StatementCtx&) {
 }
 
 FormResult form_show(std::string_view c, const StatementCtx& x) {
-  static const Regex exact(R"(^/L/([A-Za-z_][A-Za-z0-9_]*)/L/$)");
-  static const Regex any_case(R"(^/[lL]/([A-Za-z_][A-Za-z0-9_]*)/[lL]/$)");
+  static const Regex exact(with_names(R"(^/L/({NAME})/L/$)"));
+  static const Regex any_case(with_names(R"(^/[lL]/({NAME})/[lL]/$)"));
   if (!c.starts_with("/L/") && !c.starts_with("/l/")) return FormResult::none();
   Match m;
   if (exact.match(c, &m)) {

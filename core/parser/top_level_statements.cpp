@@ -15,11 +15,11 @@ namespace kiv {
 
 namespace {
 
-// The raw line is quoted, comments and all, as the learner wrote it.
+// The raw line is quoted, comments and all, as the learner wrote it. Chinese
+// at its start was most likely meant as a statement word.
 std::string unrecognised(std::string_view raw) {
   const std::string_view t = text::trim(raw);
-  const bool chinese = text::starts_with_chinese(t) || (!t.empty() && t[0] == '/' && text::contains_chinese(t));
-  return chinese ? msg::chinese_name_line(t) : err(ERR_SIGNAL, t);
+  return err(ERR_SIGNAL, text::starts_with_chinese(t) ? msg::chinese_statement_word(t) : std::string(t));
 }
 
 }  // namespace

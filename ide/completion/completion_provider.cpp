@@ -2,6 +2,9 @@
 
 #include <QRegularExpression>
 
+#include "core/model/text.h"
+#include "core/parser/regex.h"
+
 namespace kiv::ide {
 
 const std::array<Suggestion, 19> SUGGESTIONS = {{
@@ -57,15 +60,14 @@ const QRegularExpression& key_name_pattern() {
   return re;
 }
 
+// The typed word runs over the characters of names, so a name that ends in
+// letters (小球p) is no start of a keyword.
 const QRegularExpression& word_pattern() {
-  static const QRegularExpression re(QStringLiteral(R"(([a-zA-Z0-9_/]*)$)"));
+  static const QRegularExpression re(QString::fromStdString(with_names(R"(((?:{NAME_CHAR}|/)*)$)")));
   return re;
 }
 
-bool is_word_char(QChar c) {
-  const char16_t u = c.unicode();
-  return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '/';
-}
+bool is_word_char(QChar c) { return c == u'/' || text::is_name_char(c.unicode()); }
 
 // Both patterns only look at the run of word characters at the end and the
 // four characters before it. Matching them on that tail alone gives the same

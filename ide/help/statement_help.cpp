@@ -1,6 +1,7 @@
 #include "ide/help/statement_help.h"
 
 #include "core/model/text.h"
+#include "core/parser/regex.h"
 
 namespace kiv::ide {
 
@@ -8,8 +9,10 @@ namespace {
 
 const QString BALL = QStringLiteral("/p/ball/txt/\"●\"/c=31/x=-100/y=0");
 
-QRegularExpression pattern(const char* re, bool any_case = false) {
-  return QRegularExpression(QString::fromUtf8(re),
+// Names are spelt "{NAME}", as in the grammar's patterns.
+QRegularExpression pattern(std::string_view re, bool any_case = false) {
+  const std::string expanded = with_names(re);
+  return QRegularExpression(QString::fromUtf8(expanded.data(), static_cast<qsizetype>(expanded.size())),
                             any_case ? QRegularExpression::CaseInsensitiveOption : QRegularExpression::NoPatternOption);
 }
 
@@ -52,24 +55,25 @@ std::vector<StatementHelp> build_table() {
        {},
        pattern(R"(^print\s*\(.*\band\b)")},
       {"变量 =",
-       "变量像一个贴着名字的盒子：score = 10 就是把 10 放进叫 score 的盒子。名字要用英文字母开头，x 和 y 不能当名字。",
+       "变量像一个贴着名字的盒子：score = 10 就是把 10 放进叫 score "
+       "的盒子。名字用字母、汉字或下划线开头，后面还可以有数字，比如 score、分数、player2。",
        "score = 10",
        {},
        {},
-       pattern(R"(^[A-Za-z_][A-Za-z0-9_]*\s*=)")},
+       pattern(R"(^{NAME}\s*=)")},
       {"计算 + - * /",
        "+ 加、- 减、* 乘、/ 除，先算乘除、后算加减，括号里的最先算。整数除得尽还是整数（8 / 2 是 4），"
        "除不尽就是小数（7 / 2 是 3.5）。不能除以 0。",
        "area = 2 * (3 + 4)",
        {},
        {},
-       pattern(R"(^[A-Za-z_][A-Za-z0-9_]*\s*=\s*+(?!bm\s*/)[^"'\[]*[-+*/])")},
+       pattern(R"(^{NAME}\s*=\s*+(?!bm\s*/)[^"'\[]*[-+*/])")},
       {"列表 [ ]",
        "列表能一次装好多东西：用方括号括起来，中间用逗号隔开。",
        "fruits = [\"苹果\", \"香蕉\", \"橘子\"]",
        {},
        {},
-       pattern(R"(^[A-Za-z_][A-Za-z0-9_]*\s*=\s*\[)")},
+       pattern(R"(^{NAME}\s*=\s*\[)")},
       {"列表里的一个 print(int …)",
        "print(int 0 fruits) 显示列表 fruits 里的第 0 个东西。注意：列表是从 0 开始数的！",
        "print(int 0 fruits)",
@@ -118,7 +122,7 @@ std::vector<StatementHelp> build_table() {
        "name = input(\"你叫什么名字？\")",
        {},
        {},
-       pattern(R"(^[A-Za-z_][A-Za-z0-9_]*\s*=\s*input\s*\()")},
+       pattern(R"(^{NAME}\s*=\s*input\s*\()")},
       {"导入 import",
        "有些语句要先导入才能用，就像玩之前先把玩具箱拿出来：sm 或 slowmove 能滑动，bm 能用随机数，pop 能弹窗，"
        "kiv-key 能读键盘，botlight 让按钮按下时发亮，xym 能按坐标挪动，kiv-if 让 if 能比大小。",
@@ -131,7 +135,7 @@ std::vector<StatementHelp> build_table() {
        "n = bm/1/10",
        {"import bm"},
        {},
-       pattern(R"(^[A-Za-z_][A-Za-z0-9_]*\s*=\s*bm\s*/)")},
+       pattern(R"(^{NAME}\s*=\s*bm\s*/)")},
       {"开始读键盘 open key",
        "从现在起记下你按的每个键。要先写 import kiv-key。",
        "open key",
@@ -145,7 +149,7 @@ std::vector<StatementHelp> build_table() {
        "k = <key>",
        {"import kiv-key", "open key"},
        {},
-       pattern(R"(^[A-Za-z_][A-Za-z0-9_]*\s*=\s*<key>)")},
+       pattern(R"(^{NAME}\s*=\s*<key>)")},
       {"停止读键盘 die key",
        "不再记你按的键了。",
        "die key",

@@ -19,9 +19,9 @@ struct ConsoleCase {
 const ConsoleCase kCases[] = {
     {"empty program", "/being/\n", "", "", "", 0},
     {"colour codes stay out of a pipe", "/being/\nprint(\"红\")c=31\nprint(\"白\")\n", "", "红\n白\n", "", 0},
-    {"parse diagnostics carry their line, in line order", "/being/\nprint(\"ok\")\nfor 3:\nX = 1\n", "", "",
+    {"parse diagnostics carry their line, in line order", "/being/\nprint(\"ok\")\nfor 3:\nXY = 1\n", "", "",
      "[第 3 行] 有多余的符号：for 3:（计次循环要写括号，正确写法: for(3):） (Syntax noise detected)\n"
-     "[第 4 行] 有多余的符号：'X' 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名 (Syntax noise detected)\n",
+     "[第 4 行] 有多余的符号：'XY' 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名 (Syntax noise detected)\n",
      1},
     {"a runtime error names its statement's line and keeps earlier output",
      "/being/\nprint(\"a\")\nprint(\"b\")\nprint(c)\nprint(\"never\")\n", "", "a\nb\n",

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/model/errors.h"
+#include "core/model/messages.h"
 #include "core/parser/forms.h"
 #include "core/parser/parse.h"
 #include "tests/core/statement_ctx.h"
@@ -11,8 +12,6 @@ namespace {
 
 const char* const kHint = "（可用 c= / x= / y= / img=）";
 const char* const kCaptionHint = "（应为 \"文字\" / str 变量 / 变量）";
-const char* const kChineseName =
-    "名字不能用中文（公告规则：变量名/按钮名/函数名只能字母开头，由字母、数字、下划线组成）: ";
 
 struct Accepted {
   const char* content;
@@ -78,6 +77,7 @@ TEST(Declarations, RejectedLinesGiveOneCompleteMessage) {
       {R"(/bot/a/txt/"x"/x=1/)", err(ERR_SYNTAX, std::string("无法识别的按钮属性: ") + kHint)},
       {R"(/bot/1a/txt/"x")", err(ERR_IDENTITY, "按钮名 '1a' 不合法（名字须字母开头，只用字母和数字，禁用下划线）")},
       {R"(/p/1a/txt/"x")", err(ERR_IDENTITY, "物品名 '1a' 不合法（名字须字母开头，只用字母和数字，禁用下划线）")},
+      {R"(/p/1球/txt/"x")", err(ERR_IDENTITY, "物品名 '1球' 不合法（名字须字母开头，只用字母和数字，禁用下划线）")},
       {R"(/bot/a/"x")", err(ERR_SYNTAX, R"(/bot/a/"x"（正确写法: /bot/名字/txt/内容/c=色号/x=坐标/y=坐标）)")},
       {R"(/p/a/TXT/"x")", err(ERR_SYNTAX, R"(/p/a/TXT/"x"（正确写法: /bot/名字/txt/内容/c=色号/x=坐标/y=坐标）)")},
   };
@@ -90,7 +90,7 @@ TEST(Declarations, RejectedLinesGiveOneCompleteMessage) {
 }
 
 TEST(Declarations, LinesThatAreNoAttemptGiveNothing) {
-  for (const char* content : {"/bot/b", "/bot/", R"(/bot/球/txt/"x")", R"(/pp/a/txt/"x")", "/p"}) {
+  for (const char* content : {"/bot/b", "/bot/", R"(/pp/a/txt/"x")", "/p"}) {
     SCOPED_TRACE(content);
     EXPECT_FALSE(form_declaration(content, testing::on_line(2)).matched());
   }
@@ -133,8 +133,7 @@ TEST(Declarations, DriverRowsReportAtTheLine) {
   } cases[] = {
       {R"(/bot/a/txt/"x"/c=red)", "按钮色号必须是整数: c=red"},
       {"/bot/a", err(ERR_SIGNAL, "/bot/a")},
-      {R"(/bot/球/txt/"x")", std::string(kChineseName) + R"(/bot/球/txt/"x")"},
-      {R"(按钮 ok "确定" y=1 x=1)", std::string(kChineseName) + R"(按钮 ok "确定" y=1 x=1)"},
+      {R"(按钮 ok "确定" y=1 x=1)", err(ERR_SIGNAL, msg::chinese_statement_word(R"(按钮 ok "确定" y=1 x=1)"))},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/model/errors.h"
+#include "core/model/messages.h"
 #include "core/parser/parse.h"
 #include "tests/core/driver_outcome.h"
 
@@ -20,7 +21,6 @@ using testing::statement_outcome;
 
 const std::string kGenesis = at(1, err(ERR_GENESIS, "第 1 行必须写 /being/ 作为程序入口"));
 const std::string kUnclosed = "弹窗块缺少结尾 {pop}（{pop} 和 {pop} 要成对出现）";
-const std::string kChinese = "名字不能用中文（公告规则：变量名/按钮名/函数名只能字母开头，由字母、数字、下划线组成）: ";
 
 // Every top-level node described, one per line, or the diagnostics.
 std::string program_outcome(const std::string& src) {
@@ -95,9 +95,8 @@ TEST(Driver, CommentsInPrograms) {
       {"// old ^c^", at(2, err(ERR_DEPRECATED, "// old（请写成 ^注释内容^）"))},
       // Unrecognised lines are quoted with their comments.
       {"zzz ^c^", at(2, err(ERR_SIGNAL, "zzz ^c^"))},
-      {"中 ← c", at(2, kChinese + "中 ← c")},
-      {"/x/中", at(2, kChinese + "/x/中")},
-      {"a中 = 1", at(2, err(ERR_SIGNAL, "a中 = 1"))},
+      {"中 ← c", at(2, err(ERR_SIGNAL, msg::chinese_statement_word("中 ← c")))},
+      {"/x/中", at(2, err(ERR_SIGNAL, "/x/中"))},
   };
   for (const Case& c : cases) EXPECT_EQ(program_outcome("/being/\n" + c.body + "\n"), c.expected) << c.body;
 }
@@ -177,10 +176,10 @@ TEST(Driver, ImportFlagsFollowLineOrder) {
 }
 
 TEST(Driver, AllFaultsReportedInLineOrder) {
-  EXPECT_EQ(program_outcome("/being/\nfor 3:\nn = 1\n1a = 2\nprint('x')\nx = 1\n"),
+  EXPECT_EQ(program_outcome("/being/\nfor 3:\nn = 1\n1a = 2\nprint('x')\nxy = 1\n"),
             at(2, err(ERR_SYNTAX, "for 3:（计次循环要写括号，正确写法: for(3):）")) + "\n" +
                 at(4, err(ERR_IDENTITY, "变量名 '1a' 不合法（名字须字母开头，只用字母和数字，禁用下划线）")) + "\n" +
-                at(6, err(ERR_SYNTAX, "'x' 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名")));
+                at(6, err(ERR_SYNTAX, "'xy' 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名")));
 }
 
 // Hostile text: parse always returns, with either nodes or diagnostics.

@@ -6,6 +6,7 @@
 
 #include "core/libs/registry.h"
 #include "core/model/errors.h"
+#include "core/model/messages.h"
 #include "core/parser/forms.h"
 #include "core/parser/parse.h"
 
@@ -110,7 +111,7 @@ TEST(InlineStmt, RecognisesItsFormsInOrderWithItsOwnMessages) {
       {"k = <key>", "KEY_READ:k", ""},
       // Assignments: no random form, the reserved-name check applies.
       {"n = bm/1/10", "ASSIGN:n", ""},
-      {"x = bm/1/10", "", err(ERR_SYNTAX, "'x' 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名")},
+      {"xy = bm/1/10", "", err(ERR_SYNTAX, "'xy' 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名")},
       {"Print = 1", "", err(ERR_SYNTAX, "'Print' 是 KIV 关键词，不能当变量名")},
       // Calls with the fixed inline messages.
       {"def f", "FUNC_CALL:f", ""},
@@ -123,7 +124,7 @@ TEST(InlineStmt, RecognisesItsFormsInOrderWithItsOwnMessages) {
       {"/xym/b/x+1", "XY_MOVE:b", "", false, true},
       {"/xym/b", "", "坐标移动写法: /xym/名字/x+100 或 /xym/名字/y-50（x/y 后跟 +/-数字）", false, true},
       // What only the top level accepts.
-      {"中文 = 1", "", "名字不能是中文（公告规则：变量名/按钮名只能用字母开头，字母、数字、下划线组成）: 中文 = 1"},
+      {"中文", "", unknown(msg::chinese_statement_word("中文"))},
       {"a中", "", unknown("a中")},
       {"1a = 3", "", unknown("1a = 3")},
       {"/bot/a/txt/\"x\"", "", unknown("/bot/a/txt/\"x\"")},
@@ -272,13 +273,12 @@ TEST(FunctionDef, FaultsAreReportedAtTheDefLine) {
       {"/def/(f)#else#open key", {{2, body_fault("f", 2, "else 没有对应的 if")}}},
       {"/def/(f)#if a:#open key#else#die key#else", {{2, body_fault("f", 2, "else 没有对应的 if")}}},
       {R"(/def/(f)#print("a#b"))", {{2, body_fault("f", 2, unknown(R"(print("a)"))}}},
-      {"/def/(f)#x = bm/1/10",
-       {{2, body_fault("f", 2, err(ERR_SYNTAX, "'x' 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名"))}}},
+      {"/def/(f)#xy = bm/1/10",
+       {{2, body_fault("f", 2, err(ERR_SYNTAX, "'xy' 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名"))}}},
       {R"(/def/(f)#/bot/a/txt/"x")", {{2, body_fault("f", 2, unknown(R"(/bot/a/txt/"x")"))}}},
       // Only the first faulty statement is reported; its lines are consumed.
       {"/def/(f):\n  open key\n  中文\n  for x",
-       {{2,
-         body_fault("f", 2, "名字不能是中文（公告规则：变量名/按钮名只能用字母开头，字母、数字、下划线组成）: 中文")}}},
+       {{2, body_fault("f", 2, unknown(msg::chinese_statement_word("中文")))}}},
       // An unindented "#" line under an empty head is a comment, not a body.
       {"/def/(f):\n\n#print(\"x\")",
        {{2,

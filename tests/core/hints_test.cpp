@@ -64,6 +64,12 @@ const MistakeCase kMistakes[] = {
     {"misspelt function", "/def/(hello)\n    print(\"a\")\ndef helo\n", 4, "是不是想写 hello", "def hello"},
     {"bare Chinese word compared", "name = \"a\"\nif name = 小明:\n    print(\"a\")\n", 3, "引号",
      "if name = \"小明\":"},
+    {"bare Chinese word compared beside a near name", "小红 = \"a\"\nif 小红 = 小明:\n    print(\"a\")\n", 3, "引号",
+     "if 小红 = \"小明\":"},
+    {"bare Chinese word printed", "print(小明)\n", 2, "引号", "print(\"小明\")"},
+    {"misspelt Chinese variable", "得分 = 1\nprint(str 得份)\n", 3, "是不是想写 得分", "print(str 得分)"},
+    {"misspelt Chinese function", "/def/(跳高)\n    print(\"a\")\ndef 跳搞\n", 4, "是不是想写 跳高", "def 跳高"},
+    {"condition loop over a Chinese number", "次数 = 3\nfor 次数:\n    print(\"x\")\n", 3, "for(次数):", "for(次数):"},
     {"bare word compared", "answer = \"no\"\nif answer = yes:\n    print(\"a\")\n", 3, "引号", "if answer = \"yes\":"},
     {"comparison without kiv-if", "a = 1\nif a > 3:\n    print(\"a\")\n", 3, "import kiv-if", nullptr},
     {"and without kiv-if", "a = 1\nif a = 1 and a = 2:\n    print(\"a\")\n", 3, "import kiv-if", nullptr},
@@ -116,6 +122,8 @@ const char* const kNoHint[] = {
     "wait(0)\n",
     "score = 1\nprint(str elephant)\n",
     "zzzz(\"x\")\n",
+    "小球 = 1\n/bot/小猫/txt/\"猫\"\nprint(str 小球)\n",
+    "x = 1\ny = x\n",
 };
 
 TEST(Hints, NoneWhereNothingCloseFits) {
@@ -164,6 +172,15 @@ TEST(NearNames, CloseMeansOneEditForShortNamesTwoForLonger) {
   EXPECT_EQ(hints::nearest_name("nm", names), std::nullopt);
   EXPECT_EQ(hints::nearest_name("score", names), std::nullopt);  // itself is no hint
   EXPECT_EQ(hints::nearest_name(std::string(100, 's'), names), std::nullopt);
+}
+
+// A Chinese character is one edit, not the three bytes it is written with.
+TEST(NearNames, ChineseCharactersCountOneEachTime) {
+  const std::vector<std::string> names = {"得分", "小明同学"};
+  EXPECT_EQ(hints::nearest_name("得份", names), "得分");
+  EXPECT_EQ(hints::nearest_name("小明同事", names), "小明同学");
+  EXPECT_EQ(hints::nearest_name("同学小明", names), std::nullopt);
+  EXPECT_EQ(hints::edit_distance("得分", "分得"), 1);
 }
 
 }  // namespace

@@ -32,10 +32,9 @@ TEST(Messages, BuildersGiveTheKnownTexts) {
       {msg::bad_name(NameOf::Variable, "1a"), "变量名 '1a' 不合法（名字须字母开头，只用字母和数字，禁用下划线）"},
       {msg::bad_name(NameOf::Button, "9"), "按钮名 '9' 不合法（名字须字母开头，只用字母和数字，禁用下划线）"},
       {msg::bad_name(NameOf::Item, "_"), "物品名 '_' 不合法（名字须字母开头，只用字母和数字，禁用下划线）"},
-      {msg::chinese_name_line("中文 = 1"),
-       "名字不能用中文（公告规则：变量名/按钮名/函数名只能字母开头，由字母、数字、下划线组成）: 中文 = 1"},
-      {msg::chinese_name_statement("中文"),
-       "名字不能是中文（公告规则：变量名/按钮名只能用字母开头，字母、数字、下划线组成）: 中文"},
+      {msg::chinese_statement_word("打印 a"),
+       "打印 a（KIV 的语句用英文的词开头，如 print、if、for；中文可以当名字，如 小球 = 1，也可以写在引号里当文字，如 "
+       "print(\"你好\")）"},
       {msg::hide_unknown("q"), "找不到名为 'q' 的东西，无法隐藏"},
       {msg::show_unknown("q"), "找不到名为 'q' 的东西，无法显示"},
       {msg::hide_undeclared("q"), "找不到名为 'q' 的东西，无法隐藏（/h/ 只能隐藏已声明的按钮）"},

@@ -176,7 +176,8 @@ TEST(Statements, ConcatParts) {
       {"a and b + 1", std::nullopt},
       {R"("a' and b)", std::nullopt},
       {"a b", std::nullopt},
-      {"中 and a", std::nullopt},
+      {"中 and a", Concat{{true, "中"}, {true, "a"}}},
+      {"1中 and a", std::nullopt},
   };
   for (const Split& c : cases) EXPECT_EQ(parse_concat_parts(c.text), c.parts) << c.text;
 }
@@ -241,7 +242,8 @@ TEST(Statements, RandomNumbers) {
       {"import bm\n", "n = bm/1", R"(ASSIGN name="n" value="bm/1")"},
       {"", "n = bm/-1/5", at(2, err(ERR_LIB, "随机数语法需要先 import bm（在上一行加 import bm）"))},
       {"import bm\n", "n = bm/-200/200", R"(BM_RAND name="n" lo="-200" hi="200")"},
-      {"import bm\n", "x = bm/1", at(3, err(ERR_SYNTAX, "'x' 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名"))},
+      {"import bm\n", "xy = bm/1",
+       at(3, err(ERR_SYNTAX, "'xy' 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名"))},
       {"import bm\n", "bm/1/10", at(3, err(ERR_SYNTAX, "随机数写法是: 变量名 = bm/最小/最大（例: x = bm/1/10）"))},
   });
 }
@@ -303,25 +305,23 @@ TEST(Statements, Assignment) {
       {"", "a == 1", R"(ASSIGN name="a" value="= 1")"},
       {"", "n = 1 +", R"(ASSIGN name="n" value="1 +")"},
       {"", "printer = 3", R"(ASSIGN name="printer" value="3")"},
-      {"", "x = 5", coord("x")},
-      {"", "X = 3", coord("X")},
       {"", "xY = 3", coord("xY")},
       {"", "If = 3", keyword("If")},
       {"", "print = 3", keyword("print")},
       {"", "RETURN = 3", keyword("RETURN")},
       {"", "1st = 3", at(2, err(ERR_IDENTITY, "变量名 '1st' 不合法（名字须字母开头，只用字母和数字，禁用下划线）"))},
-      {"", "中文 = 1",
-       at(2, "名字不能用中文（公告规则：变量名/按钮名/函数名只能字母开头，由字母、数字、下划线组成）: 中文 = 1")},
+      {"", "1号 = 3", at(2, err(ERR_IDENTITY, "变量名 '1号' 不合法（名字须字母开头，只用字母和数字，禁用下划线）"))},
   });
 }
 
 TEST(Statements, ReservedNames) {
-  for (const char* n : {"x", "y", "xy", "X", "Xy"})
+  for (const char* n : {"xy", "Xy"})
     EXPECT_EQ(name_reserved(n), "'" + std::string(n) + "' 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名") << n;
   for (const char* n : {"if", "else", "for", "def", "die", "key", "open", "wait", "break", "input", "print", "import",
                         "return", "Print", "IMPORT"})
     EXPECT_EQ(name_reserved(n), "'" + std::string(n) + "' 是 KIV 关键词，不能当变量名") << n;
-  for (const char* n : {"printer", "x1", "_x", "xyz", "keys", ""}) EXPECT_EQ(name_reserved(n), std::nullopt) << n;
+  for (const char* n : {"x", "y", "X", "printer", "x1", "_x", "xyz", "keys", ""})
+    EXPECT_EQ(name_reserved(n), std::nullopt) << n;
 }
 
 // The inline parser builds on the forms alone: they must work without the
@@ -336,8 +336,8 @@ TEST(Statements, FormsStandAlone) {
   EXPECT_EQ(testing::describe(*plain.node), R"(ASSIGN name="s" value=""a" and y")");
   EXPECT_EQ(plain.node->line, 4);
 
-  EXPECT_EQ(form_assign("x = 1", testing::inside_line(4)).error,
-            err(ERR_SYNTAX, "'x' 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名"));
+  EXPECT_EQ(form_assign("xy = 1", testing::inside_line(4)).error,
+            err(ERR_SYNTAX, "'xy' 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名"));
   EXPECT_FALSE(form_assign("if a:", testing::on_line(4)).matched());
   EXPECT_FALSE(form_key_read("k = <key> x", testing::inside_line(4)).matched());
   ASSERT_TRUE(form_print_concat("print(a and b)", testing::inside_line(6)).node);

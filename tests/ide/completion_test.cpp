@@ -80,6 +80,9 @@ void CompletionTest::entriesForTypedText_data() {
   QTest::newRow("digit after paren") << "wait(1" << CLOSED;
   QTest::newRow("word after other text") << "x = pr"
                                          << "print(\"A\")|print(str A)";
+  QTest::newRow("letters ending a Chinese name") << "小球pr" << CLOSED;
+  QTest::newRow("word after a Chinese name") << "小球 = pr"
+                                             << "print(\"A\")|print(str A)";
   QTest::newRow("two imports") << "im"
                                << "import sm|import slowmove";
   QTest::newRow("both loops") << "fo"
@@ -107,6 +110,7 @@ void CompletionTest::typedLengthReplaced_data() {
   QTest::newRow("key and partial") << "x key(sp" << 6;
   QTest::newRow("word with slashes") << "a /BO" << 3;
   QTest::newRow("nothing typed") << "x(" << 0;
+  QTest::newRow("a Chinese name is one word") << "a = 分数pr" << 4;
 }
 
 void CompletionTest::typedLengthReplaced() {

@@ -55,6 +55,10 @@ void StatementHelpTest::linesGetTheEntryOfTheirForm_data() {
                                              << "彩色输出 print(...)c=";
   QTest::newRow("random number over assignment") << "x = bm/a/b"
                                                  << "随机数 bm";
+  QTest::newRow("a Chinese variable") << "分数 = 10"
+                                      << "变量 =";
+  QTest::newRow("a random number into a Chinese name") << "骰子 = bm/1/6"
+                                                       << "随机数 bm";
   QTest::newRow("a move, not music") << "/m/s/x=1/y=2"
                                      << "瞬移 /m/";
   QTest::newRow("a popup block's inner line") << "<txt>你好<txt>"
