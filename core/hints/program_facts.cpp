@@ -36,6 +36,12 @@ bool is_numeric(std::string_view rhs) {
   return arith.computed;
 }
 
+// A list literal, or a sum that joins one on.
+bool is_list(std::string_view rhs) {
+  static const Regex joined(R"(\+\s*\[)");
+  return rhs.starts_with('[') || joined.search(rhs);
+}
+
 void read_line(std::string_view s, ProgramFacts& f) {
   static const Regex assign(R"(^([A-Za-z_][A-Za-z0-9_]*)\s*=\s*(.*)$)");
   static const Regex def(R"(^/def/\s*\(\s*([A-Za-z_][A-Za-z0-9_]*)\s*\)(.*)$)");
@@ -44,7 +50,9 @@ void read_line(std::string_view s, ProgramFacts& f) {
   Match m;
   if (assign.match(s, &m)) {
     add(f.variables, m.group(1));
-    if (is_numeric(text::trim(m.group(2)))) add(f.numbers, m.group(1));
+    const std::string_view rhs = text::trim(m.group(2));
+    if (is_numeric(rhs)) add(f.numbers, m.group(1));
+    if (is_list(rhs)) add(f.lists, m.group(1));
   } else if (def.match(s, &m)) {
     add(f.functions, m.group(1));
     Match p;
