@@ -19,7 +19,21 @@ namespace kiv::words {
 enum class Import : unsigned char { None, Sm, Slowmove, Bm, Pop, KivKey, Botlight, Xym, KivIf };
 
 // How the editor colours a word; the editor gives each its own style.
-enum class Colour : unsigned char { None, Entry, Bot, Item, Def, Print, Wait, Import, Move, Hide, Show, Control, Value };
+enum class Colour : unsigned char {
+  None,
+  Entry,
+  Bot,
+  Item,
+  Def,
+  Print,
+  Wait,
+  Import,
+  Move,
+  Hide,
+  Show,
+  Control,
+  Value
+};
 
 enum class Kind : unsigned char {
   Opens,       // coloured where a line opens with it
@@ -68,16 +82,17 @@ inline constexpr Word kWords[] = {
     {"print",           Kind::Word,       Import::None,     Colour::Print,   0, true,  {"print(\"A\")", "输出文字"},                              "输出文字 print"},
     {"print(str …)",    Kind::Form,       Import::None,     Colour::None,    0, false, {"print(str A)", "打印变量"},                               "打印变量 print(str …)"},
     {"wait",            Kind::Word,       Import::None,     Colour::Wait,    0, true,  {"wait(1)", "等待"},                                        "等待 wait"},
-    // The templates of the import names write the word.
+    // The templates of the import names write the word. The names are in
+    // the order the message for an unknown import lists them.
     {"import",          Kind::Word,       Import::None,     Colour::Import,  0, true,  {},                                                         "导入 import"},
     {"sm",              Kind::ImportName, Import::Sm,       Colour::Import,  0, false, {"import sm", "导入滑动库"},                                "导入 import"},
     {"slowmove",        Kind::ImportName, Import::Slowmove, Colour::Import,  0, false, {"import slowmove", "导入滑动库"},                          "导入 import"},
-    {"bm",              Kind::ImportName, Import::Bm,       Colour::Import,  0, false, {"import bm", "导入随机数"},                                "导入 import"},
-    {"pop",             Kind::ImportName, Import::Pop,      Colour::Import,  0, false, {"import pop", "导入弹窗"},                                 "导入 import"},
-    {"kiv-key",         Kind::ImportName, Import::KivKey,   Colour::Import,  0, false, {"import kiv-key", "导入读键盘"},                           "导入 import"},
     {"botlight",        Kind::ImportName, Import::Botlight, Colour::Import,  0, false, {"import botlight", "导入按钮发亮"},                        "导入 import"},
+    {"pop",             Kind::ImportName, Import::Pop,      Colour::Import,  0, false, {"import pop", "导入弹窗"},                                 "导入 import"},
+    {"bm",              Kind::ImportName, Import::Bm,       Colour::Import,  0, false, {"import bm", "导入随机数"},                                "导入 import"},
     {"xym",             Kind::ImportName, Import::Xym,      Colour::Import,  0, false, {"import xym", "导入坐标"},                                 "导入 import"},
     {"kiv-if",          Kind::ImportName, Import::KivIf,    Colour::Import,  0, false, {"import kiv-if", "导入比大小"},                            "导入 import"},
+    {"kiv-key",         Kind::ImportName, Import::KivKey,   Colour::Import,  0, false, {"import kiv-key", "导入读键盘"},                           "导入 import"},
     {"def ",            Kind::Opens,      Import::None,     Colour::Def,     0, true,  {"def A /v=1", "调用函数"},                                 "调用函数 def"},
     {"die key",         Kind::Opens,      Import::KivKey,   Colour::Control, 0, false, {"die key", "停止读键盘"},                                  "停止读键盘 die key"},
     {"if",              Kind::Word,       Import::None,     Colour::Control, 0, true,  {"if A:", "条件判断"},                                      "如果 if"},
@@ -131,8 +146,7 @@ consteval const Word& word(std::string_view text) {
 consteval const Word& opening(std::string_view text) {
   const Word* best = nullptr;
   for (const Word& w : kWords)
-    if (w.kind != Kind::ImportName && text.starts_with(w.text) &&
-        (!best || w.text.size() > best->text.size()))
+    if (w.kind != Kind::ImportName && text.starts_with(w.text) && (!best || w.text.size() > best->text.size()))
       best = &w;
   if (!best) throw "no word of the language opens this text";
   return *best;

@@ -81,8 +81,8 @@ void CompletionTest::entriesForTypedText_data() {
   QTest::newRow("word after other text") << "x = pr"
                                          << "print(\"A\")|print(str A)";
   QTest::newRow("every import") << "im"
-                                << "import sm|import slowmove|import bm|import pop|import kiv-key|import botlight|"
-                                   "import xym|import kiv-if";
+                                << "import sm|import slowmove|import botlight|import pop|import bm|import xym|"
+                                   "import kiv-if|import kiv-key";
   QTest::newRow("a popup block") << "x {p"
                                  << "{pop}<ti>A<ti><txt>A<txt>{pop}";
   QTest::newRow("remainder with the branch") << "if"

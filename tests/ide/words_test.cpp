@@ -8,8 +8,8 @@
 #include "core/model/reference.h"
 #include "core/model/words.h"
 #include "ide/completion/completion_provider.h"
-#include "ide/editor/highlight_rules.h"
 #include "ide/editor/editor_styles.h"
+#include "ide/editor/highlight_rules.h"
 #include "ide/help/reference_window.h"
 #include "ide/help/statement_help.h"
 
@@ -76,7 +76,7 @@ void WordsTest::everyWordIsColouredCompletedAndExplained() {
     if (!coloured) faults << name + QStringLiteral(": not coloured in ") + line;
     if (!offers(typed_start(written(w)), written(w))) faults << name + QStringLiteral(": not offered by completion");
   }
-  QCOMPARE(faults, QStringList());
+  QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void WordsTest::everyReferenceEntryIsNamedAndListedByF1() {
@@ -86,14 +86,18 @@ void WordsTest::everyReferenceEntryIsNamedAndListedByF1() {
     for (const words::Word& w : words::all()) named = named || w.reference == e.title;
     if (!named) unnamed << qt(e.title);
   }
-  QCOMPARE(unnamed, QStringList());
+  QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
 
   // The entries of the expression language, found by what a learner searches for.
   ide::ReferenceWindow reference(nullptr);
   QCOMPARE(reference.entries()->count(), static_cast<int>(reference::entries().size()));
   const std::pair<const char*, const char*> searches[] = {
-      {"余数", "余数 %"},          {"a[0]", "列表元素 a[K]"},     {"a[0] = 5", "改列表元素 a[K] = V"},
-      {"len(a)", "列表长度 len()"}, {"append", "加到列表末尾 a + [v]"}, {"小球", "中文名字"},
+      {"余数", "余数 %"},
+      {"a[0]", "列表元素 a[K]"},
+      {"a[0] = 5", "改列表元素 a[K] = V"},
+      {"len(a)", "列表长度 len()"},
+      {"append", "加到列表末尾 a + [v]"},
+      {"小球", "中文名字"},
       {"y(ball)", "坐标比较 x() y()"},
   };
   for (const auto& [typed, title] : searches) {
