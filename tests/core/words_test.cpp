@@ -29,10 +29,7 @@ TEST(Words, AStatementWordAsksForTheImportTheTableNames) {
     SCOPED_TRACE(std::string(w.text));
     const std::string import = "import " + std::string(words::import_name(w.needs));
     EXPECT_NE(faults_of_template(w, false).find(import), std::string::npos) << faults_of_template(w, false);
-    // xym is a plug-in library, which the language core alone cannot load.
-    if (w.needs != words::Import::Xym) {
-      EXPECT_EQ(faults_of_template(w, true), "");
-    }
+    EXPECT_EQ(faults_of_template(w, true), "");
     ++checked;
   }
   EXPECT_GT(checked, 0);
