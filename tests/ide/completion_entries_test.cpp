@@ -55,10 +55,6 @@ const QHash<QString, QString>& template_places() {
   return places;
 }
 
-// Templates of the expression grammar (remainder, list length, element),
-// placed but not run until the grammar reads them.
-const QStringList AWAITING_GRAMMAR = {"if A % 2 = 0:", "len(A)", "A[0]"};
-
 // A key entry is what a key read gives for that key, compared in a branch.
 const QString KEY_PLACE =
     QStringLiteral("/being/\nimport kiv-key\nopen key\nk = <key>\nif k = %1:\n    print(\"key\")\ndie key");
@@ -99,7 +95,6 @@ void CompletionEntriesTest::templatesParseAndRun() {
       failures << s.insert + QStringLiteral(": no place to try it in");
       continue;
     }
-    if (AWAITING_GRAMMAR.contains(s.insert)) continue;
     if (const QString faults = run_faults(place.arg(finished)); !faults.isEmpty())
       failures << s.insert + QStringLiteral(": ") + faults;
   }
