@@ -6,6 +6,7 @@
 #include "core/hints/line_fixes.h"
 #include "core/hints/near_names.h"
 #include "core/hints/program_facts.h"
+#include "core/hints/value_fixes.h"
 #include "core/interp/quotes.h"
 #include "core/model/hint_texts.h"
 #include "core/model/messages.h"
@@ -123,6 +124,8 @@ std::optional<Hint> hint_for(const ProgramFacts& f, const Diagnostic& d) {
   const hints::LineFix fix = hints::fix_line(statement, d.line == 1);
   if (!fix.reasons.empty())
     if (auto h = fixed_hint(f, d.line, joined(fix.reasons), fix.line)) return h;
+  if (auto value = hints::fix_value(statement, f.lists))
+    if (auto h = fixed_hint(f, d.line, value->reason, value->line)) return h;
   if (auto h = undefined_name_hint(f, d.line, statement, d.message)) return h;
   if (!fix.punctuation.empty()) return Hint{d.line, fix.punctuation, std::nullopt};
   if (!f.kivif && msg::is_cannot_evaluate(d.message) && has_ordering_or_logic(statement))

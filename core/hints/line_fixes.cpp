@@ -6,6 +6,7 @@
 #include "core/hints/near_names.h"
 #include "core/model/hint_texts.h"
 #include "core/model/text.h"
+#include "core/model/words.h"
 #include "core/parser/regex.h"
 
 namespace kiv::hints {
@@ -107,7 +108,16 @@ void fix_open_quote(LineFix& f) {
   f.reasons.push_back(hint::unclosed_quote());
 }
 
-constexpr std::array<std::string_view, 7> kHeads = {"print", "if", "else", "for", "import", "wait", "def"};
+// The words a statement starts with, as the words table marks them.
+const std::vector<std::string>& heads() {
+  static const std::vector<std::string> list = [] {
+    std::vector<std::string> out;
+    for (const words::Word& w : words::all())
+      if (w.head) out.emplace_back(text::trim(w.text));
+    return out;
+  }();
+  return list;
+}
 
 // The statement's first word in capitals or misspelt. An assignment to a
 // name that looks like a keyword is left alone.
@@ -117,16 +127,15 @@ void fix_head(LineFix& f) {
   if (!head.match(f.line, &m) || !m.group(2).empty()) return;
   const std::string word = m.str(1);
   std::string keyword;
-  for (std::string_view k : kHeads)
+  for (const std::string& k : heads())
     if (word == k) return;
   const std::string lower = text::ascii_lower(word);
-  for (std::string_view k : kHeads)
+  for (const std::string& k : heads())
     if (lower == k) keyword = k;
   if (!keyword.empty()) {
     f.reasons.push_back(hint::keyword_case(word, keyword));
   } else {
-    const std::vector<std::string> heads(kHeads.begin(), kHeads.end());
-    auto near = word.size() >= 3 ? nearest_name(word, heads) : std::nullopt;
+    auto near = word.size() >= 3 ? nearest_name(word, heads()) : std::nullopt;
     if (!near) return;
     keyword = *near;
     f.reasons.push_back(hint::keyword_spelling(word, keyword));

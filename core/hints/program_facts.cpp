@@ -44,6 +44,12 @@ bool is_numeric(std::string_view rhs) {
   }
 }
 
+// A list literal, or a sum that joins one on.
+bool is_list(std::string_view rhs) {
+  static const Regex joined(R"(\+\s*\[)");
+  return rhs.starts_with('[') || joined.search(rhs);
+}
+
 void read_line(std::string_view s, ProgramFacts& f) {
   static const Regex assign(with_names(R"(^({NAME})\s*=\s*(.*)$)"));
   static const Regex def(with_names(R"(^/def/\s*\(\s*({NAME})\s*\)(.*)$)"));
@@ -52,7 +58,9 @@ void read_line(std::string_view s, ProgramFacts& f) {
   Match m;
   if (assign.match(s, &m)) {
     add(f.variables, m.group(1));
-    if (is_numeric(text::trim(m.group(2)))) add(f.numbers, m.group(1));
+    const std::string_view rhs = text::trim(m.group(2));
+    if (is_numeric(rhs)) add(f.numbers, m.group(1));
+    if (is_list(rhs)) add(f.lists, m.group(1));
   } else if (def.match(s, &m)) {
     add(f.functions, m.group(1));
     Match p;

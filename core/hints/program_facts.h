@@ -14,6 +14,7 @@ struct ProgramFacts {
   std::vector<std::string> variables;  // assigned, read in or passed as parameters
   std::vector<std::string> functions;  // named by /def/
   std::vector<std::string> numbers;    // variables assigned a number somewhere
+  std::vector<std::string> lists;      // variables assigned a list ([...] or a sum with one) somewhere
   bool kivif = false;                  // `import kiv-if` on some line
 };
 

@@ -40,6 +40,18 @@ std::string misspelt_function(std::string_view written, std::string_view defined
 
 std::string bare_word_is_text(std::string_view word) { return s(word) + " 是一段文字吧？文字要加上引号"; }
 
+std::string list_append(std::string_view list) {
+  return "KIV 的列表没有 .append，要用 + 把新的一个接到 " + s(list) + " 的后面";
+}
+
+std::string len_needs_brackets(std::string_view list) { return "len 后面的列表要放在括号里：len(" + s(list) + ")"; }
+
+std::string element_needs_square_brackets(std::string_view list) {
+  return s(list) + " 是列表，取里面的一个要用方括号：" + s(list) + "[0]";
+}
+
+std::string text_joined_with_and() { return "文字和别的东西连起来要用 and，不用 +"; }
+
 std::string with_fix(std::string_view reasons, std::string_view fixed) {
   const bool asks = reasons.ends_with("？");
   return s(reasons) + (asks ? "改成：" : "，改成：") + s(fixed);

@@ -20,6 +20,10 @@ std::string missing_colon(std::string_view head);
 std::string misspelt_variable(std::string_view written, std::string_view defined);
 std::string misspelt_function(std::string_view written, std::string_view defined);
 std::string bare_word_is_text(std::string_view word);
+std::string list_append(std::string_view list);
+std::string len_needs_brackets(std::string_view list);
+std::string element_needs_square_brackets(std::string_view list);
+std::string text_joined_with_and();
 
 // The reasons, then the corrected line.
 std::string with_fix(std::string_view reasons, std::string_view fixed);

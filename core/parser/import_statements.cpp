@@ -1,6 +1,10 @@
-// Import lines: the built-in switches, and libraries from the registry.
+// Import lines: the built-in switches, and libraries from the registry. The
+// names an import line may give are those of the words table.
+#include <optional>
+
 #include "core/libs/registry.h"
 #include "core/model/text.h"
+#include "core/model/words.h"
 #include "core/parser/forms.h"
 #include "core/parser/imports.h"
 #include "core/parser/regex.h"
@@ -9,18 +13,29 @@ namespace kiv {
 
 namespace {
 
-struct Switch {
-  std::string_view name;
-  Kind kind;
-};
+// The node of a built-in switch; none for a library (xym is a plug-in).
+std::optional<Kind> switch_kind(words::Import i) {
+  switch (i) {
+    case words::Import::Sm:
+    case words::Import::Slowmove: return Kind::IMPORT_SM;
+    case words::Import::Botlight: return Kind::IMPORT_BOTLIGHT;
+    case words::Import::Pop: return Kind::IMPORT_POP;
+    case words::Import::Bm: return Kind::IMPORT_BM;
+    case words::Import::KivIf: return Kind::IMPORT_KIVIF;
+    case words::Import::KivKey: return Kind::IMPORT_KIVKEY;
+    case words::Import::Xym:
+    case words::Import::None: break;
+  }
+  return std::nullopt;
+}
 
-constexpr Switch kSwitches[] = {
-    // clang-format off
-    {"sm", Kind::IMPORT_SM},          {"slowmove", Kind::IMPORT_SM}, {"botlight", Kind::IMPORT_BOTLIGHT},
-    {"pop", Kind::IMPORT_POP},        {"bm", Kind::IMPORT_BM},       {"kiv-if", Kind::IMPORT_KIVIF},
-    // clang-format on
-    {"kiv-key", Kind::IMPORT_KIVKEY},
-};
+// "import sm / import slowmove / ...", every import the language knows.
+std::string known_imports() {
+  std::string list;
+  for (const words::Word& w : words::all())
+    if (w.kind == words::Kind::ImportName) list += (list.empty() ? "import " : " / import ") + std::string(w.text);
+  return list;
+}
 
 }  // namespace
 
@@ -53,9 +68,9 @@ FormResult form_import(std::string_view c, const StatementCtx& x) {
   Match m;
   if (!re.match(c, &m)) return FormResult::none();
   const std::string name = text::ascii_lower(m.group(1));
-  for (const Switch& s : kSwitches) {
-    if (name == s.name) return FormResult::of(make_node(s.kind, x.line));
-  }
+  for (const words::Word& w : words::all())
+    if (w.kind == words::Kind::ImportName && name == w.text)
+      if (auto kind = switch_kind(w.needs)) return FormResult::of(make_node(*kind, x.line));
   if (!load_lib(name))
     return FormResult::fail(
         err(ERR_LIB, std::string(c) + "（找不到语法库 \"" + name + "\"，请检查 lib/ 目录下是否有 " + name + ".py）"));
@@ -68,9 +83,7 @@ FormResult form_bad_import(std::string_view c, const StatementCtx&) {
   if (text::ascii_lower(c.substr(0, 6)) != "import") return FormResult::none();
   if (c.find("//") != std::string_view::npos)
     return FormResult::fail(err(ERR_DEPRECATED, "import 行不能带 // 注释了（请写成 ^注释^）：" + std::string(c)));
-  return FormResult::fail(err(ERR_LIB, std::string(c) +
-                                           "（当前只支持 import sm / import slowmove / import botlight / import pop / "
-                                           "import bm / import xym / import kiv-if / import kiv-key）"));
+  return FormResult::fail(err(ERR_LIB, std::string(c) + "（当前只支持 " + known_imports() + "）"));
 }
 
 }  // namespace kiv

@@ -1,6 +1,7 @@
 // The statement table: one rule per statement form, saying what the text
 // opens with, which function reads the form, which import it needs and where
-// it may stand. Program lines (top_level_statements.cpp) and statements
+// it may stand. The text and the import come from the language's words
+// (core/model/words.h). Program lines (top_level_statements.cpp) and statements
 // inside a line (inline_statements.cpp) are both classified by it: the first
 // rule in table order whose form recognises the text decides it.
 #pragma once

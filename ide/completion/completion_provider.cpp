@@ -3,31 +3,22 @@
 #include <QRegularExpression>
 
 #include "core/model/text.h"
+#include "core/model/words.h"
 #include "core/parser/regex.h"
 
 namespace kiv::ide {
 
-const std::array<Suggestion, 19> SUGGESTIONS = {{
-    {QStringLiteral("/being/"), QStringLiteral("程序入口")},
-    {QStringLiteral("/bot/A/txt/\"A\"/x=0/y=0"), QStringLiteral("按钮")},
-    {QStringLiteral("/p/A/txt/\"A\"/x=0/y=0"), QStringLiteral("物品")},
-    {QStringLiteral("/def/(A)#"), QStringLiteral("自定义函数")},
-    {QStringLiteral("/h/A/h/"), QStringLiteral("隐藏")},
-    {QStringLiteral("/L/A/L/"), QStringLiteral("显示（L 必须大写）")},
-    {QStringLiteral("/m/A/x=0/y=0"), QStringLiteral("瞬移")},
-    {QStringLiteral("/sm/A/x=0/y=0"), QStringLiteral("滑动")},
-    {QStringLiteral("print(\"A\")"), QStringLiteral("输出文字")},
-    {QStringLiteral("print(str A)"), QStringLiteral("打印变量")},
-    {QStringLiteral("wait(1)"), QStringLiteral("等待")},
-    {QStringLiteral("import sm"), QStringLiteral("导入滑动库")},
-    {QStringLiteral("import slowmove"), QStringLiteral("导入滑动库")},
-    {QStringLiteral("def A /v=1"), QStringLiteral("调用函数")},
-    {QStringLiteral("if A:"), QStringLiteral("条件判断")},
-    {QStringLiteral("for(次数):"), QStringLiteral("按次数循环")},
-    {QStringLiteral("for 条件:"), QStringLiteral("循环，直到条件成立")},
-    {QStringLiteral("else:"), QStringLiteral("否则")},
-    {QStringLiteral("str A"), QStringLiteral("转字符串")},
-}};
+const QList<Suggestion>& suggestions() {
+  static const QList<Suggestion> table = [] {
+    QList<Suggestion> out;
+    for (const words::Word& w : words::all())
+      if (!w.completion.empty())
+        out.append({QString::fromUtf8(w.completion.insert.data(), static_cast<qsizetype>(w.completion.insert.size())),
+                    QString::fromUtf8(w.completion.label.data(), static_cast<qsizetype>(w.completion.label.size()))});
+    return out;
+  }();
+  return table;
+}
 
 // Shift is left out: pressed alone it never reaches a key read.
 const std::array<KeyName, 18> KEY_NAMES = {{
@@ -63,14 +54,15 @@ const QRegularExpression& key_name_pattern() {
 // The typed word runs over the characters of names, so a name that ends in
 // letters (小球p) is no start of a keyword.
 const QRegularExpression& word_pattern() {
-  static const QRegularExpression re(QString::fromStdString(with_names(R"(((?:{NAME_CHAR}|/)*)$)")));
+  // A popup block's "{" may open the run: "{p" offers "{pop}".
+  static const QRegularExpression re(QString::fromStdString(with_names(R"((\{?(?:{NAME_CHAR}|/)*)$)")));
   return re;
 }
 
 bool is_word_char(QChar c) { return c == u'/' || text::is_name_char(c.unicode()); }
 
 // Both patterns only look at the run of word characters at the end and the
-// four characters before it. Matching them on that tail alone gives the same
+// four characters before it (a "{" or "key("). Matching them on that tail alone gives the same
 // result and keeps a check linear on a very long line, where an unanchored
 // search would retry from every position.
 QStringView pattern_tail(QStringView before) {
@@ -98,7 +90,7 @@ std::optional<QList<Suggestion>> suggestions_for(QStringView before_cursor) {
   const QString run = word_pattern().match(tail).captured(1).toLower();
   if (run.isEmpty()) return std::nullopt;
   QList<Suggestion> entries;
-  for (const Suggestion& s : SUGGESTIONS)
+  for (const Suggestion& s : suggestions())
     if (s.insert.toLower().startsWith(run)) entries.append(s);
   if (entries.isEmpty()) return std::nullopt;
   // The only template left is already typed in full.

@@ -1,6 +1,7 @@
 // What completion offers for the text before the cursor: statement
 // templates whose text begins with the word just typed, or, after "key(",
-// the key names. Fixed tables, each entry written so that it parses where
+// the key names. The templates are those of the language's words
+// (core/model/words.h), in its order, each written so that it parses where
 // it belongs.
 //
 // The language has no key(...) form: a program reads the keys pressed with
@@ -31,7 +32,8 @@ struct KeyName {
   QString read;  // what a key read gives for the key
 };
 
-extern const std::array<Suggestion, 19> SUGGESTIONS;
+// Every template, in the words table's order.
+const QList<Suggestion>& suggestions();
 extern const std::array<KeyName, 18> KEY_NAMES;
 
 // The entry of one key: its read text in quotes, labelled "按键 " + name.

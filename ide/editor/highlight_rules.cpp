@@ -7,6 +7,7 @@
 #include <QChar>
 
 #include "core/model/text.h"
+#include "core/model/words.h"
 
 namespace kiv::ide {
 
@@ -74,54 +75,40 @@ StyleSpan span_of(const Trimmed& t, size_t p, size_t count, EditorStyle style) {
   return {t.line.at[first], t.line.at[last] - t.line.at[first], style};
 }
 
-struct PrefixRow {
-  std::string_view prefix;
-  EditorStyle style;
-  size_t count;
-};
-
-// Rows tested in order; the first that matches colours `count` characters.
-// "/def/" has a count of its own (see prefix_span).
-constexpr std::array<PrefixRow, 10> PREFIX_ROWS = {{
-    {"/being/", EditorStyle::kw_entry, 7},
-    {"/def/", EditorStyle::kw_def, 6},
-    {"def ", EditorStyle::kw_def, 4},
-    {"/bot/", EditorStyle::kw_bot, 5},
-    {"/p/", EditorStyle::kw_item, 3},
-    {"/h/", EditorStyle::kw_hide, 3},
-    {"/L/", EditorStyle::kw_show, 3},
-    // Both slide forms colour five characters: one more than "/sm/" has,
-    // one fewer than "sm:/m/" has.
-    {"/sm/", EditorStyle::kw_move, 5},
-    {"sm:/m/", EditorStyle::kw_move, 5},
-    {"/m/", EditorStyle::kw_move, 3},
-}};
-
-std::optional<StyleSpan> prefix_span(const Trimmed& t) {
-  for (const PrefixRow& row : PREFIX_ROWS) {
-    if (!t.starts_with(row.prefix)) continue;
-    size_t count = row.count;
-    if (row.prefix == "/def/")
-      if (auto paren = t.find(U'(')) count = *paren + 1;
-    return span_of(t, 0, count, row.style);
+EditorStyle style_of(words::Colour c) {
+  switch (c) {
+    case words::Colour::Entry: return EditorStyle::kw_entry;
+    case words::Colour::Bot: return EditorStyle::kw_bot;
+    case words::Colour::Item: return EditorStyle::kw_item;
+    case words::Colour::Def: return EditorStyle::kw_def;
+    case words::Colour::Print: return EditorStyle::kw_print;
+    case words::Colour::Wait: return EditorStyle::kw_wait;
+    case words::Colour::Import: return EditorStyle::kw_import;
+    case words::Colour::Move: return EditorStyle::kw_move;
+    case words::Colour::Hide: return EditorStyle::kw_hide;
+    case words::Colour::Show: return EditorStyle::kw_show;
+    case words::Colour::Control: return EditorStyle::kw_ctrl;
+    case words::Colour::Value: return EditorStyle::kw_str;
+    case words::Colour::None: break;
   }
-  return std::nullopt;
+  return EditorStyle::kw_entry;
 }
 
-struct Keyword {
-  std::string_view word;
-  EditorStyle style;
-};
+bool coloured(const words::Word& w, words::Kind kind) { return w.kind == kind && w.colour != words::Colour::None; }
 
-constexpr std::array<Keyword, 7> KEYWORDS = {{
-    {"print", EditorStyle::kw_print},
-    {"wait", EditorStyle::kw_wait},
-    {"import", EditorStyle::kw_import},
-    {"if", EditorStyle::kw_ctrl},
-    {"for", EditorStyle::kw_ctrl},
-    {"else", EditorStyle::kw_ctrl},
-    {"str", EditorStyle::kw_str},
-}};
+// The longest word the line opens with colours its characters; "/def/"
+// colours up to its "(" when the line has one.
+std::optional<StyleSpan> prefix_span(const Trimmed& t) {
+  const words::Word* best = nullptr;
+  for (const words::Word& w : words::all())
+    if (coloured(w, words::Kind::Opens) && t.starts_with(w.text) && (!best || w.text.size() > best->text.size()))
+      best = &w;
+  if (!best) return std::nullopt;
+  size_t count = best->coloured ? best->coloured : text::cp_count(best->text);
+  if (best->text == "/def/")
+    if (auto paren = t.find(U'(')) count = *paren + 1;
+  return span_of(t, 0, count, style_of(best->colour));
+}
 
 // A Chinese character counts as a letter here, so it glues to a keyword.
 bool is_word_char(char32_t c) { return c == U'_' || QChar::isLetterOrNumber(c); }
@@ -142,19 +129,26 @@ class QuoteParity {
   std::vector<bool> odd_double_, odd_single_;
 };
 
+// A word is coloured wherever it stands whole: no letter or digit glued to
+// it where it begins or ends with one ("bm/" may be followed by anything).
 void add_keyword_spans(const Trimmed& t, std::vector<StyleSpan>& out) {
   const QuoteParity quotes(t);
-  for (const Keyword& kw : KEYWORDS) {
-    for (size_t p = 0; p + kw.word.size() <= t.size();) {
-      if (!t.matches_at(p, kw.word)) {
+  for (const words::Word& w : words::all()) {
+    if (!coloured(w, words::Kind::Word)) continue;
+    const std::string_view word = w.text;
+    const bool glues_before = is_word_char(static_cast<unsigned char>(word.front()));
+    const bool glues_after = is_word_char(static_cast<unsigned char>(word.back()));
+    for (size_t p = 0; p + word.size() <= t.size();) {
+      if (!t.matches_at(p, word)) {
         ++p;
         continue;
       }
-      const size_t after = p + kw.word.size();
+      const size_t after = p + word.size();
       const char32_t before_c = p == 0 ? U' ' : t[p - 1];
       const char32_t after_c = after == t.size() ? U' ' : t[after];
-      if (!is_word_char(before_c) && !is_word_char(after_c) && quotes.outside_quotes(p))
-        out.push_back(span_of(t, p, kw.word.size(), kw.style));
+      if (!(glues_before && is_word_char(before_c)) && !(glues_after && is_word_char(after_c)) &&
+          quotes.outside_quotes(p))
+        out.push_back(span_of(t, p, word.size(), style_of(w.colour)));
       p = after;
     }
   }

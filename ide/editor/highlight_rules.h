@@ -1,7 +1,8 @@
 // The highlighter's colouring rules for one line, apart from any widget.
 //
-// The highlighter is not the grammar: it colours a few line prefixes and
-// seven keywords, and paints a line red when the parser says it cannot
+// The highlighter is not the grammar: it colours the words of the language
+// (core/model/words.h), those a line opens with and those coloured wherever
+// they stand, and paints a line red when the parser says it cannot
 // recognise it. Rules count characters (code points) of the line trimmed of
 // white space; the spans they produce are in the UTF-16 offsets Qt uses.
 #pragma once

@@ -1,7 +1,8 @@
-// The help on every statement form of the language: a short explanation
-// written for a ten-year-old and one example line. The editor shows an entry
-// in the tooltip of a statement, completion beside its list, and the
-// reference window (F1) lists them all.
+// The help on every statement form of the language, as the reference
+// entries of the core (core/model/reference.h) write it: a short
+// explanation written for a ten-year-old and one example line. The editor
+// shows an entry in the tooltip of a statement, completion beside its list,
+// and the reference window (F1) lists them all.
 //
 // Which entry a line gets is decided by patterns on the line's trimmed text,
 // not by the grammar: help is most wanted on a line the parser rejects. Of
@@ -31,6 +32,9 @@ struct StatementHelp {
 
 // Every entry, in the order the reference lists them.
 const std::vector<StatementHelp>& statement_help();
+
+// The entry with this title (the words table names entries so), or null.
+const StatementHelp* help_titled(QStringView title);
 
 // The entry for a program line, or null.
 const StatementHelp* help_for_line(QStringView line);

@@ -74,6 +74,12 @@ const MistakeCase kMistakes[] = {
     {"comparison without kiv-if", "a = 1\nif a > 3:\n    print(\"a\")\n", 3, "import kiv-if", nullptr},
     {"and without kiv-if", "a = 1\nif a = 1 and a = 2:\n    print(\"a\")\n", 3, "import kiv-if", nullptr},
     {"condition loop over a number", "n = 3\nfor n:\n    print(\"x\")\n", 3, "for(n):", "for(n):"},
+    {"a list's append", "a = [1]\na.append(2)\n", 3, ".append", "a = a + [2]"},
+    {"len without brackets", "a = [1]\nn = len a\n", 3, "len(a)", "n = len(a)"},
+    {"an element read with round brackets", "a = [1]\nb = [2]\nn = a(0) + b(0)\n", 4, "方括号", "n = a[0] + b[0]"},
+    {"a text joined with +", "score = 1\nprint(\"得分：\" + score)\n", 3, "and", "print(\"得分：\" and score)"},
+    {"texts joined with + after a name", "score = 1\ns = score+\"分\" + \"!\"\n", 3, "and",
+     "s = score and \"分\" and \"!\""},
 };
 
 TEST(Hints, EachMistakeGetsItsHint) {
@@ -124,6 +130,9 @@ const char* const kNoHint[] = {
     "zzzz(\"x\")\n",
     "小球 = 1\n/bot/小猫/txt/\"猫\"\nprint(str 小球)\n",
     "x = 1\ny = x\n",
+    // Round brackets after a name that is no list, a + between numbers.
+    "a = 1\nn = a(0)\n",
+    "a = 1\nb = 2\nc = a + b + [3]\n",
 };
 
 TEST(Hints, NoneWhereNothingCloseFits) {

@@ -34,6 +34,23 @@ const QHash<QString, QString>& template_places() {
       {"for A = 1:", "/being/\nA = 1\n%1\n    A = 1"},
       {"else:", "/being/\nA = 1\nif A = 2:\n    print(\"yes\")\n%1\n    print(\"no\")"},
       {"str A", "/being/\nA = 1\nprint(%1)"},
+      {"/xym/A/x+10", "/being/\nimport xym\n/bot/A/txt/\"A\"/x=0/y=0\n%1"},
+      {"/e/A/e/#", "/being/\n/bot/A/txt/\"A\"/x=0/y=0\n%1print(\"hi\")"},
+      {"import bm", "/being/\n%1"},
+      {"import pop", "/being/\n%1"},
+      {"import kiv-key", "/being/\n%1"},
+      {"import botlight", "/being/\n%1"},
+      {"import xym", "/being/\n%1"},
+      {"import kiv-if", "/being/\n%1"},
+      {"die key", "/being/\nimport kiv-key\nopen key\n%1"},
+      {"open key", "/being/\nimport kiv-key\n%1\ndie key"},
+      {"if A % 2 = 0:", "/being/\nA = 4\n%1\n    print(\"even\")"},
+      {"len(A)", "/being/\nA = [1, 2]\nn = %1"},
+      {"A[0]", "/being/\nA = [1, 2]\nn = %1"},
+      {"bm/1/10", "/being/\nimport bm\nn = %1"},
+      {"sm:/m/A/x=0/y=0", "/being/\nimport sm\n/bot/A/txt/\"A\"/x=0/y=0\n%1"},
+      {"{pop}<ti>A<ti><txt>A<txt>{pop}", "/being/\nimport pop\n%1"},
+      {"botlight_1", "/being/\nimport botlight\n%1"},
   };
   return places;
 }
@@ -71,7 +88,7 @@ class CompletionEntriesTest : public QObject {
 
 void CompletionEntriesTest::templatesParseAndRun() {
   QStringList failures;
-  for (const ide::Suggestion& s : ide::SUGGESTIONS) {
+  for (const ide::Suggestion& s : ide::suggestions()) {
     const QString finished = as_finished(s.insert);
     const QString place = template_places().value(finished);
     if (place.isEmpty()) {

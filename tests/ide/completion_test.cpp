@@ -70,7 +70,7 @@ void CompletionTest::entriesForTypedText_data() {
   QTest::addColumn<QString>("entries");
   QTest::newRow("slash") << "/"
                          << "/being/|/bot/A/txt/\"A\"/x=0/y=0|/p/A/txt/\"A\"/x=0/y=0|/def/(A)#|/h/A/h/|/L/A/L/|"
-                            "/m/A/x=0/y=0|/sm/A/x=0/y=0";
+                            "/m/A/x=0/y=0|/sm/A/x=0/y=0|/xym/A/x+10|/e/A/e/#";
   QTest::newRow("capitals") << "/BO"
                             << "/bot/A/txt/\"A\"/x=0/y=0";
   QTest::newRow("single entry") << "else"
@@ -83,8 +83,15 @@ void CompletionTest::entriesForTypedText_data() {
   QTest::newRow("letters ending a Chinese name") << "小球pr" << CLOSED;
   QTest::newRow("word after a Chinese name") << "小球 = pr"
                                              << "print(\"A\")|print(str A)";
-  QTest::newRow("two imports") << "im"
-                               << "import sm|import slowmove";
+  QTest::newRow("every import") << "im"
+                                << "import sm|import slowmove|import botlight|import pop|import bm|import xym|"
+                                   "import kiv-if|import kiv-key";
+  QTest::newRow("a popup block") << "x {p"
+                                 << "{pop}<ti>A<ti><txt>A<txt>{pop}";
+  QTest::newRow("remainder with the branch") << "if"
+                                             << "if A:|if A % 2 = 0:";
+  QTest::newRow("a list's length") << "n = le"
+                                   << "len(A)";
   QTest::newRow("both loops") << "fo"
                               << "for(次数):|for 条件:";
   QTest::newRow("nothing typed") << "" << CLOSED;
@@ -109,6 +116,7 @@ void CompletionTest::typedLengthReplaced_data() {
   QTest::addColumn<int>("length");
   QTest::newRow("key and partial") << "x key(sp" << 6;
   QTest::newRow("word with slashes") << "a /BO" << 3;
+  QTest::newRow("a popup block's brace") << "x {po" << 3;
   QTest::newRow("nothing typed") << "x(" << 0;
   QTest::newRow("a Chinese name is one word") << "a = 分数pr" << 4;
 }
@@ -125,7 +133,7 @@ void CompletionTest::slashOffersTemplatesUnderTheCursor() {
   type_and_wait(shown, "/");
   QVERIFY(completion(shown).is_shown());
   ide::CompletionPopup* popup = completion(shown).popup();
-  QCOMPARE(popup->row_count(), 8);
+  QCOMPARE(popup->row_count(), 10);
   QCOMPARE(popup->selected_row(), -1);
   QCOMPARE(popup->footer()->text(), QStringLiteral("Tab 或 ↓ 选择"));
   QCOMPARE(popup->list()->item(0)->text(), QStringLiteral("/being/    · 程序入口"));
@@ -160,8 +168,8 @@ void CompletionTest::keysSteerAndAccept_data() {
   QTest::newRow("Up chooses the first") << "/" << QList<int>{Qt::Key_Up, Qt::Key_Return} << "/being/"
                                         << "";
   QTest::newRow("Down past the last row stays")
-      << "im" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Tab} << "import slowmove"
-      << "";
+      << "x = pr" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Tab} << "x = print(str A)"
+      << "A";
   QTest::newRow("Tab accepts at once, no blanks") << "/BO" << QList<int>{Qt::Key_Tab} << bot << "A";
   QTest::newRow("key name by Tab") << "key(s" << QList<int>{Qt::Key_Tab} << "\"s\""
                                    << "";

@@ -85,7 +85,19 @@ void HighlightTest::lineRules_data() {
   QTest::newRow("show") << "/L/a/L/"
                         << "kw_show@0+3";
   QTest::newRow("lower-case show") << "/l/a/l/"
-                                   << "";
+                                   << "kw_show@0+3";
+  QTest::newRow("touch event") << "/e/a/e/#print(1)"
+                               << "kw_ctrl@0+3 kw_print@8+5";
+  QTest::newRow("move by coordinates") << "/xym/a/x+10"
+                                       << "kw_move@0+5";
+  QTest::newRow("popup block") << "{pop}<ti>a<ti>{pop}"
+                               << "kw_bot@0+5";
+  QTest::newRow("random number, glued to its bounds") << "n = bm/1/10"
+                                                      << "kw_str@4+3";
+  QTest::newRow("a list's length") << "n = len(a) + 1"
+                                   << "kw_str@4+3";
+  QTest::newRow("reading keys") << "open key"
+                                << "kw_ctrl@0+8";
   QTest::newRow("loop and else") << "for(3):"
                                  << "kw_ctrl@0+3";
   QTest::newRow("else") << "else:"

@@ -22,6 +22,12 @@
 using namespace kiv;
 using kiv::test::ShownEditor;
 
+namespace {
+
+// Entries of the expression grammar whose examples parse once the grammar
+// reads them.
+}  // namespace
+
 class StatementHelpTest : public QObject {
   Q_OBJECT
  private slots:
@@ -56,7 +62,7 @@ void StatementHelpTest::linesGetTheEntryOfTheirForm_data() {
   QTest::newRow("random number over assignment") << "x = bm/a/b"
                                                  << "随机数 bm";
   QTest::newRow("a Chinese variable") << "分数 = 10"
-                                      << "变量 =";
+                                      << "中文名字";
   QTest::newRow("a random number into a Chinese name") << "骰子 = bm/1/6"
                                                        << "随机数 bm";
   QTest::newRow("a move, not music") << "/m/s/x=1/y=2"
