@@ -10,7 +10,7 @@ MONKEY_SECONDS ?= 600
 # Our own code builds without warnings: they are errors here.
 CMAKE_FLAGS := -G Ninja -DPython3_EXECUTABLE=$(PYTHON3) -DKIV_WERROR=ON
 
-.PHONY: check-layers check-format setup build build-asan build-tsan build-fuzz test test-asan test-tsan fuzz fuzz-smoke monkey monkey-smoke run bench bench-check bench-python bench-lua package clean
+.PHONY: check-layers check-format setup build build-asan build-tsan build-fuzz test test-asan test-tsan fuzz fuzz-smoke monkey monkey-smoke run bench bench-check bench-python bench-lua bench-large package clean
 
 setup:
 	scripts/setup
@@ -110,12 +110,22 @@ bench-python: build
 	bench/compare/run --kiv-run $(BUILD)/kiv-run --python $(PYTHON3) --pairs bench/compare_python/programs
 
 # kiv-run against CPython and Lua 5.4: time within 0.35 of CPython's and no
-# more than Lua's, peak memory within 1.5 times Lua's.
+# more than Lua's, peak memory within 1.5 times Lua's. The pairs of
+# ../shared/perf and those of bench/compare, learners' programs written
+# fresh (a bouncing ball, a decimal counter, calls three deep, thirty
+# globals, string building and nested loops).
 PERF_PAIRS ?= ../shared/perf
 LUA ?= lua5.4
 bench-lua: build
 	bench/compare/run --kiv-run $(BUILD)/kiv-run --python $(PYTHON3) --lua $(LUA) \
 	  --pairs $(PERF_PAIRS) --pairs bench/compare --max-python 0.35
+
+# A 100,000-line program: the memory its parse takes (heap held by the tree
+# per source line, the peaks of heap and resident size) and how long the
+# editor's check holds the interface thread for each key typed into it.
+bench-large: build
+	$(BUILD)/bench/bench_large_parse_bench
+	$(BUILD)/bench/bench_large_edit_bench
 
 package: build
 	cd $(BUILD) && cpack -G DEB

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/interp/plan.h"
+#include "core/expr/syntax.h"
 #include "core/model/text.h"
 #include "core/parser/parse.h"
 #include "core/parser/regex.h"
@@ -30,10 +30,18 @@ std::vector<std::string> split_lines(std::string_view source) {
 
 // A right-hand side that is a number, a computation or a random number.
 bool is_numeric(std::string_view rhs) {
-  static const Regex random(R"(^bm\s*/)");
-  if (number_literal(rhs) || random.match(rhs)) return true;
-  const ArithParse arith = parse_arith(rhs, 0, ArithAtoms::Condition);
-  return arith.computed;
+  using expr::SyntaxKind;
+  const expr::Parsed p = expr::parse(rhs);
+  const expr::Syntax& e = *p.root;
+  switch (e.kind) {
+    case SyntaxKind::Literal: return e.value.is_number();
+    case SyntaxKind::Negate:
+    case SyntaxKind::Chain:
+    case SyntaxKind::Random:
+    case SyntaxKind::Len: return true;
+    case SyntaxKind::Binary: return !expr::is_comparison(e.op) && e.op != expr::BinOp::And && e.op != expr::BinOp::Or;
+    default: return false;
+  }
 }
 
 void read_line(std::string_view s, ProgramFacts& f) {

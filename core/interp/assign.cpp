@@ -1,111 +1,117 @@
-// Assignment: the right-hand side's form was decided when the node was
-// planned; here the variables it names are read and the result stored.
+// Assignment: the right-hand side is evaluated and stored; a number is
+// stored without building a value, and `a = a + [v]` grows the list where it
+// is when nothing else holds it.
+#include "core/interp/code_ops.h"
 #include "core/interp/expr.h"
 #include "core/interp/plan.h"
 #include "core/interp/statements.h"
+#include "core/model/errors.h"
 #include "core/model/messages.h"
 
 namespace kiv {
 
 namespace {
 
-std::string undefined(Sym name) { return msg::undefined_variable(*name); }
+bool is_numeric(const Code& c) {
+  return c.value == ops::arith_value || c.value == ops::chain_value || c.value == ops::negate_value ||
+         c.value == ops::value_from_number;
+}
 
-// A list element that names a variable shares its value (a list is not copied).
-Message list_value(const AssignPlan& a, const std::string& target, const Env& env, Value& out) {
-  List items;
-  items.reserve(a.items.size());
+Message join_parts(const NodePlan& plan, const Env& env, std::string& out, bool& undefined) {
   std::optional<Value> copy;
-  for (const ItemPlan& item : a.items) {
-    switch (item.kind) {
-      case ItemPlan::Kind::Empty: return "列表 '" + target + "' 里有空元素，请检查逗号";
-      case ItemPlan::Kind::Literal: items.push_back(item.value); break;
-      case ItemPlan::Kind::Variable: {
-        const Value* v = env.read(item.name, copy);
-        if (!v) return "列表元素 '" + *item.name + "' 不是数字也不是已定义的变量";
-        items.push_back(*v);
-        break;
-      }
+  for (const PartPlan& p : plan.concat) {
+    if (!p.name) {
+      out += p.text;
+      continue;
     }
+    const Value* v = env.read(p.name, copy);
+    if (!v) {
+      undefined = true;
+      return msg::undefined_variable(p.text);
+    }
+    if (v->is_text())
+      out += v->text();
+    else
+      append_display_form(out, *v);
   }
-  out = make_list(std::move(items));
   return std::nullopt;
 }
 
-// Any other sum or product, and every one of a shared environment: through a
-// slot, which may hold a decimal or the failure's message.
-[[gnu::noinline]] Message assign_computed(const AssignPlan& a, Sym target, Env& env) {
-  EvalSlot slot;
-  const Value* v = evaluate_compound(*a.arith, env, false, slot);
-  if (!v) return std::move(slot.message);
-  if (v->is_int())
-    env.set_whole(target, v->as_int());
-  else
-    env.set(target, slot.take(v));
+// a[k] = v: the list itself changes, for every variable that shares it.
+Message assign_element(const NodePlan& plan, Env& env, Frame& f) {
+  Num k;
+  const NumState s = evaluate_number(*plan.item, f, k);
+  const std::string& name = *plan.name;
+  if (s == NumState::Failed) return std::move(f.message);
+  if (s != NumState::Ok || (!k.whole && k.d != static_cast<double>(truncate_to_whole(k.d))))
+    return msg::element_position_not_whole(name);
+  const int64_t i = k.whole ? k.i : truncate_to_whole(k.d);
+  const Value* v = evaluate(*plan.expr, f);
+  if (!v) return std::move(f.message);
+  Value item = *v;
+  auto g = env.guard();
+  const Value* list = env.vars().find(plan.name);
+  if (!list) return msg::undefined_variable(name);
+  if (!list->is_list() || !list->list())
+    return err(ERR_TYPE, msg::not_a_list(name, name + "[" + plan.item->text() + "] = ..."));
+  List& items = *list->list();
+  const auto n = static_cast<int64_t>(items.size());
+  if (i < 0 || i >= n) return err(ERR_ENTITY, msg::no_such_element(name, i, n));
+  items[static_cast<size_t>(i)] = std::move(item);
   return std::nullopt;
 }
 
-// + - * / on numbers only. Comparisons and coordinate reads are not
-// arithmetic here, so the switch of kiv-if plays no part.
-Message assign_arith(const AssignPlan& a, Sym target, Env& env) {
-  if (a.quick.steps_target) {
-    // x = x + k on a whole x: the variable changes in place.
-    if (Value* v = env.plain_slot(target); v && v->is_int()) {
-      int64_t* x = std::get_if<int64_t>(&v->v);
-      if (int64_t next; !__builtin_add_overflow(*x, a.quick.step, &next)) {
-        *x = next;
-        return std::nullopt;
-      }
-    }
+// a = a + [v, ...] on a list only this variable holds: appended in place.
+bool append_in_place(const NodePlan& plan, Env& env, Frame& f, Message& m) {
+  Value* slot = env.plain_slot(plan.name);
+  if (!slot || !slot->is_list() || !slot->list() || slot->list().use_count() != 1) return false;
+  const Code& items = *plan.expr->root().b;
+  const Value* extra = items.value(items, f);
+  if (!extra) {
+    m = std::move(f.message);
+    return true;
   }
-  if (!env.state_lock) [[likely]] {
-    int64_t whole;
-    if ((a.quick.op && quick_whole(a.quick, env, whole)) || whole_arith(*a.arith, env, whole)) [[likely]] {
-      env.set_whole(target, whole);
-      return std::nullopt;
-    }
-  }
-  return assign_computed(a, target, env);
-}
-
-// The forms other than a sum, out of line so that the sum of nearly every
-// loop is computed without the others' stack frame.
-[[gnu::noinline]] Message assign_other(const NodePlan& plan, Env& env) {
-  const AssignPlan& a = plan.assign;
-  switch (a.form) {
-    case AssignPlan::Form::Concat: {
-      std::string text;
-      if (auto missing = join_concat(a.parts, env, text)) return msg::undefined_variable(*missing);
-      env.set_text(plan.name, std::move(text));
-      return std::nullopt;
-    }
-    case AssignPlan::Form::List: {
-      Value list;
-      KIV_TRY(list_value(a, *plan.name, env, list));
-      env.set(plan.name, std::move(list));
-      return std::nullopt;
-    }
-    case AssignPlan::Form::Literal: env.set(plan.name, a.literal); return std::nullopt;
-    case AssignPlan::Form::Arith: break;  // exec_assign computes it
-    case AssignPlan::Form::Entry: {
-      std::optional<Value> copy;
-      const Value* v = env.read(a.entry, copy);
-      if (!v) return undefined(a.entry);
-      env.set(plan.name, *v);
-      return std::nullopt;
-    }
-  }
-  return std::nullopt;
+  List& list = *slot->list();
+  const List& more = *extra->list();
+  list.insert(list.end(), more.begin(), more.end());
+  return true;
 }
 
 }  // namespace
 
-// Each form stores its result straight into the variable: the operands are
-// read in place, and only the result is built.
 Message exec_assign(const Node& node, Env& env) {
   const NodePlan& plan = plan_of(node);
-  if (plan.assign.form == AssignPlan::Form::Arith) return assign_arith(plan.assign, plan.name, env);
-  return assign_other(plan, env);
+  if (!plan.expr) {
+    std::string text;
+    bool undefined = false;
+    KIV_TRY(join_parts(plan, env, text, undefined));
+    env.set_text(plan.name, std::move(text));
+    return std::nullopt;
+  }
+  Frame f(env, frame_registers(plan.registers), env.state_lock ? kivif_switch(env) : env.kivif);
+  if (plan.item) return assign_element(plan, env, f);
+  const Code& root = plan.expr->root();
+  if (is_numeric(root)) [[likely]] {
+    Num n;
+    switch (root.number(root, f, n)) {
+      case NumState::Ok:
+        if (n.whole)
+          env.set_whole(plan.name, n.i);
+        else
+          env.set_decimal(plan.name, n.d);
+        return std::nullopt;
+      case NumState::Failed: return std::move(f.message);
+      case NumState::NotNumber: break;
+    }
+  }
+  if (plan.appends) {
+    Message m;
+    if (append_in_place(plan, env, f, m)) return m;
+  }
+  const Value* v = root.value(root, f);
+  if (!v) return std::move(f.message);
+  env.set(plan.name, *v);
+  return std::nullopt;
 }
 
 }  // namespace kiv

@@ -21,9 +21,9 @@ bool pairs_with_next(const Node& node, const NodeList& nodes, size_t i) {
 
 }  // namespace
 
-void pair_smooth_move(Node& move, Node& wait) {
+void pair_smooth_move(Node& move, Node& wait, double seconds) {
   std::lock_guard lock(marks_lock());
-  move.duration = wait.seconds;
+  move.duration = seconds;
   wait.consumed = true;
   // A plug-in's own value for these fields would hide what the run decided.
   drop_kept_value(move, "duration");
@@ -84,13 +84,13 @@ Message run_holding(const NodePtr node, ExecCtx& ctx) {
     case Kind::WAIT: return exec_wait(n, ctx);
     case Kind::IMPORT_LIB: return exec_import_lib(n, ctx);
     case Kind::IMPORT_KIVIF: return exec_import_kivif(ctx);
+    case Kind::IMPORT_BM: return exec_import_bm(ctx);
     case Kind::IMPORT_BOTLIGHT: return exec_botlight(Value(int64_t{1}), ctx);
     case Kind::BOTLIGHT: return exec_botlight(n.value.value_or(Value(int64_t{0})), ctx);
     // Their effect is the parser's permission to use other statements.
     case Kind::TOUCH:
     case Kind::IMPORT_SM:
     case Kind::IMPORT_POP:
-    case Kind::IMPORT_BM:
     case Kind::IMPORT_KIVKEY: return std::nullopt;
     default: return run_holding(node, ctx);
   }
@@ -143,7 +143,11 @@ Message run_list(const NodeList& nodes, ExecCtx& ctx) {
   for (size_t i = 0; i < nodes.size(); ++i) {
     const NodePtr& node = nodes[i];
     if (!node) continue;
-    if (pairs_with_next(*node, nodes, i)) pair_smooth_move(*node, *nodes[i + 1]);
+    if (pairs_with_next(*node, nodes, i)) {
+      // A wait whose seconds cannot be had is left to say why when it runs.
+      double seconds = 0;
+      if (!wait_seconds(*nodes[i + 1], ctx, seconds)) pair_smooth_move(*node, *nodes[i + 1], seconds);
+    }
     KIV_TRY(run_noting_line(node, ctx));
   }
   return std::nullopt;

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/interp/code.h"
 #include "core/interp/exec_internal.h"
 #include "core/interp/expr.h"
 #include "core/interp/plan.h"
@@ -15,28 +16,18 @@ namespace {
 
 constexpr int64_t kMaxRounds = 10000;
 
-EvalResult evaluate_in(const SubExpr& e, const ExecCtx& ctx) { return evaluate(e, *ctx.env, kivif_switch(*ctx.env)); }
-
-const Value* evaluate_ref_in(const SubExpr& e, const ExecCtx& ctx, EvalSlot& slot) {
-  return evaluate_ref(e, *ctx.env, kivif_switch(*ctx.env), slot);
-}
+// The `kiv-if` switch, read without the lock where nobody shares the
+// environment.
+inline bool f_kivif(const Env& env) { return env.state_lock ? kivif_switch(env) : env.kivif; }
 
 // The truth of a node's condition, or the message of its failure.
-Message condition(const NodePlan& plan, const ExecCtx& ctx, bool& truth) {
+[[gnu::always_inline]] inline Message condition(const NodePlan& plan, const ExecCtx& ctx, bool& truth) {
   const Env& env = *ctx.env;
-  if (!env.state_lock) [[likely]] {
-    int quick = -1;
-    if (plan.quick.shape != QuickCond::Shape::None) quick = quick_truth(plan.quick, env, env.kivif);
-    if (quick < 0) quick = direct_truth(plan.expr->get(), env, env.kivif);
-    if (quick >= 0) [[likely]] {
-      truth = quick != 0;
-      return std::nullopt;
-    }
-  }
-  EvalSlot slot;
-  const Value* c = evaluate_ref_in(*plan.expr, ctx, slot);
-  if (!c) return std::move(slot.message);
-  truth = truthy(*c);
+  Frame f(env, frame_registers(plan.registers), f_kivif(env));
+  const int t = evaluate_truth(*plan.expr, f);
+  if (t < 0) [[unlikely]]
+    return std::move(f.message);
+  truth = t != 0;
   return std::nullopt;
 }
 
@@ -46,10 +37,15 @@ Message loop_count(const Node& n, const ExecCtx& ctx, int64_t& count) {
   if (n.count) {
     count = *n.count;
   } else if (n.count_ref) {
-    EvalResult r = evaluate_in(*plan_of(n).expr, ctx);
-    if (!r.ok()) return r.message;
-    if (!r.value.is_number()) return "for(" + *n.count_ref + ") 不是数字，没法按次数循环";
-    count = r.value.is_whole() ? r.value.to_whole() : truncate_to_whole(r.value.as_decimal());
+    const NodePlan& plan = plan_of(n);
+    Frame f(*ctx.env, frame_registers(plan.registers), f_kivif(*ctx.env));
+    Num num;
+    switch (evaluate_number(*plan.expr, f, num)) {
+      case NumState::Failed: return std::move(f.message);
+      case NumState::NotNumber: return "for(" + *n.count_ref + ") 不是数字，没法按次数循环";
+      case NumState::Ok: break;
+    }
+    count = num.whole ? num.i : truncate_to_whole(num.d);
     count = std::max<int64_t>(count, 0);
   }
   if (count > kMaxRounds)
@@ -226,17 +222,17 @@ Message exec_func_call(const Node& n, ExecCtx& ctx) {
       bound.keep();
       return unknown_parameter(name, arg, *def);
     }
-    if (const Value* v = arg.literal ? arg.literal : direct_ref(arg.expr->get(), *ctx.env)) {
-      bound.bind_copy(arg, *v);
+    if (arg.literal) {
+      bound.bind_copy(arg, *arg.literal);
       continue;
     }
-    EvalSlot slot;
-    const Value* v = evaluate_ref_in(*arg.expr, ctx, slot);
+    Frame f(*ctx.env, frame_registers(call.registers), f_kivif(*ctx.env));
+    const Value* v = evaluate(*arg.expr, f);
     if (!v) [[unlikely]] {
       bound.keep();
-      return err(ERR_ARG, "函数 '" + name + "' 参数 " + arg.param + " 求值失败: " + *slot.message);
+      return err(ERR_ARG, "函数 '" + name + "' 参数 " + arg.param + " 求值失败: " + *f.message);
     }
-    bound.bind(arg, slot.take(v));
+    bound.bind_copy(arg, *v);
   }
   // From here on `n` is not read: the body may remove it from the tree.
   return run_body(children(def->body), ctx);

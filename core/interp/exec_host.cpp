@@ -1,12 +1,14 @@
 // Statements that talk to the host or the console: input, keys, waits, and
 // the switches and libraries of the environment.
 #include <algorithm>
-#include <random>
 #include <utility>
 
+#include "core/interp/code.h"
 #include "core/interp/console_io.h"
 #include "core/interp/exec_internal.h"
+#include "core/interp/expr.h"
 #include "core/interp/plan.h"
+#include "core/interp/random.h"
 #include "core/libs/registry.h"
 #include "core/model/errors.h"
 #include "core/model/messages.h"
@@ -17,11 +19,6 @@ namespace kiv {
 namespace {
 
 constexpr double kMaxWaitSeconds = 3600;
-
-std::mt19937_64& rng() {
-  thread_local std::mt19937_64 engine{std::random_device{}()};
-  return engine;
-}
 
 // A bound is the variable of that name when one exists, else the text read
 // as a whole number.
@@ -107,18 +104,34 @@ Message exec_die_key(ExecCtx& ctx) {
 // A host that plays the stage live plays it during this very wait instead,
 // so the program waits for the glide in real time and finds the object
 // arrived.
+Message wait_seconds(const Node& n, ExecCtx& ctx, double& seconds) {
+  seconds = n.seconds.value_or(0.0);
+  if (n.seconds || !n.expr) return std::nullopt;
+  const NodePlan& plan = plan_of(n);
+  Frame f(*ctx.env, frame_registers(plan.registers), kivif_switch(*ctx.env));
+  Num num;
+  switch (evaluate_number(*plan.expr, f, num)) {
+    case NumState::Failed: return std::move(f.message);
+    case NumState::NotNumber: return msg::wait_not_number(*n.expr);
+    case NumState::Ok: break;
+  }
+  seconds = std::max(0.0, num.real());
+  return std::nullopt;
+}
+
 Message exec_wait(const Node& n, ExecCtx& ctx) {
-  const double seconds = n.seconds.value_or(0.0);
   if (wait_consumed(n)) {
     if (const std::optional<PendingGlide> glide = std::exchange(ctx.glide, std::nullopt)) {
       // No glide outlasts the longest wait the language allows.
-      const double glide_seconds = std::min(seconds, kMaxWaitSeconds);
+      const double glide_seconds = std::min(glide->seconds, kMaxWaitSeconds);
       start_pending_glide(*glide, glide_seconds, ctx);
       ctx.control->sleep_for(glide_seconds);
       land_glide(*glide, ctx);
     }
     return std::nullopt;
   }
+  double seconds = 0;
+  KIV_TRY(wait_seconds(n, ctx, seconds));
   if (seconds > kMaxWaitSeconds)
     return err(ERR_LOOP, "wait(" + display_decimal(seconds) + ") 超过 3600 秒上限，请用 3600 以内的秒数");
   ctx.control->sleep_for(seconds);
@@ -130,9 +143,7 @@ Message exec_rand(const Node& n, ExecCtx& ctx) {
   int64_t lo = 0, hi = 0;
   if (!random_bound(n.lo, plan.lo, *ctx.env, lo) || !random_bound(n.hi, plan.hi, *ctx.env, hi))
     return msg::random_range_not_number();
-  if (lo > hi) std::swap(lo, hi);
-  std::uniform_int_distribution<int64_t> draw(lo, hi);
-  ctx.env->set(plan.name, Value(draw(rng())));
+  ctx.env->set(plan.name, Value(random_whole(lo, hi)));
   return std::nullopt;
 }
 
@@ -140,6 +151,12 @@ Message exec_import_lib(const Node& n, ExecCtx& ctx) {
   if (n.lib_name.value_or("") != "xym") return std::nullopt;
   auto g = ctx.env->guard();
   ctx.env->xym = true;
+  return std::nullopt;
+}
+
+Message exec_import_bm(ExecCtx& ctx) {
+  auto g = ctx.env->guard();
+  ctx.env->bm = true;
   return std::nullopt;
 }
 

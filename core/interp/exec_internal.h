@@ -30,6 +30,7 @@ struct PendingGlide {
   ButtonPtr record;
   int64_t x = 0;
   int64_t y = 0;
+  double seconds = 0;  // the wait's
 };
 
 // The function the last call found, for the call that repeats in a loop:
@@ -85,7 +86,7 @@ inline const NodeList& children(const NodeListPtr& list) { return list ? *list :
 
 // The marks the executor writes into nodes; nodes are shared between
 // handler threads, so these go through one lock.
-void pair_smooth_move(Node& move, Node& wait);
+void pair_smooth_move(Node& move, Node& wait, double seconds);
 std::optional<double> move_duration(const Node& move);
 bool wait_consumed(const Node& wait);
 
@@ -119,6 +120,9 @@ Message exec_open_key(ExecCtx& ctx);
 Message exec_key_read(const Node& n, ExecCtx& ctx);
 Message exec_die_key(ExecCtx& ctx);
 Message exec_wait(const Node& n, ExecCtx& ctx);
+// A wait's seconds: its number, or its expression evaluated.
+Message wait_seconds(const Node& n, ExecCtx& ctx, double& seconds);
+Message exec_import_bm(ExecCtx& ctx);
 Message exec_rand(const Node& n, ExecCtx& ctx);
 Message exec_import_lib(const Node& n, ExecCtx& ctx);
 Message exec_import_kivif(ExecCtx& ctx);

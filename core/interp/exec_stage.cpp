@@ -1,5 +1,8 @@
 // Stage objects, moves, popups and music.
+#include "core/interp/code.h"
 #include "core/interp/exec_internal.h"
+#include "core/interp/expr.h"
+#include "core/interp/plan.h"
 #include "core/interp/statements.h"
 #include "core/libs/registry.h"
 #include "core/model/coords.h"
@@ -52,6 +55,37 @@ Message exec_visibility(const Node& n, bool hidden, ExecCtx& ctx) {
 
 namespace {
 
+// A move's target: a number as written, or its expression's value truncated
+// to a whole number. A name that is no variable, or a value that is no
+// number, puts the object at 0, as it always has.
+Message target(const std::optional<Coord>& written, const Compiled* expr, const NodePlan& plan, ExecCtx& ctx,
+               int64_t& out) {
+  out = 0;
+  if (!written) return std::nullopt;
+  if (const auto* i = std::get_if<int64_t>(&*written)) {
+    out = *i;
+    return std::nullopt;
+  }
+  if (!expr) {
+    out = parse_coord(*written, ctx.env.get());
+    return std::nullopt;
+  }
+  Frame f(*ctx.env, frame_registers(plan.registers), kivif_switch(*ctx.env));
+  Num n;
+  switch (evaluate_number(*expr, f, n)) {
+    case NumState::Ok: out = n.whole ? n.i : truncate_to_whole(n.d); return std::nullopt;
+    case NumState::NotNumber: {
+      // A text that reads as a number, as an input gives it.
+      const Value* v = evaluate(*expr, f);
+      if (const std::optional<double> d = v ? numeric_value(*v) : std::nullopt) out = truncate_to_whole(*d);
+      return std::nullopt;
+    }
+    case NumState::Failed: break;
+  }
+  if (f.undefined && expr->variable()) return std::nullopt;
+  return std::move(f.message);
+}
+
 void place(const ButtonPtr& rec, int64_t x, int64_t y, const Env& env) {
   auto g = env.guard();
   rec->x = Value(x);
@@ -79,9 +113,12 @@ Message exec_move(const NodePtr& node, ExecCtx& ctx) {
     return m;
   }
   const Node& n = *node;
-  const Coord origin = int64_t{0};
-  const int64_t x = clamp(parse_coord(n.x.value_or(origin), ctx.env.get()), X_MIN, X_MAX);
-  const int64_t y = clamp(parse_coord(n.y.value_or(origin), ctx.env.get()), Y_MIN, Y_MAX);
+  const NodePlan& plan = plan_of(n);
+  int64_t x = 0, y = 0;
+  KIV_TRY(target(n.x, plan.x.get(), plan, ctx, x));
+  KIV_TRY(target(n.y, plan.y.get(), plan, ctx, y));
+  x = clamp(x, X_MIN, X_MAX);
+  y = clamp(y, Y_MIN, Y_MAX);
   const std::string name = n.name.value_or("");
   ButtonPtr rec;
   {
@@ -98,7 +135,7 @@ Message exec_move(const NodePtr& node, ExecCtx& ctx) {
   ctx.moves->push_back({name, x, y, true, duration});
   if (!live(ctx)) return std::nullopt;
   if (duration) {
-    ctx.glide = PendingGlide{std::move(rec), x, y};
+    ctx.glide = PendingGlide{std::move(rec), x, y, *duration};
     return std::nullopt;
   }
   glide_at_once(rec, x, y, ctx);
@@ -130,7 +167,7 @@ void report_library_changes(ExecCtx& ctx, size_t moves_before) {
     }
     if (!rec) continue;
     if (m.duration)
-      ctx.glide = PendingGlide{std::move(rec), m.x, m.y};
+      ctx.glide = PendingGlide{std::move(rec), m.x, m.y, *m.duration};
     else
       glide_at_once(rec, m.x, m.y, ctx);
   }

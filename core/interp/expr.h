@@ -1,10 +1,10 @@
-// Evaluation of KIV expressions: conditions of `if` and conditional `for`,
-// a counted `for`'s variable count and function-call arguments.
+// Evaluating KIV expressions outside a statement: a text, compiled and
+// evaluated at once (for hosts and tests), and the equality of `=`.
 //
 // Nothing here reports a program fault by throwing: a result is a value or a
 // learner-facing message (without a catalogue pair; the caller adds one
-// where it wants). The one exception is an equality between a numeric text
-// and a list, which cannot be decided and throws RuntimeFailure.
+// where it wants). Division by 0, nesting beyond the limit and an equality
+// between a numeric text and a list throw RuntimeFailure.
 #pragma once
 
 #include <optional>
@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "core/interp/failure.h"
-#include "core/interp/plan.h"
 #include "core/model/env.h"
 #include "core/model/value.h"
 
@@ -26,72 +25,11 @@ struct [[nodiscard]] EvalResult {
   static EvalResult fail(std::string m) { return {Value(), std::move(m)}; }
 };
 
-// Evaluates an expression text. kivif_ok switches the `or`, `and`, `>`, `<`,
-// `>=` and `<=` operators on or off; without it the environment's `kiv-if`
-// switch decides. Compiles the text on every call: the executor evaluates
-// the plans kept on its nodes instead.
+// Evaluates an expression text as a condition reads it. kivif_ok switches the
+// `or`, `and`, `>`, `<`, `>=` and `<=` operators on or off; without it the
+// environment's `kiv-if` switch decides. Compiles the text on every call:
+// statements evaluate the plans kept on their nodes instead.
 EvalResult eval_expr(std::string_view expr, const Env& env, std::optional<bool> kivif_ok = std::nullopt);
-
-// Evaluates a compiled expression with the switch already settled.
-EvalResult evaluate(const SubExpr& expr, const Env& env, bool kivif);
-
-// Where evaluate_ref keeps what it cannot point to: a computed value, or the
-// message of a failure.
-struct EvalSlot {
-  std::optional<Value> owned;
-  Message message;
-  // The result as a value of its own, moved out of the slot when it is there.
-  Value take(const Value* result) {
-    if (owned && result == &*owned) return std::move(*owned);
-    return *result;
-  }
-};
-
-// Evaluates without copying what it need not: a literal, and a variable of an
-// environment that is not shared, are returned where they are; any other
-// result is kept in the slot. Null, with the slot's message set, on failure.
-// The pointer is valid until the environment or the slot next changes.
-// Conditions and comparisons, which only look at their operands, use this.
-
-// evaluate_ref for everything but a literal and a defined variable.
-const Value* evaluate_compound(const Expr& e, const Env& env, bool kivif, EvalSlot& slot);
-
-// A literal, or a defined variable of an environment that is not shared:
-// where it is, without a slot. Null for anything else.
-inline const Value* direct_ref(const Expr& e, const Env& env) {
-  if (e.op == Expr::Op::Const) return &e.value;
-  if (e.op == Expr::Op::Var && !env.state_lock) return env.vars().find(e.name);
-  return nullptr;
-}
-
-// Sums and products (Expr::Op::Arith), into the slot. Dividing by 0 throws
-// RuntimeFailure.
-const Value* evaluate_arith(const Expr& e, const Env& env, bool kivif, EvalSlot& slot);
-
-// The value of a sum or product whose operands are all whole numbers,
-// literals or variables of an environment that is not shared, when every
-// step stays whole: the counters and sums of loops, computed without a slot
-// or a copy. False when the general path must decide (evaluate_arith).
-bool whole_arith(const Expr& e, const Env& env, int64_t& out);
-// The same for a literal, a variable or a sum: its whole value.
-// Precondition: the environment is not shared.
-bool whole_value(const Expr& e, const Env& env, int64_t& out);
-
-// Literals and variables, the operands of nearly every condition, are
-// answered here without a call.
-inline const Value* evaluate_ref(const SubExpr& expr, const Env& env, bool kivif, EvalSlot& slot) {
-  const Expr& e = expr.get();
-  if (e.op == Expr::Op::Const) return &e.value;
-  if (e.op == Expr::Op::Var)
-    if (const Value* v = env.read(e.name, slot.owned)) return v;
-  return evaluate_compound(e, env, kivif, slot);
-}
-
-// The truth of a condition whose operands are all literals, variables or
-// whole sums of them: 1 or 0, with no slot and no copy. -1 when the
-// condition needs evaluate_ref, which also gives its message. Precondition:
-// the environment is not shared.
-int direct_truth(const Expr& e, const Env& env, bool kivif);
 
 // The switch as the environment has it.
 inline bool kivif_switch(const Env& env) {

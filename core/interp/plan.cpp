@@ -1,7 +1,7 @@
 // Node plans: what each kind of statement needs decided once.
 #include "core/interp/plan.h"
 
-#include "core/interp/quotes.h"
+#include "core/interp/code_ops.h"
 #include "core/model/text.h"
 
 namespace kiv {
@@ -16,93 +16,66 @@ std::vector<PartPlan> plan_concat(const Concat& parts) {
   return out;
 }
 
-// A literal's value (quoted or number), or nothing.
-std::optional<Value> literal_value(std::string_view s) {
-  if (auto q = quoted_literal(s)) return Value(*q);
-  return number_literal(s);
+std::string value_text(const Node& node) {
+  if (!node.value) return {};
+  return node.value->is_text() ? node.value->text() : display_form(*node.value);
 }
 
-std::vector<ItemPlan> plan_list_items(std::string_view v) {
-  std::vector<ItemPlan> items;
-  const std::string_view inner = text::trim(v.substr(1, v.size() - 2));
-  if (inner.empty()) return items;
-  for (std::string_view raw : split_outside_quotes(inner, ",")) {
-    const std::string_view piece = text::trim(raw);
-    if (piece.empty()) {
-      items.push_back({ItemPlan::Kind::Empty, Value(), nullptr});
-    } else if (auto lit = literal_value(piece)) {
-      items.push_back({ItemPlan::Kind::Literal, std::move(*lit), nullptr});
-    } else {
-      items.push_back({ItemPlan::Kind::Variable, Value(), intern(piece)});
-    }
-  }
-  return items;
-}
-
-AssignPlan plan_assign(const Node& node, Sym target) {
-  AssignPlan p;
-  if (node.concat && !node.concat->empty()) {
-    p.form = AssignPlan::Form::Concat;
-    p.parts = plan_concat(*node.concat);
-    return p;
-  }
-  const std::string v = !node.value             ? std::string()
-                        : node.value->is_text() ? node.value->text()
-                                                : display_form(*node.value);
-  if (v.size() >= 2 && v.front() == '[' && v.back() == ']') {
-    p.form = AssignPlan::Form::List;
-    p.items = plan_list_items(v);
-    return p;
-  }
-  if (auto lit = literal_value(v)) {
-    p.form = AssignPlan::Form::Literal;
-    p.literal = std::move(*lit);
-    return p;
-  }
-  if (ArithParse arith = parse_arith(v, 0, ArithAtoms::Assignment); arith.computed) {
-    p.form = AssignPlan::Form::Arith;
-    p.arith = std::move(arith.expr);
-    p.quick = quick_sum(*p.arith, target);
-    return p;
-  }
-  p.form = AssignPlan::Form::Entry;
-  p.entry = intern(v);
-  return p;
+// `a = a + [...]` with a the target.
+bool appends_to(const Compiled& value, Sym target) {
+  const Code& root = value.root();
+  return root.value == ops::arith_value && root.op == expr::BinOp::Add && root.a->value == ops::var_value &&
+         root.a->name == target && root.b->value == ops::list_value;
 }
 
 std::vector<ArgPlan> plan_args(const Node& node) {
   std::vector<ArgPlan> out;
   if (!node.args) return out;
   out.reserve(node.args->size());
-  for (const auto& [param, expr] : *node.args) {
+  for (const auto& [param, text] : *node.args) {
     const Sym name = intern(param);
-    ArgPlan& arg = out.emplace_back(ArgPlan{param, name, std::make_unique<SubExpr>(expr, 0), sym_index(name)});
-    // Every argument is evaluated as soon as its call runs.
-    if (const Expr& e = arg.expr->get(); e.op == Expr::Op::Const) arg.literal = &e.value;
+    ArgPlan& arg = out.emplace_back(ArgPlan{param, name, sym_index(name), compile(text, Purpose::Condition), nullptr});
+    arg.literal = arg.expr->literal();
   }
   return out;
+}
+
+// A move's target written as an expression; a number needs none.
+CompiledPtr plan_coord(const std::optional<Coord>& c) {
+  if (!c || !std::holds_alternative<std::string>(*c)) return nullptr;
+  return compile(std::get<std::string>(*c), Purpose::Condition);
 }
 
 std::shared_ptr<const NodePlan> build_plan(const Node& node) {
   auto p = std::make_shared<NodePlan>();
   switch (node.kind) {
     case Kind::IF:
-    case Kind::FOR_C:
-      p->expr = std::make_unique<SubExpr>(node.condition.value_or(""), 0);
-      // The condition is evaluated as soon as its statement runs.
-      p->quick = quick_cond(p->expr->get());
-      break;
+    case Kind::FOR_C: p->expr = compile(node.condition.value_or(""), Purpose::Condition); break;
     case Kind::FOR_N:
-      if (node.count_ref) p->expr = std::make_unique<SubExpr>(*node.count_ref, 0);
+      if (node.count_ref) p->expr = compile(*node.count_ref, Purpose::Condition);
       break;
     case Kind::ASSIGN:
       p->name = intern(node.name.value_or(""));
-      p->assign = plan_assign(node, p->name);
+      if (node.concat && !node.concat->empty()) {
+        p->concat = plan_concat(*node.concat);
+        break;
+      }
+      p->expr = compile(value_text(node), Purpose::Assignment, *p->name);
+      if (node.item) p->item = compile(*node.item, Purpose::Condition);
+      p->appends = !p->item && appends_to(*p->expr, p->name);
       break;
     case Kind::PRINT:
     case Kind::PRINT_C:
       p->ref = intern(node.ref.value_or(""));
       if (node.concat) p->concat = plan_concat(*node.concat);
+      if (node.expr) p->expr = compile(*node.expr, Purpose::Assignment);
+      break;
+    case Kind::WAIT:
+      if (node.expr) p->expr = compile(*node.expr, Purpose::Condition);
+      break;
+    case Kind::MOVE:
+      p->x = plan_coord(node.x);
+      p->y = plan_coord(node.y);
       break;
     case Kind::FUNC_CALL:
       p->name = intern(node.name.value_or(""));
@@ -121,7 +94,25 @@ std::shared_ptr<const NodePlan> build_plan(const Node& node) {
     case Kind::KEY_READ: p->name = intern(node.name.value_or("")); break;
     default: break;
   }
+  for (const CompiledPtr* c : {&p->expr, &p->item, &p->x, &p->y})
+    if (*c) p->registers = std::max(p->registers, (*c)->registers());
+  for (const ArgPlan& a : p->args) p->registers = std::max(p->registers, a.expr->registers());
   return p;
+}
+
+void prepare_list(const NodeList& list, int depth);
+
+void prepare_node(const Node& n, int depth) {
+  (void)plan_of(n);
+  if (depth > 200) return;  // deeper statements get their plans when they run
+  prepare_list(*n.body, depth + 1);
+  prepare_list(*n.else_body, depth + 1);
+  if (n.touch) prepare_list(*n.touch, depth + 1);
+}
+
+void prepare_list(const NodeList& list, int depth) {
+  for (const NodePtr& n : list)
+    if (n) prepare_node(*n, depth);
 }
 
 }  // namespace
@@ -132,6 +123,13 @@ const NodePlan& build_plan_of(const Node& node) {
     node.plan_ready.store(node.plan.get(), std::memory_order_release);
   });
   return *node.plan;
+}
+
+void prepare_plans(const NodeList& statements) { prepare_list(statements, 0); }
+
+Value* frame_registers(uint32_t n) {
+  thread_local Registers regs;
+  return regs.get(n);
 }
 
 }  // namespace kiv

@@ -1,4 +1,5 @@
 // Printing: PRINT and PRINT_C in their four forms.
+#include "core/interp/expr.h"
 #include "core/interp/plan.h"
 #include "core/interp/statements.h"
 #include "core/model/colors.h"
@@ -48,6 +49,38 @@ Message variable_text(const Node& node, const NodePlan& plan, const Env& env, st
   return std::nullopt;
 }
 
+// print(str EXPR) and print(EXPR): the plain form refuses a number, as
+// for a variable.
+Message expression_text(const Node& node, const NodePlan& plan, const Env& env, std::string& out) {
+  Frame f(env, frame_registers(plan.registers), kivif_switch(env));
+  const Value* v = evaluate(*plan.expr, f);
+  if (!v) return f.undefined ? err(ERR_ENTITY, *f.message) : std::move(f.message);
+  if (node.str_mode.value_or(false)) {
+    out = str_form(*v);
+    return std::nullopt;
+  }
+  if (v->is_number()) return err(ERR_TYPE, "print() 不能直接打印数字，请用 print(str " + plan.expr->text() + ")");
+  out = display_form(*v);
+  return std::nullopt;
+}
+
+std::optional<std::string> join_concat(const std::vector<PartPlan>& parts, const Env& env, std::string& out) {
+  std::optional<Value> copy;
+  for (const PartPlan& p : parts) {
+    if (!p.name) {
+      out += p.text;
+      continue;
+    }
+    const Value* v = env.read(p.name, copy);
+    if (!v) return p.text;
+    if (v->is_text())
+      out += v->text();
+    else
+      append_display_form(out, *v);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Message exec_print(const Node& node, Env& env, OutputList& output) {
@@ -59,7 +92,9 @@ Message exec_print(const Node& node, Env& env, OutputList& output) {
   }
   const NodePlan& plan = plan_of(node);
   std::string text;
-  if (node.concat) {
+  if (plan.expr) {
+    KIV_TRY(expression_text(node, plan, env, text));
+  } else if (node.concat) {
     if (auto missing = join_concat(plan.concat, env, text)) return err(ERR_ENTITY, msg::undefined_variable(*missing));
   } else if (node.text) {
     text = *node.text;

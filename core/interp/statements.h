@@ -22,12 +22,3 @@ Message exec_print(const Node& node, Env& env, OutputList& output);
 void emit_output(std::string text, std::optional<int> color, const Env& env, OutputList& output);
 
 }  // namespace kiv
-
-namespace kiv {
-
-struct PartPlan;
-// Joins concatenation parts: literal texts and the display forms of
-// variables. Returns the first undefined variable's name, or nothing.
-std::optional<std::string> join_concat(const std::vector<PartPlan>& parts, const Env& env, std::string& out);
-
-}  // namespace kiv

@@ -194,6 +194,17 @@ class Env {
     }
     set(name, Value(i));
   }
+  // The same for a decimal number.
+  void set_decimal(Sym name, double d) {
+    if (plain()) {
+      Value* slot = vars_.find(name);
+      if (slot && slot->is_decimal()) {
+        *std::get_if<double>(&slot->v) = d;
+        return;
+      }
+    }
+    set(name, Value(d));
+  }
   // The variable itself, for a change in place that nobody needs to hear
   // of: null when the environment is shared or watched, or the variable is
   // undefined.
@@ -250,6 +261,7 @@ class Env {
   FuncTablePtr func_table;             // _func_table (null: absent)
   bool xym = false;                    // _xym
   bool kivif = false;                  // _kivif
+  bool bm = false;                     // import bm has run: random numbers in expressions
   std::optional<bool> key_open;        // _key_open
   std::optional<std::string> key_buf;  // _key_buf
 

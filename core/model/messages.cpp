@@ -131,6 +131,41 @@ std::string popup_without_end() { return usage_hint(kPopupUnclosed, "{pop}<ti>�
 
 std::string random_form() { return "随机数写法是: 变量名 = bm/最小/最大" + std::string(kRandomExample); }
 
+std::string random_form_in_expression() { return "随机数写法是: bm/最小/最大" + std::string(kRandomExample); }
+
+std::string random_needs_import() { return "随机数语法需要先 import bm（在上一行加 import bm）"; }
+
+std::string wait_not_number(std::string_view expression) {
+  return "wait(" + std::string(expression) + ") 要写秒数（数字）";
+}
+
+std::string double_equals() { return "KIV 用单个 = 比较（如 if a=5:），不需要写 =="; }
+
+std::string not_a_list(std::string_view name, std::string_view use) {
+  return "'" + std::string(name) + "' 不是列表，不能用 " + std::string(use);
+}
+
+std::string no_such_element(std::string_view name, int64_t k, int64_t size) {
+  return "列表 '" + std::string(name) + "' 没有第 " + std::to_string(k) + " 个元素（范围 0~" +
+         std::to_string(size - 1) + "）";
+}
+
+std::string element_position_not_whole(std::string_view name) {
+  return "列表 '" + std::string(name) + "' 的位置要写整数（从 0 数起，如 " + std::string(name) + "[0]）";
+}
+
+std::string list_plus_other() { return "列表只能和列表相加（在末尾加一个元素写 a = a + [v]）"; }
+
+std::string len_needs_list(std::string_view what) { return "len(" + std::string(what) + ") 只能数列表或文字的长度"; }
+
+std::string list_empty_element(std::string_view name) {
+  return "列表 '" + std::string(name) + "' 里有空元素，请检查逗号";
+}
+
+std::string list_element_unknown(std::string_view piece) {
+  return "列表元素 '" + std::string(piece) + "' 不是数字也不是已定义的变量";
+}
+
 std::string random_range_not_number() { return "随机数范围必须是数字" + std::string(kRandomExample); }
 
 std::string body_statement_at(int line) { return "函数体里出错的语句在第 " + std::to_string(line) + " 行"; }

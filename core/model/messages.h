@@ -87,6 +87,18 @@ std::string popup_unpaired();     // a {pop} line without a closing one
 std::string popup_without_end();  // a {pop} block statement without its closing marker
 std::string random_form();        // bm/ without a variable
 std::string random_range_not_number();
+std::string random_form_in_expression();  // bm/ inside an expression without its bounds
+std::string random_needs_import();
+std::string wait_not_number(std::string_view expression);
+std::string double_equals();  // "==" where KIV compares with one "="
+// Lists read and changed by position.
+std::string not_a_list(std::string_view name, std::string_view use);
+std::string no_such_element(std::string_view name, int64_t k, int64_t size);
+std::string element_position_not_whole(std::string_view name);
+std::string list_plus_other();
+std::string len_needs_list(std::string_view what);
+std::string list_empty_element(std::string_view name);
+std::string list_element_unknown(std::string_view piece);
 std::string unrecognised_in_body(std::string_view statement);
 std::string unrecognised_in_touch(std::string_view statement);
 // Whether a message says its line was not understood, as the four builders

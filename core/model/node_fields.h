@@ -54,4 +54,6 @@
   FIELD(touch, NodeListPtr, "touch", All, false)                               /* BUTTON, ITEM (null: absent) */     \
   FIELD(axis, std::optional<std::string>, "axis", All, false)                  /* XY_MOVE */                         \
   FIELD(delta, std::optional<int64_t>, "delta", All, false)                    /* XY_MOVE */                         \
-  FIELD(lib, std::optional<std::string>, "lib", All, false)                    /* library nodes */
+  FIELD(lib, std::optional<std::string>, "lib", All, false)                    /* library nodes */                   \
+  FIELD(expr, std::optional<std::string>, "expr", All, false)                  /* PRINT, WAIT: an expression */      \
+  FIELD(item, std::optional<std::string>, "item", All, false)                  /* ASSIGN: the element's position */

@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "core/expr/syntax.h"
 #include "core/interp/expr.h"
 #include "core/interp/quotes.h"
 
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Literals, names, trimming.
         ExprCase{"  n  ", false, false, "3"}, ExprCase{"+3", false, false, "3"}, ExprCase{"007", false, false, "7"},
         ExprCase{"2.", false, false, "2.0"}, ExprCase{"1e3", false, false, "!无法求值: 1e3"},
-        ExprCase{"'hi'", false, false, "'hi'"}, ExprCase{"\"", false, false, "''"},
+        ExprCase{"'hi'", false, false, "'hi'"}, ExprCase{"\"", false, false, "!无法求值: \""},
         ExprCase{"zz", false, false, "!变量 'zz' 未定义"}, ExprCase{"", false, false, "!无法求值: "},
         // A text that reads as a number equals that number.
         ExprCase{"a5=5", false, false, "True"}, ExprCase{"sp=5", false, false, "True"},
@@ -62,26 +63,27 @@ INSTANTIATE_TEST_SUITE_P(
         ExprCase{"1=1", false, false, "True"}, ExprCase{"1=2", false, false, "False"},
         ExprCase{"2=2.0", false, false, "True"}, ExprCase{"n != 3", false, false, "False"},
         ExprCase{"n!=4", false, false, "True"}, ExprCase{"lst = 1", false, false, "False"},
-        // Two quoted texts joined by = are one quoted literal.
-        ExprCase{"\"a\"=\"b\"", false, false, "'a\"=\"b'"},
-        ExprCase{"a5=\"x==y\"", false, false, "!KIV 用单个 = 比较（如 if a=5:），不需要写 =="},
+        // Quoted texts are compared like any value; "==" is refused outside quotes only.
+        ExprCase{"\"a\"=\"b\"", false, false, "False"}, ExprCase{"\"a\" = 'a'", false, false, "True"},
+        ExprCase{"a5=\"x==y\"", false, false, "False"},
+        ExprCase{"a5 == 5", false, false, "!KIV 用单个 = 比较（如 if a=5:），不需要写 =="},
         // Without kiv-if there are no orderings and no logic.
         ExprCase{"n>1", false, false, "!无法求值: n>1"}, ExprCase{"n >= 3", false, false, "!无法求值: n >= 3"},
-        ExprCase{"n=1 or d=2", false, false, "!无法求值: 1 or d"},
+        ExprCase{"n=1 or d=2", false, false, "!无法求值: n=1 or d=2"},
         // With it: `and` binds tighter, and an unneeded right side is never evaluated.
         ExprCase{"n=1 or n=3 and d=2.5", true, false, "True"}, ExprCase{"n=3 or zz=1", true, false, "True"},
         ExprCase{"n=1 and zz=1", true, false, "False"}, ExprCase{"n=1 OR n=3", true, false, "True"},
-        ExprCase{"n=1 Or n=3", true, false, "!无法求值: 1 Or n"}, ExprCase{"'a or b'", true, false, "'a or b'"},
+        ExprCase{"n=1 Or n=3", true, false, "!无法求值: n=1 Or n=3"}, ExprCase{"'a or b'", true, false, "'a or b'"},
         ExprCase{"n or zz", true, false, "True"}, ExprCase{"n and 'x'", true, false, "True"},
         ExprCase{"n >= 3", true, false, "True"}, ExprCase{"n<=2", true, false, "False"},
         ExprCase{"n > \"2\"", true, false, "True"}, ExprCase{"d < n", true, false, "True"},
         ExprCase{"zz > 1", true, false, "!变量 'zz' 未定义"}, ExprCase{"n > zz", true, false, "!变量 'zz' 未定义"},
         ExprCase{" fv > 1", true, false, "!比较  fv > 1 需要数字（当前 fv='five', 右=1）"},
-        ExprCase{"3 > n", true, false, "!无法求值: 3 > n"},
+        ExprCase{"3 > n", true, false, "False"}, ExprCase{"4 > n", true, false, "True"},
         // Coordinate reads.
         ExprCase{"x(ball) = 100", false, true, "True"}, ExprCase{"Y( ball )", false, true, "-20"},
-        ExprCase{"n < x(ball)", true, true, "True"}, ExprCase{"100 < x(ball)", true, true, "!无法求值: 100 < x(ball)"},
-        ExprCase{"x(ghost)", false, true, "!找不到按钮 'ghost'"},
+        ExprCase{"n < x(ball)", true, true, "True"}, ExprCase{"99 < x(ball)", true, true, "True"},
+        ExprCase{"y(ball) < -19", true, true, "True"}, ExprCase{"x(ghost)", false, true, "!找不到按钮 'ghost'"},
         ExprCase{"x(ball)", false, false, "!读坐标 x(按钮)/y(按钮) 需要先 import xym（在上一行加 import xym）"},
         // Arithmetic in conditions: the operands of =, and the left side of
         // an ordering when it computes something.
@@ -94,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExprCase{"fv * 2", false, false, "!乘除运算仅支持数字类型"},
         ExprCase{"n * 2 > fv", true, false, "!比较 n * 2 > fv 需要数字（当前 n * 2=6, 右='five'）"},
         ExprCase{"1e3 + 1", false, false, "!无法求值: 1e3 + 1"},
-        ExprCase{"bm/1/10", false, false, "!无法求值: bm/1/10"},
+        ExprCase{"bm/1/10", false, false, "!随机数语法需要先 import bm（在上一行加 import bm）"},
         ExprCase{"(n + 1", false, false, "!无法求值: (n + 1"}));
 
 TEST(EvalExpr, SwitchGivenByCallerOverridesEnvironment) {
@@ -119,7 +121,7 @@ TEST(EvalExpr, NumericTextAgainstListEndsTheRun) {
 TEST(EvalExpr, NestingBeyondTheLimitEndsTheRunOnlyWhenReached) {
   EnvPtr env = sample_env(true, false);
   std::string deep = "1";
-  for (int i = 0; i < kMaxExprDepth + 10; ++i) deep += "=1";
+  for (int i = 0; i < expr::kMaxDepth + 10; ++i) deep += "=1";
   EXPECT_THROW((void)eval_expr(deep, *env), RuntimeFailure);
   // The or short-circuits before the deep right side is needed.
   EXPECT_EQ(outcome(eval_expr("n or " + deep, *env)), "True");
@@ -138,9 +140,10 @@ TEST(EvalExpr, LongSumsAndDeepParentheses) {
   std::string sum = "1";
   for (int i = 0; i < 50000; ++i) sum += " + 1";
   EXPECT_EQ(outcome(eval_expr(sum, *env)), "50001");
-  const std::string deep = std::string(kMaxExprDepth + 10, '(') + "1" + std::string(kMaxExprDepth + 10, ')') + " + 1";
+  const std::string deep =
+      std::string(expr::kMaxDepth + 10, '(') + "1" + std::string(expr::kMaxDepth + 10, ')') + " + 1";
   EXPECT_THROW((void)eval_expr(deep, *env), RuntimeFailure);
-  const std::string signs = std::string(kMaxExprDepth + 10, '-') + "1 + 1";
+  const std::string signs = std::string(expr::kMaxDepth + 10, '-') + "1 + 1";
   EXPECT_THROW((void)eval_expr(signs, *env), RuntimeFailure);
 }
 

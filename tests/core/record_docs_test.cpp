@@ -120,7 +120,7 @@ std::string node_type_word(std::optional<std::string> Node::*) { return "text"; 
 std::string node_type_word(std::optional<int64_t> Node::*) { return "whole number"; }
 std::string node_type_word(std::optional<double> Node::*) { return "decimal"; }
 std::string node_type_word(std::optional<bool> Node::*) { return "flag"; }
-std::string node_type_word(std::optional<Coord> Node::*) { return "whole number or text (a variable name)"; }
+std::string node_type_word(std::optional<Coord> Node::*) { return "whole number or text (an expression)"; }
 std::string node_type_word(std::optional<Value> Node::*) { return "any value"; }
 std::string node_type_word(std::optional<std::vector<std::string>> Node::*) { return "list of texts"; }
 std::string node_type_word(std::optional<Concat> Node::*) { return "list of `{\"lit\": text}` / `{\"ref\": name}`"; }

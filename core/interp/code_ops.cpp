@@ -1,0 +1,459 @@
+// Evaluating the leaves, the arithmetic, the comparisons and the logic of a
+// compiled expression.
+#include <cmath>
+
+#include "core/interp/code_ops.h"
+#include "core/interp/expr.h"
+#include "core/interp/random.h"
+#include "core/model/messages.h"
+#include "core/model/records.h"
+
+namespace kiv::ops {
+
+using expr::BinOp;
+
+namespace {
+
+const Value kTrue(true);
+const Value kFalse(false);
+
+// A value as a number, or NotNumber.
+NumState num_of(const Value& v, Num& out) {
+  if (const int64_t* i = std::get_if<int64_t>(&v.v)) {
+    out = Num::of(*i);
+    return NumState::Ok;
+  }
+  if (const double* d = std::get_if<double>(&v.v)) {
+    out = Num::of(*d);
+    return NumState::Ok;
+  }
+  if (const bool* b = std::get_if<bool>(&v.v)) {
+    out = Num::of(int64_t{*b ? 1 : 0});
+    return NumState::Ok;
+  }
+  return NumState::NotNumber;
+}
+
+const char* type_message(BinOp op) {
+  return op == BinOp::Add || op == BinOp::Sub ? "加减运算仅支持数字类型" : "乘除运算仅支持数字类型";
+}
+
+long double wide(const Num& n) { return n.whole ? static_cast<long double>(n.i) : static_cast<long double>(n.d); }
+
+[[noreturn, gnu::cold]] void divide_by_zero(const Code& c) { throw RuntimeFailure(msg::division_by_zero(c.text)); }
+
+// One step of arithmetic. Whole numbers stay whole while the result is whole
+// and fits 64 bits; a whole quotient stays whole (8 / 2 is 4, 7 / 2 is 3.5);
+// the remainder takes the sign of the divisor.
+[[gnu::always_inline]] inline Num apply(BinOp op, const Num& x, const Num& y, const Code& c) {
+  if (x.whole && y.whole) {
+    int64_t r;
+    switch (op) {
+      case BinOp::Add:
+        if (!__builtin_add_overflow(x.i, y.i, &r)) return Num::of(r);
+        return Num::of(static_cast<double>(wide(x) + wide(y)));
+      case BinOp::Sub:
+        if (!__builtin_sub_overflow(x.i, y.i, &r)) return Num::of(r);
+        return Num::of(static_cast<double>(wide(x) - wide(y)));
+      case BinOp::Mul:
+        if (!__builtin_mul_overflow(x.i, y.i, &r)) return Num::of(r);
+        return Num::of(static_cast<double>(wide(x) * wide(y)));
+      case BinOp::Div:
+        if (y.i == 0) divide_by_zero(c);
+        if (!(x.i == INT64_MIN && y.i == -1) && x.i % y.i == 0) return Num::of(x.i / y.i);
+        return Num::of(static_cast<double>(wide(x) / wide(y)));
+      case BinOp::Mod: {
+        if (y.i == 0) divide_by_zero(c);
+        if (y.i == -1) return Num::of(int64_t{0});
+        int64_t m = x.i % y.i;
+        if (m != 0 && ((m < 0) != (y.i < 0))) m += y.i;
+        return Num::of(m);
+      }
+      default: break;
+    }
+    return Num::of(int64_t{0});
+  }
+  const double a = x.real(), b = y.real();
+  switch (op) {
+    case BinOp::Add: return Num::of(a + b);
+    case BinOp::Sub: return Num::of(a - b);
+    case BinOp::Mul: return Num::of(a * b);
+    case BinOp::Div:
+      if (b == 0) divide_by_zero(c);
+      return Num::of(a / b);
+    case BinOp::Mod: {
+      if (b == 0) divide_by_zero(c);
+      double m = std::fmod(a, b);
+      if (m != 0 && ((m < 0) != (b < 0))) m += b;
+      return Num::of(m);
+    }
+    default: break;
+  }
+  return Num::of(0.0);
+}
+
+const Value* boxed(const Code& c, Frame& f, const Num& n) {
+  Value& r = f.regs[c.reg];
+  if (n.whole)
+    r = Value(n.i);
+  else
+    r = Value(n.d);
+  return &r;
+}
+
+// Lists joined by +: a new list, the elements of both (lists in them shared).
+const Value* joined_lists(const Code& c, Frame& f, const Value& a, const Value& b) {
+  List items;
+  const List* la = a.list().get();
+  const List* lb = b.list().get();
+  items.reserve((la ? la->size() : 0) + (lb ? lb->size() : 0));
+  if (la) items.insert(items.end(), la->begin(), la->end());
+  if (lb) items.insert(items.end(), lb->begin(), lb->end());
+  f.regs[c.reg] = make_list(std::move(items));
+  return &f.regs[c.reg];
+}
+
+// An operator applied to two values, when either is not a number: lists
+// joined by +, or the operator's message.
+const Value* values_step(const Code& c, Frame& f, BinOp op, const Value& a, const Value& b) {
+  if (op == BinOp::Add && a.is_list() && b.is_list()) return joined_lists(c, f, a, b);
+  if (op == BinOp::Add && (a.is_list() || b.is_list())) return fail(f, msg::list_plus_other());
+  return fail(f, type_message(op));
+}
+
+// The value of an operand into a register of its own: the operand's value
+// may live in the register the step writes.
+const Value* held(const Code& operand, Frame& f, Value& keep) {
+  const Value* v = operand.value(operand, f);
+  if (!v) return nullptr;
+  keep = *v;
+  return &keep;
+}
+
+bool ordered(const Num& a, BinOp op, const Num& b) {
+  constexpr int64_t kExact = int64_t{1} << 53;
+  if (a.whole && b.whole && a.i > -kExact && a.i < kExact && b.i > -kExact && b.i < kExact) {
+    switch (op) {
+      case BinOp::Lt: return a.i < b.i;
+      case BinOp::Le: return a.i <= b.i;
+      case BinOp::Gt: return a.i > b.i;
+      default: return a.i >= b.i;
+    }
+  }
+  const double x = a.real(), y = b.real();
+  switch (op) {
+    case BinOp::Lt: return x < y;
+    case BinOp::Le: return x <= y;
+    case BinOp::Gt: return x > y;
+    default: return x >= y;
+  }
+}
+
+bool numbers_equal(const Num& a, const Num& b) {
+  if (a.whole && b.whole) return a.i == b.i;
+  return wide(a) == wide(b);
+}
+
+// The `kiv-if` operators without `import kiv-if`.
+int switched_off(const Code& c, Frame& f) {
+  f.message = msg::cannot_evaluate(*c.whole);
+  return -1;
+}
+
+}  // namespace
+
+namespace {
+Value value_of(const Num& n) { return n.whole ? Value(n.i) : Value(n.d); }
+}  // namespace
+
+const Value* fail(Frame& f, std::string message) {
+  f.message = std::move(message);
+  return nullptr;
+}
+
+const Value* undefined(Frame& f, Sym name) {
+  f.undefined = true;
+  return fail(f, msg::undefined_variable(*name));
+}
+
+
+// ---- Leaves ----
+
+const Value* literal_value(const Code& c, Frame&) { return &c.k; }
+
+NumState literal_number(const Code& c, Frame&, Num& out) {
+  if (!c.k.is_number()) return NumState::NotNumber;
+  out = c.num;
+  return NumState::Ok;
+}
+
+int literal_truth(const Code& c, Frame&) { return truthy(c.k) ? 1 : 0; }
+
+const Value* var_value(const Code& c, Frame& f) {
+  if (f.plain) [[likely]] {
+    if (const Value* v = f.env.vars().find_at(c.slot)) return v;
+    return undefined(f, c.name);
+  }
+  if (!f.env.get(c.name, f.regs[c.reg])) return undefined(f, c.name);
+  return &f.regs[c.reg];
+}
+
+NumState var_number(const Code& c, Frame& f, Num& out) {
+  const Value* v = f.plain ? f.env.vars().find_at(c.slot) : var_value(c, f);
+  if (!v) [[unlikely]] {
+    if (f.plain) undefined(f, c.name);
+    return NumState::Failed;
+  }
+  return num_of(*v, out);
+}
+
+int var_truth(const Code& c, Frame& f) {
+  const Value* v = var_value(c, f);
+  if (!v) return -1;
+  return truthy(*v) ? 1 : 0;
+}
+
+const Value* fail_value(const Code& c, Frame& f) { return fail(f, c.text); }
+
+const Value* too_deep_value(const Code&, Frame&) {
+  throw RuntimeFailure("表达式嵌套太深（超过 " + std::to_string(expr::kMaxDepth) + " 层）");
+}
+
+// ---- Arithmetic ----
+
+NumState arith_number(const Code& c, Frame& f, Num& out) {
+  Num x, y;
+  const NumState sa = c.a->number(*c.a, f, x);
+  if (sa == NumState::Failed) return sa;
+  const NumState sb = c.b->number(*c.b, f, y);
+  if (sb == NumState::Failed) return sb;
+  if (sa != NumState::Ok || sb != NumState::Ok) [[unlikely]] {
+    // A sum may join lists: the value decides. Anything else is no number.
+    if (c.op == BinOp::Add) return NumState::NotNumber;
+    f.message = type_message(c.op);
+    return NumState::Failed;
+  }
+  out = apply(c.op, x, y, c);
+  return NumState::Ok;
+}
+
+const Value* arith_value(const Code& c, Frame& f) {
+  Num n;
+  switch (arith_number(c, f, n)) {
+    case NumState::Ok: return boxed(c, f, n);
+    case NumState::Failed: return nullptr;
+    case NumState::NotNumber: break;
+  }
+  Value keep;
+  const Value* a = held(*c.a, f, keep);
+  if (!a) return nullptr;
+  const Value* b = c.b->value(*c.b, f);
+  if (!b) return nullptr;
+  return values_step(c, f, c.op, *a, *b);
+}
+
+NumState chain_number(const Code& c, Frame& f, Num& out) {
+  Num acc;
+  NumState s = c.kids[0]->number(*c.kids[0], f, acc);
+  if (s == NumState::Failed) return s;
+  bool numbers = s == NumState::Ok;
+  for (size_t i = 1; i < c.kids.size(); ++i) {
+    Num y;
+    const NumState sy = c.kids[i]->number(*c.kids[i], f, y);
+    if (sy == NumState::Failed) return sy;
+    const BinOp op = c.ops[i - 1];
+    if (!numbers || sy != NumState::Ok) {
+      if (op == BinOp::Add || op == BinOp::Sub) return NumState::NotNumber;
+      f.message = type_message(op);
+      return NumState::Failed;
+    }
+    acc = apply(op, acc, y, c);
+  }
+  out = acc;
+  return NumState::Ok;
+}
+
+// A chain that is not all numbers: left to right on values.
+const Value* chain_value(const Code& c, Frame& f) {
+  Num n;
+  switch (chain_number(c, f, n)) {
+    case NumState::Ok: return boxed(c, f, n);
+    case NumState::Failed: return nullptr;
+    case NumState::NotNumber: break;
+  }
+  Value acc;
+  if (!held(*c.kids[0], f, acc)) return nullptr;
+  for (size_t i = 1; i < c.kids.size(); ++i) {
+    const Value* y = c.kids[i]->value(*c.kids[i], f);
+    if (!y) return nullptr;
+    Num a, b;
+    const BinOp op = c.ops[i - 1];
+    if (num_of(acc, a) == NumState::Ok && num_of(*y, b) == NumState::Ok) {
+      acc = value_of(apply(op, a, b, c));
+      continue;
+    }
+    const Value* r = values_step(c, f, op, acc, *y);
+    if (!r) return nullptr;
+    acc = *r;
+  }
+  f.regs[c.reg] = std::move(acc);
+  return &f.regs[c.reg];
+}
+
+NumState negate_number(const Code& c, Frame& f, Num& out) {
+  Num x;
+  const NumState s = c.a->number(*c.a, f, x);
+  if (s == NumState::Failed) return s;
+  if (s != NumState::Ok) {
+    f.message = type_message(BinOp::Sub);
+    return NumState::Failed;
+  }
+  if (x.whole && x.i != INT64_MIN)
+    out = Num::of(-x.i);
+  else
+    out = Num::of(-x.real());
+  return NumState::Ok;
+}
+
+const Value* negate_value(const Code& c, Frame& f) {
+  Num n;
+  if (negate_number(c, f, n) != NumState::Ok) return nullptr;
+  return boxed(c, f, n);
+}
+
+// ---- Comparisons and logic ----
+
+int equality_truth(const Code& c, Frame& f) {
+  Num x, y;
+  const NumState sa = c.a->number(*c.a, f, x);
+  if (sa == NumState::Failed) return -1;
+  const NumState sb = c.b->number(*c.b, f, y);
+  if (sb == NumState::Failed) return -1;
+  const bool negate = c.op == BinOp::Ne;
+  if (sa == NumState::Ok && sb == NumState::Ok) [[likely]]
+    return numbers_equal(x, y) != negate;
+  Value keep;
+  const Value* a = held(*c.a, f, keep);
+  if (!a) return -1;
+  const Value* b = c.b->value(*c.b, f);
+  if (!b) return -1;
+  return smart_eq(*a, *b) != negate;
+}
+
+// The right side first, then the left, as learners' messages have always
+// named them.
+int ordering_truth(const Code& c, Frame& f) {
+  if (!f.kivif) [[unlikely]]
+    return switched_off(c, f);
+  Num x, y;
+  const NumState sb = c.b->number(*c.b, f, y);
+  if (sb == NumState::Failed) return -1;
+  const NumState sa = c.a->number(*c.a, f, x);
+  if (sa == NumState::Failed) return -1;
+  if (sa == NumState::Ok && sb == NumState::Ok) [[likely]]
+    return ordered(x, c.op, y);
+  Value keep;
+  const Value* b = held(*c.b, f, keep);
+  if (!b) return -1;
+  const Value* a = c.a->value(*c.a, f);
+  if (!a) return -1;
+  const std::optional<double> na = numeric_value(*a), nb = numeric_value(*b);
+  if (!na || !nb) {
+    f.message = "比较 " + c.text + " 需要数字（当前 " + c.a->text + "=" + literal_form(*a) + ", 右=" +
+                literal_form(*b) + "）";
+    return -1;
+  }
+  return ordered(Num::of(*na), c.op, Num::of(*nb));
+}
+
+int logic_truth(const Code& c, Frame& f) {
+  if (!f.kivif) [[unlikely]]
+    return switched_off(c, f);
+  const int left = c.a->truth(*c.a, f);
+  if (left < 0) return -1;
+  const bool is_or = c.op == BinOp::Or;
+  // The right side is not evaluated once the left side decides.
+  if ((left == 1) == is_or) return left;
+  return c.b->truth(*c.b, f);
+}
+
+const Value* value_from_truth(const Code& c, Frame& f) {
+  const int t = c.truth(c, f);
+  if (t < 0) return nullptr;
+  return t ? &kTrue : &kFalse;
+}
+
+NumState number_from_truth(const Code& c, Frame& f, Num& out) {
+  const int t = c.truth(c, f);
+  if (t < 0) return NumState::Failed;
+  out = Num::of(int64_t{t});
+  return NumState::Ok;
+}
+
+int truth_from_value(const Code& c, Frame& f) {
+  const Value* v = c.value(c, f);
+  if (!v) return -1;
+  return truthy(*v) ? 1 : 0;
+}
+
+NumState number_from_value(const Code& c, Frame& f, Num& out) {
+  const Value* v = c.value(c, f);
+  if (!v) return NumState::Failed;
+  return num_of(*v, out);
+}
+
+const Value* value_from_number(const Code& c, Frame& f) {
+  Num n;
+  if (c.number(c, f, n) != NumState::Ok) return nullptr;
+  return boxed(c, f, n);
+}
+
+// ---- The stage and chance ----
+
+// The record may be moved by another thread: its coordinate is copied under
+// the lock.
+const Value* coord_value(const Code& c, Frame& f) {
+  auto g = f.env.guard();
+  if (!f.env.xym) return fail(f, msg::needs_import_above("读坐标 x(按钮)/y(按钮) ", "xym"));
+  if (!f.env.button_list) return fail(f, "读坐标 " + c.text + " 时找不到按钮（请先声明 /bot/ 按钮）");
+  const ButtonPtr rec = find_button(*f.env.button_list, *c.name);
+  if (!rec) return fail(f, "找不到按钮 '" + *c.name + "'");
+  f.regs[c.reg] = c.x_axis ? rec->x : rec->y;
+  return &f.regs[c.reg];
+}
+
+namespace {
+
+// A bound is the variable of that name when one exists, else the name read
+// as a whole number; a literal is its number.
+bool random_bound(const Code& b, Frame& f, int64_t& out) {
+  if (b.name) {
+    Value v;
+    if (f.env.get(b.name, v)) {
+      if (!v.is_number()) return false;
+      out = v.is_whole() ? v.to_whole() : truncate_to_whole(v.as_decimal());
+      return true;
+    }
+    return false;
+  }
+  out = b.k.as_int();
+  return true;
+}
+
+}  // namespace
+
+NumState random_number(const Code& c, Frame& f, Num& out) {
+  if (!f.env.bm) {
+    f.message = msg::random_needs_import();
+    return NumState::Failed;
+  }
+  int64_t lo = 0, hi = 0;
+  if (!random_bound(*c.a, f, lo) || !random_bound(*c.b, f, hi)) {
+    f.message = msg::random_range_not_number();
+    return NumState::Failed;
+  }
+  out = Num::of(random_whole(lo, hi));
+  return NumState::Ok;
+}
+
+}  // namespace kiv::ops

@@ -1,0 +1,54 @@
+// The evaluation functions the compiler puts into a Code (compile.cpp picks
+// them; code_ops.cpp and code_lists.cpp define them).
+#pragma once
+
+#include "core/interp/code.h"
+
+namespace kiv::ops {
+
+// Leaves.
+const Value* literal_value(const Code& c, Frame& f);
+NumState literal_number(const Code& c, Frame& f, Num& out);
+int literal_truth(const Code& c, Frame& f);
+const Value* var_value(const Code& c, Frame& f);
+NumState var_number(const Code& c, Frame& f, Num& out);
+int var_truth(const Code& c, Frame& f);
+const Value* fail_value(const Code& c, Frame& f);  // c.text is the message
+const Value* too_deep_value(const Code& c, Frame& f);
+
+// Arithmetic: a binary step (c.op on c.a and c.b) and a chain (c.kids, c.ops).
+const Value* arith_value(const Code& c, Frame& f);
+NumState arith_number(const Code& c, Frame& f, Num& out);
+const Value* chain_value(const Code& c, Frame& f);
+NumState chain_number(const Code& c, Frame& f, Num& out);
+const Value* negate_value(const Code& c, Frame& f);
+NumState negate_number(const Code& c, Frame& f, Num& out);
+
+// Comparisons and logic: a truth first.
+int equality_truth(const Code& c, Frame& f);
+int ordering_truth(const Code& c, Frame& f);
+int logic_truth(const Code& c, Frame& f);
+
+// The value of anything that has a truth, and the truth of anything that
+// has a value; the number of anything that has a value.
+const Value* value_from_truth(const Code& c, Frame& f);
+NumState number_from_truth(const Code& c, Frame& f, Num& out);
+int truth_from_value(const Code& c, Frame& f);
+NumState number_from_value(const Code& c, Frame& f, Num& out);
+const Value* value_from_number(const Code& c, Frame& f);
+
+// Reads of the stage and of chance.
+const Value* coord_value(const Code& c, Frame& f);
+NumState random_number(const Code& c, Frame& f, Num& out);
+
+// Lists and texts (code_lists.cpp).
+const Value* list_value(const Code& c, Frame& f);
+const Value* index_value(const Code& c, Frame& f);
+const Value* len_value(const Code& c, Frame& f);
+const Value* concat_value(const Code& c, Frame& f);
+
+// A failure with its message.
+const Value* fail(Frame& f, std::string message);
+const Value* undefined(Frame& f, Sym name);
+
+}  // namespace kiv::ops
