@@ -15,8 +15,10 @@ enum class TokenKind : uint8_t {
   Name,          // `text` is the name
   Operator,      // `op` (and, or and the symbols)
   DoubleEquals,  // ==
-  Open, Close,   // ( )
-  OpenBracket, CloseBracket,
+  Open,
+  Close,  // ( )
+  OpenBracket,
+  CloseBracket,
   Comma,
   UnclosedQuote,  // a quote that runs to the end
   Unknown,        // a character that starts no token

@@ -104,7 +104,8 @@ class Parser {
       SyntaxPtr right = (this->*next)();
       left = binary(std::move(left), op.op->op, std::move(right), ++depth);
     }
-    if (!failed_ && level == Level::Compare && at(TokenKind::DoubleEquals)) return broken(ProblemKind::DoubleEquals, peek());
+    if (!failed_ && level == Level::Compare && at(TokenKind::DoubleEquals))
+      return broken(ProblemKind::DoubleEquals, peek());
     return left;
   }
 

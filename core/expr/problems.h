@@ -16,12 +16,12 @@ enum class ProblemKind : uint8_t {
   MissingCloseParen,  // "(" never closed
   MissingCloseBracket,
   UnclosedQuote,
-  DoubleEquals,   // "==" where KIV writes "="
-  CallNotAllowed, // NAME(...) that is not x( ), y( ) or len( ) (detail: the name)
-  BadCoord,       // x( ) / y( ) without an object's name
-  BadRandom,      // bm/ without two bounds
-  TextOrdering,   // a text literal ordered against a value (detail: the text); a warning only
-  EmptyItem,      // a list element left empty
+  DoubleEquals,    // "==" where KIV writes "="
+  CallNotAllowed,  // NAME(...) that is not x( ), y( ) or len( ) (detail: the name)
+  BadCoord,        // x( ) / y( ) without an object's name
+  BadRandom,       // bm/ without two bounds
+  TextOrdering,    // a text literal ordered against a value (detail: the text); a warning only
+  EmptyItem,       // a list element left empty
 };
 
 struct Problem {

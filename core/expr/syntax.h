@@ -58,8 +58,8 @@ inline constexpr int kMaxDepth = 400;
 enum class AndMeans : uint8_t { Logic, Concat };
 
 struct Parsed {
-  SyntaxPtr root;                  // never null
-  std::vector<Problem> problems;   // in the order found; breaking ones make root Broken
+  SyntaxPtr root;                 // never null
+  std::vector<Problem> problems;  // in the order found; breaking ones make root Broken
   bool broken() const { return root->kind == SyntaxKind::Broken; }
 };
 

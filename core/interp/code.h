@@ -73,9 +73,9 @@ struct Code {
   Num num;  // a numeric literal, as a number
   const Code* a = nullptr;
   const Code* b = nullptr;
-  std::vector<const Code*> kids;  // list elements, concatenation parts, a chain's operands
-  std::vector<expr::BinOp> ops;   // a chain's operators
-  std::string text;               // the expression's own text, or a fixed message
+  std::vector<const Code*> kids;       // list elements, concatenation parts, a chain's operands
+  std::vector<expr::BinOp> ops;        // a chain's operators
+  std::string text;                    // the expression's own text, or a fixed message
   const std::string* whole = nullptr;  // the whole expression as written
 };
 
@@ -136,6 +136,5 @@ class Registers {
 inline const Value* evaluate(const Compiled& c, Frame& f) { return c.root().value(c.root(), f); }
 inline int evaluate_truth(const Compiled& c, Frame& f) { return c.root().truth(c.root(), f); }
 inline NumState evaluate_number(const Compiled& c, Frame& f, Num& out) { return c.root().number(c.root(), f, out); }
-
 
 }  // namespace kiv

@@ -176,7 +176,6 @@ const Value* undefined(Frame& f, Sym name) {
   return fail(f, msg::undefined_variable(*name));
 }
 
-
 // ---- Leaves ----
 
 const Value* literal_value(const Code& c, Frame&) { return &c.k; }
@@ -359,8 +358,8 @@ int ordering_truth(const Code& c, Frame& f) {
   if (!a) return -1;
   const std::optional<double> na = numeric_value(*a), nb = numeric_value(*b);
   if (!na || !nb) {
-    f.message = "比较 " + c.text + " 需要数字（当前 " + c.a->text + "=" + literal_form(*a) + ", 右=" +
-                literal_form(*b) + "）";
+    f.message =
+        "比较 " + c.text + " 需要数字（当前 " + c.a->text + "=" + literal_form(*a) + ", 右=" + literal_form(*b) + "）";
     return -1;
   }
   return ordered(Num::of(*na), c.op, Num::of(*nb));

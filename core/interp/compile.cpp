@@ -21,8 +21,7 @@ std::atomic<uint32_t> g_registers_needed{1};
 
 class Compiler {
  public:
-  Compiler(Compiled& out, Purpose purpose, std::string_view target)
-      : out_(out), purpose_(purpose), target_(target) {}
+  Compiler(Compiled& out, Purpose purpose, std::string_view target) : out_(out), purpose_(purpose), target_(target) {}
 
   void run(const expr::Parsed& parsed) {
     if (parsed.broken()) {
@@ -51,7 +50,8 @@ class Compiler {
   static Code& finish(Code& c) {
     if (!c.value && c.number) c.value = ops::value_from_number;
     if (!c.value && c.truth) c.value = ops::value_from_truth;
-    if (!c.number) c.number = c.truth && c.value == ops::value_from_truth ? ops::number_from_truth : ops::number_from_value;
+    if (!c.number)
+      c.number = c.truth && c.value == ops::value_from_truth ? ops::number_from_truth : ops::number_from_value;
     if (!c.truth) c.truth = ops::truth_from_value;
     return c;
   }
@@ -219,7 +219,9 @@ CompiledPtr compile(std::string_view text, Purpose purpose, std::string_view tar
 
 uint32_t registers_needed() { return g_registers_needed.load(std::memory_order_relaxed); }
 
-const Value* Compiled::literal() const { return root_->value == ops::literal_value && !root_->name ? &root_->k : nullptr; }
+const Value* Compiled::literal() const {
+  return root_->value == ops::literal_value && !root_->name ? &root_->k : nullptr;
+}
 
 Sym Compiled::variable() const { return root_->value == ops::var_value ? root_->name : nullptr; }
 

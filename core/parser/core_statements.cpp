@@ -9,6 +9,7 @@
 #include <charconv>
 #include <limits>
 
+#include "core/expr/syntax.h"
 #include "core/model/messages.h"
 #include "core/model/records.h"
 #include "core/model/text.h"
@@ -110,6 +111,32 @@ std::optional<std::string_view> match_head_condition(std::string_view c, const R
   return c.substr(start, colon - start);
 }
 
+bool is_word_char(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// The next "and" standing as a word outside quotes, from `from` on.
+size_t find_and_word(std::string_view s, size_t from) {
+  char quote = 0;
+  for (size_t i = from; i < s.size(); ++i) {
+    const char c = s[i];
+    if (quote) {
+      if (c == quote) quote = 0;
+      continue;
+    }
+    if (c == '"' || c == '\'') {
+      quote = c;
+      continue;
+    }
+    if (s.compare(i, 3, "and") == 0 && (i == 0 || !is_word_char(s[i - 1])) &&
+        (i + 3 >= s.size() || !is_word_char(s[i + 3])) &&
+        (i == 0 || (static_cast<unsigned char>(s[i - 1]) & 0x80) == 0) &&
+        (i + 3 >= s.size() || (static_cast<unsigned char>(s[i + 3]) & 0x80) == 0))
+      return i;
+  }
+  return std::string_view::npos;
+}
+
 std::optional<ConcatPart> concat_part(std::string_view piece) {
   if (piece.empty()) return std::nullopt;
   const char q = piece.front();
@@ -178,6 +205,25 @@ FormResult form_print_concat(std::string_view c, const StatementCtx& x) {
   return FormResult::of(n);
 }
 
+// print(EXPR) and print(str EXPR), with an optional colour: any expression
+// that the fixed forms did not take. A text that is no expression stays an
+// unrecognised line.
+FormResult form_print_expr(std::string_view c, const StatementCtx& x) {
+  static const Regex str_word(R"(^str\s+)");
+  const auto m = match_concat_print(c);
+  if (!m) return FormResult::none();
+  std::string_view inner = m->inner;
+  Match s;
+  const bool str_mode = str_word.match(inner, &s);
+  if (str_mode) inner = text::trim(inner.substr(s.end()));
+  if (inner.empty() || expr::parse(inner, expr::AndMeans::Concat).broken()) return FormResult::none();
+  auto n = make_node(m->color ? Kind::PRINT_C : Kind::PRINT, x.line);
+  if (m->color) n->color = whole(*m->color);
+  n->expr = std::string(inner);
+  n->str_mode = str_mode;
+  return FormResult::of(n);
+}
+
 // A learner who glued a move or a button onto a print gets told why, instead
 // of an unrecognised line.
 FormResult form_print_glued(std::string_view c, const StatementCtx&) {
@@ -191,16 +237,29 @@ FormResult form_print_glued(std::string_view c, const StatementCtx&) {
       err(ERR_SYNTAX, std::string(c) + "（KIV 一行只能写一条语句，请把 print 和后面的语句分行写）"));
 }
 
+// for(COUNT): the count is any expression. A parenthesised comparison is
+// the condition of a conditional loop instead: for (a > 3):
 FormResult form_for_n(std::string_view c, const StatementCtx& x) {
-  static const Regex re(R"(^for\s*\(\s*(\d+|[A-Za-z_][A-Za-z0-9_]*)\s*\)\s*:?\s*$)");
-  Match m;
-  if (!re.match(c, &m)) return FormResult::none();
+  static const Regex head(R"(^for\s*\()");
+  static const Regex tail(R"(^\s*:?\s*$)");
+  Match h;
+  if (!head.match(c, &h)) return FormResult::none();
+  const size_t close = expr::find_top_level(c, ')', h.end());
+  if (close == std::string_view::npos || !tail.match(c.substr(close + 1))) return FormResult::none();
+  const std::string_view count = text::trim(c.substr(h.end(), close - h.end()));
+  if (count.empty()) return FormResult::none();
   auto n = make_node(Kind::FOR_N, x.line);
-  const std::string_view count = m.group(1);
-  if (text::is_digits(count))
+  if (text::is_digits(count)) {
     n->count = whole(count);
-  else
-    n->count_ref = std::string(count);
+    return FormResult::of(n);
+  }
+  const expr::Parsed parsed = expr::parse(count);
+  const expr::Syntax& root = *parsed.root;
+  if (parsed.broken()) return FormResult::none();
+  if (root.kind == expr::SyntaxKind::Binary &&
+      (expr::is_comparison(root.op) || root.op == expr::BinOp::And || root.op == expr::BinOp::Or))
+    return FormResult::none();
+  n->count_ref = std::string(count);
   return FormResult::of(n);
 }
 
@@ -244,7 +303,7 @@ FormResult form_bad_for(std::string_view c, const StatementCtx&) {
 
 FormResult form_bm_rand(std::string_view c, const StatementCtx& x) {
   static const Regex re(
-      R"(^([A-Za-z_][A-Za-z0-9_]*)\s*=\s*bm\s*/\s*(\d+|[A-Za-z_][A-Za-z0-9_]*)\s*/\s*(\d+|[A-Za-z_][A-Za-z0-9_]*)\s*$)");
+      R"(^([A-Za-z_][A-Za-z0-9_]*)\s*=\s*bm\s*/\s*(-?\d+|[A-Za-z_][A-Za-z0-9_]*)\s*/\s*(-?\d+|[A-Za-z_][A-Za-z0-9_]*)\s*$)");
   Match m;
   if (!re.match(c, &m)) return FormResult::none();
   auto n = make_node(Kind::BM_RAND, x.line);
@@ -259,12 +318,22 @@ FormResult form_bm_bare(std::string_view c, const StatementCtx&) {
   return FormResult::fail(err(ERR_SYNTAX, msg::random_form()));
 }
 
+// wait(SECONDS): digits with an optional fraction are the seconds; any other
+// expression is evaluated when the wait runs.
 FormResult form_wait(std::string_view c, const StatementCtx& x) {
   static const Regex re(R"(^wait\s*\(\s*(\d+(?:\.\d+)?)\s*\)\s*$)", Regex::Caseless);
+  static const Regex any(R"(^wait\s*\((.*)\)\s*$)", Regex::Caseless);
   Match m;
-  if (!re.match(c, &m)) return FormResult::none();
+  if (re.match(c, &m)) {
+    auto n = make_node(Kind::WAIT, x.line);
+    n->seconds = decimal(m.group(1));
+    return FormResult::of(n);
+  }
+  if (!any.match(c, &m) || expr::find_top_level(m.group(1), ')') != std::string_view::npos) return FormResult::none();
+  const std::string_view seconds = text::trim(m.group(1));
+  if (seconds.empty() || expr::parse(seconds).broken()) return FormResult::none();
   auto n = make_node(Kind::WAIT, x.line);
-  n->seconds = decimal(m.group(1));
+  n->expr = std::string(seconds);
   return FormResult::of(n);
 }
 
@@ -297,10 +366,27 @@ FormResult form_key_read(std::string_view c, const StatementCtx& x) {
   return FormResult::of(n);
 }
 
+// NAME[K] = VALUE changes element K of a list.
+FormResult element_assign(std::string_view c, const StatementCtx& x) {
+  static const Regex head(R"(^([A-Za-z_][A-Za-z0-9_]*)\s*\[)");
+  static const Regex value(R"(^\s*=\s*(.+)$)");
+  Match h, v;
+  if (!head.match(c, &h)) return FormResult::none();
+  const size_t close = expr::find_top_level(c, ']', h.end());
+  if (close == std::string_view::npos || !value.match(c.substr(close + 1), &v)) return FormResult::none();
+  const std::string_view position = text::trim(c.substr(h.end(), close - h.end()));
+  if (position.empty()) return FormResult::none();
+  auto n = make_node(Kind::ASSIGN, x.line);
+  n->name = h.str(1);
+  n->item = std::string(position);
+  n->value = Value(text::trim(v.group(1)));
+  return FormResult::of(n);
+}
+
 FormResult form_assign(std::string_view c, const StatementCtx& x) {
   static const Regex re(R"(^([A-Za-z_][A-Za-z0-9_]*)\s*=\s*(.+)$)");
   Match m;
-  if (!re.match(c, &m)) return FormResult::none();
+  if (!re.match(c, &m)) return element_assign(c, x);
   const std::string_view name = m.group(1);
   if (auto why = name_reserved(name)) return FormResult::fail(err(ERR_SYNTAX, *why));
   const std::string_view value = text::trim(m.group(2));
@@ -322,22 +408,25 @@ FormResult form_bad_var_name(std::string_view c, const StatementCtx&) {
   return FormResult::fail(err(ERR_IDENTITY, msg::bad_name(msg::NameOf::Variable, m.group(1))));
 }
 
-// "and" splits anywhere, even inside words and quotes: every piece must then
-// be a whole quoted text or a name, which keeps "rock and roll" a text.
+// "and" joins where it stands as a word outside quotes; every piece must then
+// be a whole quoted text or a name. Anything else joined by "and" is an
+// expression whose parts are evaluated (see the assignment's value).
 std::optional<Concat> parse_concat_parts(std::string_view text) {
-  constexpr std::string_view kAnd = "and";
-  if (text.find(kAnd) == std::string_view::npos) return std::nullopt;
+  std::vector<std::string_view> pieces;
+  size_t start = 0;
+  for (size_t at = find_and_word(text, 0); at != std::string_view::npos; at = find_and_word(text, at + 3)) {
+    pieces.push_back(text.substr(start, at - start));
+    start = at + 3;
+  }
+  if (pieces.empty()) return std::nullopt;
+  pieces.push_back(text.substr(start));
   Concat parts;
-  size_t pos = 0;
-  while (true) {
-    const size_t at = text.find(kAnd, pos);
-    const std::string_view piece = text.substr(pos, at == std::string_view::npos ? std::string_view::npos : at - pos);
+  for (std::string_view piece : pieces) {
     auto part = concat_part(text::trim(piece));
     if (!part) return std::nullopt;
     parts.push_back(std::move(*part));
-    if (at == std::string_view::npos) return parts;
-    pos = at + kAnd.size();
   }
+  return parts;
 }
 
 std::optional<std::string> name_reserved(std::string_view name) {

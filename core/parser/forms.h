@@ -63,8 +63,9 @@ struct FormResult {
 using FormFn = FormResult (*)(std::string_view text, const StatementCtx& x);
 
 // ---- Core statements (core_statements.cpp) ----
-FormResult form_old_comment(std::string_view c, const StatementCtx& x);   // "//" comments are refused
-FormResult form_print_fixed(std::string_view c, const StatementCtx& x);   // the seven fixed print forms
+FormResult form_old_comment(std::string_view c, const StatementCtx& x);  // "//" comments are refused
+FormResult form_print_fixed(std::string_view c, const StatementCtx& x);  // the seven fixed print forms
+FormResult form_print_expr(std::string_view c, const StatementCtx& x);
 FormResult form_print_concat(std::string_view c, const StatementCtx& x);  // print(a and b) [c=N]
 FormResult form_print_glued(std::string_view c, const StatementCtx& x);   // print( with a move or button glued on
 FormResult form_for_n(std::string_view c, const StatementCtx& x);         // for(N) / for(NAME)

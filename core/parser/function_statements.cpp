@@ -14,7 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include <algorithm>
 #include "core/model/errors.h"
+
+#include "core/expr/syntax.h"
 #include "core/model/messages.h"
 #include "core/model/text.h"
 #include "core/parser/blocks.h"
@@ -55,16 +58,20 @@ struct CallParse {
 // `def NAME /p=v/q=w`; the caller words the faults.
 CallParse parse_call(std::string_view c, int line) {
   static const Regex CALL_RE(R"(^def\s+([A-Za-z_][A-Za-z0-9_]*)\s*(.*)$)");
-  static const Regex CALL_ARG_RE(R"(^/([A-Za-z_][A-Za-z0-9_]*)\s*=\s*([^/]+))");
+  static const Regex CALL_ARG_RE(R"(^/([A-Za-z_][A-Za-z0-9_]*)\s*=\s*)");
   Match m;
   if (!CALL_RE.match(c, &m)) return {nullptr, CallFault::Form, {}};
   Args args;
   std::string_view rest = text::trim(m.group(2));
   while (!rest.empty()) {
+    // A value runs to the next "/" outside parentheses and quotes: /a=(6 / 2)/b=1.
     Match a;
     if (!CALL_ARG_RE.match(rest, &a)) return {nullptr, CallFault::Argument, std::string(rest)};
-    put_arg(args, a.str(1), std::string(text::trim(a.group(2))));
-    rest = text::trim(rest.substr(a.end()));
+    const size_t end = std::min(expr::find_top_level(rest, '/', a.end()), rest.size());
+    const std::string_view value = text::trim(rest.substr(a.end(), end - a.end()));
+    if (value.empty()) return {nullptr, CallFault::Argument, std::string(rest)};
+    put_arg(args, a.str(1), std::string(value));
+    rest = text::trim(rest.substr(end));
   }
   auto node = make_node(Kind::FUNC_CALL, line);
   node->name = m.str(1);

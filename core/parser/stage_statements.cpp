@@ -7,6 +7,7 @@
 // what is wrong. The import gates are the statement table's.
 #include <string>
 
+#include "core/expr/syntax.h"
 #include "core/model/coords.h"
 #include "core/model/messages.h"
 #include "core/model/text.h"
@@ -18,22 +19,36 @@ namespace kiv {
 
 namespace {
 
-// Groups 1-3 of a move pattern: the object name, then x and y.
-NodePtr move_node(const Match& m, int line, bool smooth) {
-  auto node = make_node(Kind::MOVE, line);
-  node->name = m.str(1);
-  node->x = coord_node(m.group(2));
-  node->y = coord_node(m.group(3));
-  node->smooth = smooth;
-  return node;
+// A move after its tag: NAME/x=X/y=Y, where X runs to the "/" outside
+// parentheses that "y=" follows, and Y to the end. Null when it is not so.
+NodePtr move_node(std::string_view rest, int line, bool smooth) {
+  static const Regex head(R"(^([A-Za-z_][A-Za-z0-9_]*)/x\s*=\s*)");
+  static const Regex y_part(R"(^/\s*y\s*=\s*(.+)$)");
+  Match h, y;
+  if (!head.match(rest, &h)) return nullptr;
+  for (size_t at = expr::find_top_level(rest, '/', h.end()); at != std::string_view::npos;
+       at = expr::find_top_level(rest, '/', at + 1)) {
+    if (!y_part.match(rest.substr(at), &y)) continue;
+    const std::string_view x_text = text::trim(rest.substr(h.end(), at - h.end()));
+    const std::string_view y_text = text::trim(y.group(1));
+    if (x_text.empty() || y_text.empty() || expr::parse(x_text).broken() || expr::parse(y_text).broken())
+      return nullptr;
+    auto node = make_node(Kind::MOVE, line);
+    node->name = h.str(1);
+    node->x = coord_node(x_text);
+    node->y = coord_node(y_text);
+    node->smooth = smooth;
+    return node;
+  }
+  return nullptr;
 }
 
 // The two smooth-move forms differ only in their tag and pattern.
-FormResult smooth_move(std::string_view c, int line, std::string_view prefix, std::string_view usage, const Regex& re) {
+FormResult smooth_move(std::string_view c, int line, std::string_view prefix, std::string_view usage) {
   if (!c.starts_with(prefix)) return FormResult::none();
-  Match m;
-  if (!re.match(c, &m)) return FormResult::fail(err(ERR_SYNTAX, msg::usage_hint(c, usage)));
-  return FormResult::of(move_node(m, line, true));
+  NodePtr node = move_node(c.substr(prefix.size()), line, true);
+  if (!node) return FormResult::fail(err(ERR_SYNTAX, msg::usage_hint(c, usage)));
+  return FormResult::of(node);
 }
 
 NodePtr music_node(int line, std::string action) {
@@ -123,15 +138,11 @@ FormResult form_show(std::string_view c, const StatementCtx& x) {
 }
 
 FormResult form_smooth_colon(std::string_view c, const StatementCtx& x) {
-  static const Regex re(
-      R"(^sm:/m/([A-Za-z_][A-Za-z0-9_]*)/x\s*=\s*(-?\d+|[A-Za-z_][A-Za-z0-9_]*)\s*/\s*y\s*=\s*(-?\d+|[A-Za-z_][A-Za-z0-9_]*)\s*$)");
-  return smooth_move(c, x.line, "sm:/m/", "sm:/m/名字/x=N/y=M", re);
+  return smooth_move(c, x.line, "sm:/m/", "sm:/m/名字/x=N/y=M");
 }
 
 FormResult form_smooth(std::string_view c, const StatementCtx& x) {
-  static const Regex re(
-      R"(^/sm/([A-Za-z_][A-Za-z0-9_]*)/x\s*=\s*(-?\d+|[A-Za-z_][A-Za-z0-9_]*)\s*/\s*y\s*=\s*(-?\d+|[A-Za-z_][A-Za-z0-9_]*)\s*$)");
-  return smooth_move(c, x.line, "/sm/", "/sm/名字/x=N/y=M", re);
+  return smooth_move(c, x.line, "/sm/", "/sm/名字/x=N/y=M");
 }
 
 FormResult form_music_move(std::string_view c, const StatementCtx& x) {
@@ -139,8 +150,6 @@ FormResult form_music_move(std::string_view c, const StatementCtx& x) {
   static const Regex volume(R"(^/m/v\s*=\s*(\d+)/m/$)");
   static const Regex speed(R"(^/m/s\s*=\s*(\d+(?:\.\d+)?)/m/$)");
   static const Regex stop(R"(^/m/die/m/$)");
-  static const Regex move(
-      R"(^/m/([A-Za-z_][A-Za-z0-9_]*)/x\s*=\s*(-?\d+|[A-Za-z_][A-Za-z0-9_]*)\s*/\s*y\s*=\s*(-?\d+|[A-Za-z_][A-Za-z0-9_]*)\s*$)");
   if (!c.starts_with("/m/")) return FormResult::none();
   Match m;
   if (play.match(c, &m)) {
@@ -159,7 +168,7 @@ FormResult form_music_move(std::string_view c, const StatementCtx& x) {
     return FormResult::of(node);
   }
   if (stop.match(c)) return FormResult::of(music_node(x.line, "die"));
-  if (move.match(c, &m)) return FormResult::of(move_node(m, x.line, false));
+  if (NodePtr node = move_node(c.substr(3), x.line, false)) return FormResult::of(node);
   return FormResult::fail(err(ERR_SYNTAX, msg::usage_hint(c, "/m/名字/x=N/y=M 或音乐 /m/\"歌.mp3\"/m/")));
 }
 

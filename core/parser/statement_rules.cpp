@@ -40,6 +40,7 @@ constexpr StatementRule kRules[] = {
     {"print",         form_print_fixed,   Gate::None,     Both},
     {"print",         form_print_concat,  Gate::None,     Top},
     {"print(",        form_print_glued,   Gate::None,     Top},
+    {"print",         form_print_expr,    Gate::None,     Both},
     {"按钮",          form_legacy_button, Gate::None,     Top},
     {"for",           form_for_n,         Gate::None,     Both},
     {"for",           form_for_c,         Gate::None,     Both},

@@ -44,6 +44,8 @@ inline std::string describe(const Node& n) {
   if (n.prompt) out << " prompt=" << in_quotes(*n.prompt);
   if (n.seconds) out << " seconds=" << *n.seconds;
   if (n.lib_name) out << " lib_name=" << in_quotes(*n.lib_name);
+  if (n.item) out << " item=" << in_quotes(*n.item);
+  if (n.expr) out << " expr=" << in_quotes(*n.expr);
   if (n.type == "MULTI") {
     out << " {";
     for (size_t i = 0; i < n.body->size(); ++i) out << (i ? "; " : "") << describe(*(*n.body)[i]);

@@ -180,7 +180,6 @@ TEST(Driver, AllFaultsReportedInLineOrder) {
   EXPECT_EQ(program_outcome("/being/\nfor 3:\nn = 1\n1a = 2\nprint('x')\nx = 1\n"),
             at(2, err(ERR_SYNTAX, "for 3:（计次循环要写括号，正确写法: for(3):）")) + "\n" +
                 at(4, err(ERR_IDENTITY, "变量名 '1a' 不合法（名字须字母开头，只用字母和数字，禁用下划线）")) + "\n" +
-                at(5, err(ERR_SIGNAL, "print('x')")) + "\n" +
                 at(6, err(ERR_SYNTAX, "'x' 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名")));
 }
 

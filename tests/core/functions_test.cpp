@@ -87,7 +87,8 @@ TEST(InlineStmt, RecognisesItsFormsInOrderWithItsOwnMessages) {
       {"else :", "", unknown("else :")},
       {"if(a):", "", err(ERR_SYNTAX, "if(a):（正确写法: if 条件:）")},
       {"if a", "", err(ERR_SYNTAX, "if a（正确写法: if 条件:）")},
-      {"for(-1):", "", err(ERR_SYNTAX, "for(-1):（计次循环要写括号: for(次数):，条件循环: for 条件:）")},
+      {"for(-1):", "FOR_N", ""},
+      {"for(3a):", "", err(ERR_SYNTAX, "for(3a):（计次循环要写括号: for(次数):，条件循环: for 条件:）")},
       {"for x", "", err(ERR_SYNTAX, "for x（计次循环要写括号: for(次数):，条件循环: for 条件:）")},
       // Stage and media: gate messages without the line hint.
       {"sm:/m/b/x=1/y=2", "", err(ERR_LIB, "sm 滑动语法需要先 import sm")},
@@ -148,13 +149,12 @@ TEST(InlineStmt, RecognisesItsFormsInOrderWithItsOwnMessages) {
   }
 }
 
-// The concatenating print is tried first, so a text of the two quote
-// characters around "and" concatenates two empty texts.
-TEST(InlineStmt, ConcatenatingPrintComesBeforeTheFixedForms) {
+// "and" joins only as a word outside quotes: inside them it is text.
+TEST(InlineStmt, AndInsideQuotesIsText) {
   const FormResult r = parse_inline_statement(R"(print("and"))", 1, no_imports());
   ASSERT_TRUE(r.node);
-  EXPECT_EQ(r.node->concat, (Concat{{false, ""}, {false, ""}}));
-  EXPECT_FALSE(r.node->text);
+  EXPECT_FALSE(r.node->concat);
+  EXPECT_EQ(r.node->text, "and");
 }
 
 TEST(InlineStmt, AssignmentKeepsTheValueTextAndNeverConcatenates) {

@@ -51,11 +51,13 @@ TEST(Statements, PrintForms) {
       {"", "print(band)", R"(PRINT ref="band" str_mode=false)"},
       // Not print forms: they end as unrecognised lines.
       {"", R"(print("a")C=31)", unrecognised(2, R"(print("a")C=31)")},
-      {"", "print('abc')", unrecognised(2, "print('abc')")},
+      {"", "print('abc')", R"(PRINT str_mode=false expr="'abc'")"},
+      {"", "print(str a[0] + 1)c=31", R"(PRINT_C str_mode=true color=31 expr="a[0] + 1")"},
+      {"", "print(hello world)", unrecognised(2, "print(hello world)")},
       {"", "print(int -1 a)", unrecognised(2, "print(int -1 a)")},
       {"", "Print(a)", unrecognised(2, "Print(a)")},
       {"", "print(a and)", unrecognised(2, "print(a and)")},
-      {"", R"(print("rock and roll" and x))", unrecognised(2, R"(print("rock and roll" and x))")},
+      {"", R"(print("rock and roll" and x))", R"(PRINT concat=[lit"rock and roll" ref"x"])"},
   });
 }
 
@@ -191,7 +193,9 @@ TEST(Statements, Loops) {
       {"", "for 3:", at(2, err(ERR_SYNTAX, "for 3:（计次循环要写括号，正确写法: for(3):）"))},
       {"", "for  ３ :", at(2, err(ERR_SYNTAX, "for  ３ :（计次循环要写括号，正确写法: for(３):）"))},
       {"", "for(3a):", unrecognised(2, "for(3a):")},
-      {"", "for(-1):", unrecognised(2, "for(-1):")},
+      {"", "for(-1):", R"(FOR_N count_ref="-1")"},
+      {"", "for((k + 1) * 2):", R"x(FOR_N count_ref="(k + 1) * 2")x"},
+      {"", "for (a > 3):", R"x(FOR_C condition="(a > 3)")x"},
       {"", "for x > 3", unrecognised(2, "for x > 3")},
   });
 }
@@ -235,7 +239,8 @@ TEST(Statements, RandomNumbers) {
       {"IMPORT BM\n", "n = bm/0/0", R"(BM_RAND name="n" lo="0" hi="0")"},
       // Not the exact form: an ordinary assignment.
       {"import bm\n", "n = bm/1", R"(ASSIGN name="n" value="bm/1")"},
-      {"", "n = bm/-1/5", R"(ASSIGN name="n" value="bm/-1/5")"},
+      {"", "n = bm/-1/5", at(2, err(ERR_LIB, "随机数语法需要先 import bm（在上一行加 import bm）"))},
+      {"import bm\n", "n = bm/-200/200", R"(BM_RAND name="n" lo="-200" hi="200")"},
       {"import bm\n", "x = bm/1", at(3, err(ERR_SYNTAX, "'x' 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名"))},
       {"import bm\n", "bm/1/10", at(3, err(ERR_SYNTAX, "随机数写法是: 变量名 = bm/最小/最大（例: x = bm/1/10）"))},
   });
@@ -273,10 +278,12 @@ TEST(Statements, Wait) {
       {"", "Wait(１.５)", "WAIT seconds=1.5"},
       {"", "wait(" + std::string(400, '9') + ")", "WAIT seconds=inf"},
       {"", "wait(0." + std::string(400, '0') + "1)", "WAIT seconds=0"},
-      {"", "wait(x)", unrecognised(2, "wait(x)")},
-      {"", "wait(-1)", unrecognised(2, "wait(-1)")},
-      {"", "wait(.5)", unrecognised(2, "wait(.5)")},
-      {"", "wait(1.)", unrecognised(2, "wait(1.)")},
+      {"", "wait(x)", R"(WAIT expr="x")"},
+      {"", "wait(t / 2)", R"(WAIT expr="t / 2")"},
+      {"", "wait(-1)", R"(WAIT expr="-1")"},
+      {"", "wait(1 +)", unrecognised(2, "wait(1 +)")},
+      {"", "wait(.5)", R"(WAIT expr=".5")"},
+      {"", "wait(1.)", R"(WAIT expr="1.")"},
   });
 }
 

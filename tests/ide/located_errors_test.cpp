@@ -70,7 +70,7 @@ void LocatedErrorsTest::everyDiagnosticIsMarkedAfterThePause_data() {
   QTest::newRow("an else without if, found after the line checks") << "/being/\nprint(\"a\")\nelse:\n    print(\"b\")\n"
                                                                    << Marked{{3, "else"}};
   QTest::newRow("a missing entry line") << "print(\"a\")\n" << Marked{{1, "/being/"}};
-  QTest::newRow("indented text keeps its line") << "/being/\nfor(2):\n    wait(x)\n" << Marked{{3, "wait(x)"}};
+  QTest::newRow("indented text keeps its line") << "/being/\nfor(2):\n    wait(x y)\n" << Marked{{3, "wait(x y)"}};
   QTest::newRow("a clean program") << "/being/\nprint(\"a\")\n" << Marked{};
 }
 
