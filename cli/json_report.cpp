@@ -134,9 +134,14 @@ json hints_json(const std::vector<Hint>& hints) {
 
 json report_json(const RunResult& run, const std::vector<ClickOutcome>& clicks, const std::vector<Hint>& hints) {
   json errors = json::array();
-  for (const Diagnostic& d : run.errors) errors.push_back({d.line, d.message});
+  json body_lines = json::array();
+  for (const Diagnostic& d : run.errors) {
+    errors.push_back({d.line, d.message});
+    body_lines.push_back(optional_line(d.body_line));
+  }
   return {{"output", run.output ? output_json(*run.output) : json::array()},
           {"errors", std::move(errors)},
+          {"error_body_lines", std::move(body_lines)},
           {"hints", hints_json(hints)},
           {"error_line", optional_line(run.failure_line)},
           {"buttons", run.buttons ? buttons_json(*run.buttons) : json::array()},

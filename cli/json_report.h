@@ -1,9 +1,11 @@
 // kiv-run --json: the run result as one JSON object with the keys "output",
-// "errors", "error_line", "buttons", "moves", "popups", "env" and "clicks",
-// always all present. Optional record fields ("duration", "click", "height",
+// "errors", "error_body_lines", "hints", "error_line", "buttons", "moves",
+// "popups", "env" and "clicks", always all present. Optional record fields ("duration", "click", "height",
 // "width", "toggle", "click_default", a click's "error_line") appear only
 // when they are set. "errors" keeps line -1 for a runtime failure;
-// "error_line" gives the line of the statement that failed, or null.
+// "error_line" gives the line of the statement that failed, or null;
+// "error_body_lines" gives, for each entry of "errors", the line of the
+// function body statement it is about, or null.
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -47,7 +47,8 @@ class RunOutput {
   // By default only its text is kept.
   virtual void log_about_line(const QString& text, ui::OutputStyle style, int line) { log(text, style); }
   // A diagnostic as the learner reads it (diagnostic_format.h), in style
-  // `error`, about its line when it has one.
+  // `error`, about its line when it has one; a fault in a function body has
+  // a line of its own under it, about the body's line.
   void log_diagnostic(const Diagnostic& d) {
     const QString text = QString::fromStdString(format_diagnostic(d));
     if (d.line > 0) {
@@ -55,6 +56,8 @@ class RunOutput {
     } else {
       log(text, ui::OutputStyle::Error);
     }
+    if (const std::optional<int> body = separate_body_line(d))
+      log_about_line(QString::fromStdString(format_body_line(*body)), ui::OutputStyle::Error, *body);
   }
   // A line the program printed, in its print colour (30 to 37) if any.
   virtual void append_output(const QString& text, std::optional<int> color) = 0;

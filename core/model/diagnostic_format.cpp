@@ -38,6 +38,13 @@ std::string format_diagnostic(const Diagnostic& d) {
   return line_prefix(d.line) + chinese_first(d.message);
 }
 
+std::optional<int> separate_body_line(const Diagnostic& d) {
+  if (!d.body_line || *d.body_line <= 0 || *d.body_line == d.line) return std::nullopt;
+  return d.body_line;
+}
+
+std::string format_body_line(int line) { return "  ↳ " + msg::body_statement_at(line); }
+
 std::string format_hint(const Hint& h) { return "💡 " + line_prefix(h.line) + h.text; }
 
 }  // namespace kiv

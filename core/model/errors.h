@@ -44,6 +44,10 @@ inline std::string err(const ErrPair& p, std::string_view detail) {
 struct Diagnostic {
   int line = -1;
   std::string message;
+  // For a fault of a statement in a function body, reported at the `/def/`
+  // line: the line that statement stands on (the `/def/` line itself for
+  // the statements written after the head).
+  std::optional<int> body_line = std::nullopt;
   bool operator==(const Diagnostic&) const = default;
 };
 

@@ -166,6 +166,8 @@ std::string list_element_unknown(std::string_view piece) {
 
 std::string random_range_not_number() { return "随机数范围必须是数字" + std::string(kRandomExample); }
 
+std::string body_statement_at(int line) { return "函数体里出错的语句在第 " + std::to_string(line) + " 行"; }
+
 std::string unrecognised_in_body(std::string_view statement) {
   return "函数体语句" + std::string(kUnrecognised) + ": " + std::string(statement);
 }

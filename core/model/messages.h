@@ -56,6 +56,9 @@ std::string needs_import_before_line(std::string_view what, std::string_view lib
 std::string undefined_function(std::string_view name);
 // The name in a message that undefined_function wrote, or nothing.
 std::optional<std::string> undefined_function_in(std::string_view message);
+// Where the statement stands whose fault is reported at its `/def/` line:
+// "函数体里出错的语句在第 {line} 行".
+std::string body_statement_at(int line);
 
 // ---- Names and objects ----
 enum class NameOf { Variable, Button, Item };

@@ -38,6 +38,9 @@ struct StatementCtx {
 struct FormResult {
   NodePtr node;
   std::optional<std::string> error;
+  // The line of the statement the error is about, for a form that takes
+  // lines below its own (the statement of a function body that failed).
+  std::optional<int> error_line;
   // A diagnostic of its own, reported on the same line before the verdict.
   std::optional<std::string> note;
   // How many of the lines below the statement took as its own (top level).

@@ -1,11 +1,13 @@
 // Function definitions and calls.
 //
-// A function body, whether written after the `/def/` head or on the indented
-// lines below it, is read as one `#`-joined sequence of statements, so both
-// layouts (and any mix of them) are the same thing. Inside it indentation is
-// gone: an `if` or `for` opens a block that only an `else` can switch, so
-// every statement after a block head belongs to it. Each statement keeps the
-// line it was written on, so a failure in the body names that line.
+// A function body is written after the `/def/` head, on the indented lines
+// below it, or both; the text after the head counts as a line indented as
+// the head is. Its lines form blocks by indentation exactly as the program's
+// lines do, and the `#`-joined statements of one line go on one another as
+// blocks.h says, so a body on one line keeps an `if` or `for` open to the
+// end of the line. Each statement keeps the line it was written on, so a
+// failure in the body names that line, and a fault found while parsing the
+// body carries the line of its statement.
 #include <optional>
 #include <span>
 #include <string>
@@ -18,6 +20,7 @@
 #include "core/expr/syntax.h"
 #include "core/model/messages.h"
 #include "core/model/text.h"
+#include "core/parser/blocks.h"
 #include "core/parser/forms.h"
 #include "core/parser/regex.h"
 
@@ -99,9 +102,10 @@ std::string body_line_text(std::string_view raw) {
   return std::string(t);
 }
 
-// One line's share of a body: `#`-joined statement text and its line.
+// One line of a body: its `#`-joined statement text, indentation and line.
 struct BodyPart {
   std::string text;
+  size_t indent = 0;
   int line = 0;
 };
 
@@ -117,8 +121,9 @@ GatheredBody gather_indented_body(std::span<const LogicalLine> below, size_t ind
   for (; out.taken < below.size(); ++out.taken) {
     const LogicalLine& l = below[out.taken];
     if (text::trim(l.text).empty()) continue;
-    if (text::leading_space_count(l.text) <= indent) break;
-    out.parts.push_back({body_line_text(l.text), l.line});
+    const size_t deep = text::leading_space_count(l.text);
+    if (deep <= indent) break;
+    out.parts.push_back({body_line_text(l.text), deep, l.line});
   }
   return out;
 }
@@ -135,29 +140,10 @@ std::optional<std::string> empty_body_note(const std::string& name, bool body_em
          "换行缩进 /def/(a):\n    print(\"...\")";
 }
 
-bool is_block_head(Kind k) { return k == Kind::IF || k == Kind::FOR_N || k == Kind::FOR_C; }
-
-struct OpenBlock {
-  NodePtr node;
-  bool in_else = false;
-};
-
-// Switches the nearest `if` still in its if part to its else part and closes
-// every block opened after it. False when there is no such `if`.
-bool open_else(std::vector<OpenBlock>& stack) {
-  for (size_t k = stack.size(); k-- > 0;) {
-    if (stack[k].node->kind != Kind::IF || stack[k].in_else) continue;
-    stack[k].node->else_body = new_node_list();
-    stack[k].in_else = true;
-    stack.resize(k + 1);
-    return true;
-  }
-  return false;
-}
-
 struct ParsedBody {
-  NodeListPtr nodes = new_node_list();
+  NodeListPtr nodes;
   std::optional<std::string> error;  // the first faulty statement stops the body
+  int error_line = 0;
 };
 
 class BodyReader {
@@ -165,50 +151,69 @@ class BodyReader {
   explicit BodyReader(const Imports& imports) : imports_(imports) {}
 
   // False once a statement was faulty; the body stops there.
-  bool read(std::string_view text, int line) {
-    for (std::string_view piece : split_at_hash(text))
-      if (!add(parse_inline_statement(piece, line, imports_))) return false;
+  bool read(const BodyPart& part) {
+    bool first = true;
+    for (std::string_view piece : split_at_hash(part.text)) {
+      FormResult r = parse_inline_statement(piece, part.line, imports_);
+      if (r.error) return fail(std::move(*r.error), part.line);
+      if (!r.node) continue;
+      if (first && !start_line(part, *r.node)) return false;
+      if (!add(r.node, first, part.line)) return false;
+      first = false;
+      last_ = r.node;
+    }
+    if (!first) last_indent_ = part.indent;
     return true;
   }
-  ParsedBody take() { return std::move(out_); }
+  ParsedBody take() {
+    out_.nodes = blocks_.statements();
+    return std::move(out_);
+  }
 
  private:
-  bool add(FormResult r) {
-    if (r.error) {
-      out_.error = std::move(r.error);
-      return false;
-    }
-    if (!r.node) return true;
-    if (r.node->kind == Kind::ELSE) {
-      if (open_else(stack_)) return true;
-      out_.error = msg::ELSE_WITHOUT_IF;
-      return false;
-    }
-    if (stack_.empty())
-      out_.nodes->push_back(r.node);
-    else
-      (stack_.back().in_else ? stack_.back().node->else_body : stack_.back().node->body)->push_back(r.node);
-    if (is_block_head(r.node->kind)) {
-      r.node->body = new_node_list();
-      r.node->else_body = new_node_list();
-      stack_.push_back({r.node, false});
+  // A line under a block head must stand deeper than the head's line,
+  // unless it is a head itself, as on the program's lines.
+  bool start_line(const BodyPart& part, const Node& first) {
+    if (last_ && is_indent_head(*last_) && part.indent <= last_indent_ && !is_indent_head(first))
+      return fail(indent_fault(*last_, part.line), part.line);
+    blocks_.start_line(part.indent);
+    return true;
+  }
+
+  // An `else` that finds no `if` in the list its line falls into switches
+  // the nearest one still open, as after `#`: the lines indented under a
+  // one-line part may go on with its `if`.
+  bool add(const NodePtr& n, bool first, int line) {
+    BlockFault f = first ? blocks_.add_first(n) : blocks_.add_next(n);
+    if (first && f == BlockFault::ElseWithoutIf) f = blocks_.add_next(n);
+    switch (f) {
+      case BlockFault::None: return true;
+      case BlockFault::ElseWithoutIf: return fail(msg::ELSE_WITHOUT_IF, line);
+      case BlockFault::ElseRepeated: return fail(else_repeated(), line);
     }
     return true;
+  }
+
+  bool fail(std::string message, int line) {
+    out_.error = std::move(message);
+    out_.error_line = line;
+    return false;
   }
 
   const Imports& imports_;
+  BlockBuilder blocks_;
   ParsedBody out_;
-  std::vector<OpenBlock> stack_;
+  NodePtr last_;  // the last statement read, and the indentation of its line
+  size_t last_indent_ = 0;
 };
 
-// The text after the head stands on the head's line; each indented line
-// follows on its own.
-ParsedBody parse_body(std::string_view rest, int head_line, const std::vector<BodyPart>& parts,
-                      const Imports& imports) {
-  BodyReader reader(imports);
-  if (reader.read(rest, head_line))
+// The text after the head stands on the head's line, at its indentation;
+// each indented line follows on its own.
+ParsedBody parse_body(std::string_view rest, const StatementCtx& x, const std::vector<BodyPart>& parts) {
+  BodyReader reader(x.imports);
+  if (reader.read({std::string(rest), x.indent, x.line}))
     for (const BodyPart& p : parts)
-      if (!reader.read(p.text, p.line)) break;
+      if (!reader.read(p)) break;
   return reader.take();
 }
 
@@ -228,9 +233,10 @@ FormResult form_func_def(std::string_view c, const StatementCtx& x) {
   if (gathered.taken < x.below.size()) next = x.below[gathered.taken];
 
   FormResult out;
-  ParsedBody body = parse_body(rest, x.line, gathered.parts, x.imports);
+  ParsedBody body = parse_body(rest, x, gathered.parts);
   if (body.error) {
     out.error = err(ERR_ARG, "函数 " + name + " 的函数体第 " + std::to_string(x.line) + " 行有错: " + *body.error);
+    out.error_line = body.error_line;
   } else if (body.nodes->empty()) {
     out.error = err(ERR_SYNTAX, "函数 " + name + " 没有函数体（用 # 写语句，如 /def/(名字)#print(\"hi\")）");
   } else {

@@ -40,7 +40,7 @@ ClassifiedLines classify_lines(const std::vector<LogicalLine>& lines) {
       imports.record(*r.node);
       out.flat.push_back({indent, std::move(r.node), l.line});
     } else {
-      out.errors.push_back({l.line, r.error ? std::move(*r.error) : unrecognised(l.text)});
+      out.errors.push_back({l.line, r.error ? std::move(*r.error) : unrecognised(l.text), r.error_line});
     }
     i += r.lines_taken;
   }

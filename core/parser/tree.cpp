@@ -2,8 +2,8 @@
 // lists, touch handlers are bound to their objects, and hide/show statements
 // that run before their object exists are reported.
 //
-// A line belongs to the innermost open head whose indentation is less than
-// the line's own, so a partial dedent stays inside its block. Touch binding
+// Lines form blocks as blocks.h says; an `else` that finds no `if` is
+// reported and its lines join the list around it. Touch binding
 // happens once, here: a touch line may stand above its declaration, and the
 // binding holds whether or not either line ever runs.
 #include <set>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/model/messages.h"
+#include "core/parser/blocks.h"
 #include "core/parser/phases.h"
 
 namespace kiv {
@@ -19,49 +20,17 @@ namespace {
 
 bool is_declaration(const Node& n) { return n.kind == Kind::BUTTON || n.kind == Kind::ITEM; }
 
-struct OpenBlock {
-  NodeListPtr list;
-  long indent;  // the root's is -1, below every line
-};
-
-// Pairs an `else:` with the last IF of its parent list; reports when there is
-// none or when that IF already has an else branch with statements.
-void open_else(std::vector<Diagnostic>& errors, std::vector<OpenBlock>& stack, const FlatEntry& e) {
-  const NodeList& parent = *stack.back().list;
-  for (auto it = parent.rbegin(); it != parent.rend(); ++it) {
-    if ((*it)->kind != Kind::IF) continue;
-    if (!(*it)->else_body->empty()) {
-      errors.push_back({e.line, err(ERR_SYNTAX, "else 重复（这个 if 已经有 else 了），请检查缩进")});
-      return;
-    }
-    stack.push_back({(*it)->else_body, static_cast<long>(e.indent)});
-    return;
-  }
-  errors.push_back({e.line, err(ERR_SYNTAX, msg::ELSE_WITHOUT_IF)});
-}
-
 NodeListPtr build_blocks(const std::vector<FlatEntry>& flat, std::vector<Diagnostic>& errors) {
-  auto root = make_node(Kind::BLOCK);
-  std::vector<OpenBlock> stack{{root->body, -1}};
+  BlockBuilder blocks;
   for (const FlatEntry& e : flat) {
-    const long indent = static_cast<long>(e.indent);
-    while (stack.size() > 1 && indent <= stack.back().indent) stack.pop_back();
-    Node& n = *e.node;
-    switch (n.kind) {
-      case Kind::ELSE: open_else(errors, stack, e); break;
-      case Kind::IF: n.else_body = new_node_list(); [[fallthrough]];
-      case Kind::FOR_N:
-      case Kind::FOR_C:
-      case Kind::BUTTON:
-      case Kind::ITEM:
-        n.body = new_node_list();
-        stack.back().list->push_back(e.node);
-        stack.push_back({n.body, indent});
-        break;
-      default: stack.back().list->push_back(e.node);
+    blocks.start_line(e.indent);
+    switch (blocks.add_first(e.node)) {
+      case BlockFault::None: break;
+      case BlockFault::ElseWithoutIf: errors.push_back({e.line, err(ERR_SYNTAX, msg::ELSE_WITHOUT_IF)}); break;
+      case BlockFault::ElseRepeated: errors.push_back({e.line, else_repeated()}); break;
     }
   }
-  return root->body;
+  return blocks.statements();
 }
 
 enum class Walk { Enter, Skip, Stop };

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "core/model/messages.h"
+#include "core/parser/blocks.h"
 #include "core/parser/phases.h"
 
 namespace kiv {
@@ -17,10 +18,6 @@ namespace kiv {
 namespace {
 
 bool is_declaration(const Node& n) { return n.kind == Kind::BUTTON || n.kind == Kind::ITEM; }
-
-bool is_indent_head(const Node& n) {
-  return n.kind == Kind::IF || n.kind == Kind::FOR_N || n.kind == Kind::FOR_C || n.kind == Kind::ELSE;
-}
 
 struct NameClashes {
   NameCheck& out;
@@ -95,10 +92,7 @@ std::vector<Diagnostic> check_head_indentation(const std::vector<FlatEntry>& fla
     const FlatEntry& next = flat[i + 1];
     if (!is_indent_head(*head.node) || is_indent_head(*next.node)) continue;
     if (next.indent > head.indent) continue;
-    const std::string ln = std::to_string(next.line);
-    std::string msg = head.node->kind == Kind::ELSE ? "else 下面第 " + ln + " 行需要缩进 4 格"
-                                                    : "第 " + ln + " 行需要缩进 4 格（属于上面块的子语句）";
-    errors.push_back({next.line, err(ERR_INDENT, msg)});
+    errors.push_back({next.line, indent_fault(*head.node, next.line)});
   }
   return errors;
 }

@@ -223,7 +223,7 @@ void CodeEditor::go_to_next_problem() {
 
 QString CodeEditor::line_tip(const QTextBlock& block) const {
   const int line = block.blockNumber() + 1;
-  return marks_tooltip(marks_->messages_on(line), help_for_line(block.text()), marks_->hint_on(line));
+  return marks_tooltip(marks_->marks_on(line), help_for_line(block.text()), marks_->hint_on(line));
 }
 
 // The line under the pointer: its messages, then the help on its statement.

@@ -7,6 +7,8 @@
 #include <QTextDocument>
 
 #include "core/hints/hints.h"
+#include "core/model/diagnostic_format.h"
+#include "core/model/messages.h"
 
 namespace kiv::ide {
 
@@ -16,12 +18,19 @@ LineMarks::LineMarks(QTextDocument* doc, QObject* parent) : QObject(parent), doc
 }
 
 void LineMarks::set_check_diagnostics(const std::vector<Diagnostic>& diagnostics, const std::vector<Hint>& hints) {
-  std::map<int, QStringList> found;
-  for (const Diagnostic& d : diagnostics) found[d.line].append(QString::fromStdString(d.message));
+  std::map<int, QList<LineMark>> found;
+  for (const Diagnostic& d : diagnostics) {
+    const std::optional<int> body = separate_body_line(d);
+    const QString note = body ? QString::fromStdString(msg::body_statement_at(*body)) : QString();
+    const LineMark mark{MarkSource::Check, QString::fromStdString(d.message), note};
+    found[d.line].append(mark);
+    if (body) found[*body].append(mark);
+  }
   std::map<int, QString> hinted;
   for (const Hint& h : hints) hinted.emplace(h.line, QString::fromStdString(h.text));
   if (found == check_ && hinted == check_hints_) return;
   check_ = std::move(found);
+  check_count_ = static_cast<int>(diagnostics.size());
   check_hints_ = std::move(hinted);
   emit changed();
 }
@@ -72,8 +81,7 @@ void LineMarks::drop_edited() {
 
 QList<LineMark> LineMarks::marks_on(int line) const {
   QList<LineMark> out;
-  if (auto it = check_.find(line); it != check_.end())
-    for (const QString& message : it->second) out.append({MarkSource::Check, message});
+  if (auto it = check_.find(line); it != check_.end()) out.append(it->second);
   for (const RunMark& m : run_)
     if (line_of(m) == line) out.append({MarkSource::Run, m.message});
   return out;
@@ -87,16 +95,12 @@ QStringList LineMarks::messages_on(int line) const {
 
 QList<int> LineMarks::lines() const {
   std::set<int> all;
-  for (const auto& [line, messages] : check_) all.insert(line);
+  for (const auto& [line, marks] : check_) all.insert(line);
   for (const RunMark& m : run_) all.insert(line_of(m));
   return QList<int>(all.begin(), all.end());
 }
 
-int LineMarks::count() const {
-  int n = static_cast<int>(run_.size());
-  for (const auto& [line, messages] : check_) n += static_cast<int>(messages.size());
-  return n;
-}
+int LineMarks::count() const { return check_count_ + static_cast<int>(run_.size()); }
 
 }  // namespace kiv::ide
 

@@ -44,6 +44,9 @@ enum class MarkSource { Check, Run };
 struct LineMark {
   MarkSource source;
   QString message;
+  // Where the fault stands when the message is reported at another line (a
+  // function body's statement, reported at its `/def/` line); or "".
+  QString note = {};
   bool operator==(const LineMark&) const = default;
 };
 
@@ -53,7 +56,8 @@ class LineMarks : public QObject {
   explicit LineMarks(QTextDocument* doc, QObject* parent = nullptr);
 
   // Replaces the check marks by the diagnostics of a new check and the
-  // hints for them.
+  // hints for them. A fault of a function body's statement marks its own
+  // line as well as the `/def/` line, and counts once.
   void set_check_diagnostics(const std::vector<Diagnostic>& diagnostics, const std::vector<Hint>& hints = {});
   // Marks `line` (1-based) with a runtime failure, and its hint when there
   // is one; a line beyond the text is not marked.
@@ -106,7 +110,8 @@ class LineMarks : public QObject {
   void announce_breakpoints();
 
   QTextDocument* doc_;
-  std::map<int, QStringList> check_;
+  std::map<int, QList<LineMark>> check_;
+  int check_count_ = 0;
   std::map<int, QString> check_hints_;
   std::map<int, QString> hints_;
   std::vector<RunMark> run_;

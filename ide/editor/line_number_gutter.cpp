@@ -108,7 +108,7 @@ bool LineNumberGutter::event(QEvent* e) {
   auto* help = static_cast<QHelpEvent*>(e);
   const int line = line_at(help->pos().y());
   const QString tip =
-      marks_ && line > 0 ? marks_tooltip(marks_->messages_on(line), nullptr, marks_->hint_on(line)) : QString();
+      marks_ && line > 0 ? marks_tooltip(marks_->marks_on(line), nullptr, marks_->hint_on(line)) : QString();
   if (tip.isEmpty())
     QToolTip::hideText();
   else

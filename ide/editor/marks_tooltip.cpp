@@ -14,11 +14,13 @@ QString paragraph(const QString& text, const QString& style = QString()) {
 
 }  // namespace
 
-QString marks_tooltip(const QStringList& messages, const StatementHelp* help, const QString& hint) {
+QString marks_tooltip(const QList<LineMark>& marks, const StatementHelp* help, const QString& hint) {
   QString html;
-  for (const QString& m : messages)
-    html += paragraph(QStringLiteral("⚠ ") + QString::fromStdString(chinese_first(m.toStdString())),
+  for (const LineMark& m : marks) {
+    html += paragraph(QStringLiteral("⚠ ") + QString::fromStdString(chinese_first(m.message.toStdString())),
                       QStringLiteral("color:#f44747"));
+    if (!m.note.isEmpty()) html += paragraph(QStringLiteral("↳ ") + m.note, QStringLiteral("color:#f44747"));
+  }
   if (!hint.isEmpty()) html += paragraph(QStringLiteral("💡 ") + hint, QStringLiteral("color:#4fa3e0"));
   if (help) {
     html += QStringLiteral("<p><b>") + help->title.toHtmlEscaped() + QStringLiteral("</b></p>");

@@ -1,4 +1,4 @@
-// kiv-run --json: one JSON object whose eight keys are always present, with
+// kiv-run --json: one JSON object whose keys are always present, with
 // the records of the run and of the requested clicks.
 #include <gtest/gtest.h>
 
@@ -29,6 +29,7 @@ const JsonCase kCases[] = {
      "",
      1,
      {{"/errors", json::array({{1, "Genesis not found. 找不到创世纪（起源）。 第 1 行必须写 /being/ 作为程序入口"}})},
+      {"/error_body_lines", json::array({nullptr})},
       {"/output", json::array()},
       {"/buttons", json::array()},
       {"/moves", json::array()},
@@ -64,7 +65,18 @@ const JsonCase kCases[] = {
      {},
      "",
      1,
-     {{"/errors/0/0", -1}, {"/error_line", 4}}},
+     {{"/errors/0/0", -1}, {"/error_body_lines", json::array({nullptr})}, {"/error_line", 4}}},
+    {"a parse fault in a function body stays at the /def/ line and names its own line apart",
+     "/being/\nprint(\"top\")\n/def/(f):\n    print(\"a\")\n    for x\ndef f\n",
+     {},
+     "",
+     1,
+     {{"/errors/0/0", 3},
+      {"/errors/0/1",
+       "Argument error. 参数错误（给多了或给少了）。 函数 f 的函数体第 3 行有错: Syntax noise detected. "
+       "检测到语法噪音（多余的符号）。 for x（计次循环要写括号: for(次数):，条件循环: for 条件:）"},
+      {"/error_body_lines", json::array({5})},
+      {"/error_line", nullptr}}},
     {"env holds the program's values as literal forms, without names beginning with _",
      "/being/\nn = 3\nd = 3.0\ns = \"a\"\nl = [1, \"x\"]\n_secret = 1\n/def/(keep)/v/p\n    g = p\ndef keep /p=1=1\n",
      {},
@@ -174,7 +186,8 @@ TEST(CliJson, ReportsTheRunAsOneObject) {
     EXPECT_EQ(f.exit_code, c.exit_code);
     json j = json::parse(f.out, nullptr, false);
     ASSERT_FALSE(j.is_discarded()) << f.out;
-    for (const char* key : {"output", "errors", "error_line", "buttons", "moves", "popups", "env", "clicks"})
+    for (const char* key :
+         {"output", "errors", "error_body_lines", "error_line", "buttons", "moves", "popups", "env", "clicks"})
       EXPECT_TRUE(j.contains(key)) << key;
     for (const auto& [pointer, value] : c.expect) {
       json::json_pointer p(pointer);

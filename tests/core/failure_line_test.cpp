@@ -23,6 +23,7 @@ const LineCase kRunCases[] = {
     {"a function body statement on its own line, not the /def/ line nor the call",
      "/def/(f)\n    print(\"a\")\n    print(c)\ndef f\n", 4},
     {"a body statement inside the body's if", "/def/(f)/v/a\n    if a = 1:\n        print(c)\ndef f /a=1\n", 4},
+    {"a body statement after the body's if closed", "/def/(f)\n    if 1 = 2:\n        n = 1\n    print(c)\ndef f\n", 5},
     {"a one-line body stands on its /def/ line", "n = 1\n/def/(f)#n = 2#print(c)\ndef f\n", 3},
     {"the failing call's body, through a caller's body",
      "/def/(inner)\n    print(c)\n/def/(outer)\n    n = 1\n    def inner\ndef outer\n", 3},

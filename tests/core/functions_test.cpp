@@ -215,15 +215,72 @@ TEST(FunctionDef, BodiesOnOneLineIndentedOrBoth) {
        "FUNC_DEF:hi[PRINT:a,PRINT:b],PRINT:c"},
       {"/def/(f)#open key", "FUNC_DEF:f[OPEN_KEY]"},
       {"/def/(f)#def g /a=1", "FUNC_DEF:f[FUNC_CALL:g]"},
-      // Blocks close only at an else: both prints run in the loop.
-      {"/def/(f):\n  for(3):\n    print(\"a\")\n  print(\"b\")", "FUNC_DEF:f[FOR_N[PRINT:a,PRINT:b]]"},
-      {"/def/(f):\n  if a:\n    print(\"1\")\n  else\n    print(\"2\")", "FUNC_DEF:f[IF[PRINT:1]{PRINT:2}]"},
+      // The body ends at the first line not indented deeper than the head.
+      {"for(2):\n  /def/(f):\n    print(\"a\")\n  print(\"b\")", "FOR_N[FUNC_DEF:f[PRINT:a],PRINT:b]"},
+  };
+  for (const ProgramCase& k : cases) {
+    SCOPED_TRACE(k.body);
+    const ParseResult r = parse(program(k.body));
+    ASSERT_TRUE(r.nodes) << (r.errors.empty() ? "" : r.errors[0].message);
+    EXPECT_EQ(shape(*r.nodes), k.want_shape);
+  }
+}
+
+// The lines of a body form blocks by indentation as the program's lines do;
+// after `#` a head takes the rest of its line, and the lines indented under it.
+TEST(FunctionDef, BlocksCloseByIndentationAndOneLineBodiesKeepTheirMeaning) {
+  const ProgramCase cases[] = {
+      {"/def/(f):\n  for(3):\n    print(\"a\")\n  print(\"b\")", "FUNC_DEF:f[FOR_N[PRINT:a],PRINT:b]"},
+      {"/def/(f):\n    if a:\n        print(\"1\")\n    print(\"after\")", "FUNC_DEF:f[IF[PRINT:1],PRINT:after]"},
+      {"/def/(f):\n    for n > 0:\n        n = n - 1\n    print(\"done\")", "FUNC_DEF:f[FOR_C[ASSIGN:n],PRINT:done]"},
+      {"/def/(f):\n  if a:\n    print(\"1\")\n  else\n    print(\"2\")\n  print(\"3\")",
+       "FUNC_DEF:f[IF[PRINT:1]{PRINT:2},PRINT:3]"},
+      // Nested blocks close one by one; a partial dedent stays in its block.
+      {"/def/(f):\n"
+       "    for(2):\n"
+       "        if a:\n"
+       "            for b > 0:\n"
+       "                print(\"x\")\n"
+       "              print(\"y\")\n"
+       "        else:\n"
+       "            print(\"z\")\n"
+       "        print(\"w\")\n"
+       "    print(\"v\")",
+       "FUNC_DEF:f[FOR_N[IF[FOR_C[PRINT:x,PRINT:y]]{PRINT:z},PRINT:w],PRINT:v]"},
+      // Each else takes the if of its own depth.
+      {"/def/(f):\n"
+       "    if a:\n"
+       "        if b:\n"
+       "            print(\"1\")\n"
+       "        else:\n"
+       "            print(\"2\")\n"
+       "    else:\n"
+       "        if c:\n"
+       "            print(\"3\")\n"
+       "        else:\n"
+       "            print(\"4\")\n"
+       "        print(\"5\")",
+       "FUNC_DEF:f[IF[IF[PRINT:1]{PRINT:2}]{IF[PRINT:3]{PRINT:4},PRINT:5}]"},
+      {"/def/(f):\n    if a:\n        for(2):\n            if b:\n                print(\"1\")\n    else:\n        "
+       "print(\"2\")",
+       "FUNC_DEF:f[IF[FOR_N[IF[PRINT:1]]]{PRINT:2}]"},
+      // The body's blocks end with the body.
+      {"/def/(f):\n    if a:\n        print(\"1\")\nprint(\"top\")", "FUNC_DEF:f[IF[PRINT:1]],PRINT:top"},
+      // One line with "#": a head takes the rest of the line, an else switches
+      // the nearest open if.
+      {"/def/(f)#if a:#print(\"1\")#print(\"2\")", "FUNC_DEF:f[IF[PRINT:1,PRINT:2]]"},
       {"/def/(f)#if a:#for(2)#print(\"x\")#else:#print(\"y\")#print(\"z\")",
        "FUNC_DEF:f[IF[FOR_N[PRINT:x]]{PRINT:y,PRINT:z}]"},
       {"/def/(f)#if a:#if b:#print(\"x\")#else#print(\"y\")#else#print(\"z\")",
        "FUNC_DEF:f[IF[IF[PRINT:x]{PRINT:y}]{PRINT:z}]"},
-      // The body ends at the first line not indented deeper than the head.
-      {"for(2):\n  /def/(f):\n    print(\"a\")\n  print(\"b\")", "FOR_N[FUNC_DEF:f[PRINT:a],PRINT:b]"},
+      // A "#" line inside an indented body, and lines indented under it.
+      {"/def/(f):\n    if a:#print(\"1\")\n        print(\"2\")\n    print(\"3\")",
+       "FUNC_DEF:f[IF[PRINT:1,PRINT:2],PRINT:3]"},
+      {"/def/(f):\n    for(2):#print(\"1\")\n    print(\"2\")", "FUNC_DEF:f[FOR_N[PRINT:1],PRINT:2]"},
+      // The part after the head with indented lines: they stand under it.
+      {"/def/(f)#for(2):\n    print(\"a\")", "FUNC_DEF:f[FOR_N[PRINT:a]]"},
+      {"/def/(f)#if a:#print(\"1\")\n    print(\"2\")\n    else:\n        print(\"3\")",
+       "FUNC_DEF:f[IF[PRINT:1,PRINT:2]{PRINT:3}]"},
   };
   for (const ProgramCase& k : cases) {
     SCOPED_TRACE(k.body);
@@ -268,17 +325,28 @@ TEST(FunctionDef, FaultsAreReportedAtTheDefLine) {
       {"/def/f", {{2, err(ERR_SYNTAX, "/def/f（正确写法: /def/(名字)/v/参数#print(...)#print(...)）")}}},
       {"/def/(f)", {{2, kNoBody}}},
       {"/def/(f)\nprint(\"x\")\n/def/(g)#open key\n/def/(f)", {{2, kNoBody}, {5, kNoBody}}},
-      {R"(/def/(f)/v/a /v/b#print("x"))", {{2, body_fault("f", 2, unknown("/v/b"))}}},
-      {R"(/def/(f)/v/a:#print("x"))", {{2, body_fault("f", 2, unknown(":"))}}},
-      {"/def/(f)#else#open key", {{2, body_fault("f", 2, "else 没有对应的 if")}}},
-      {"/def/(f)#if a:#open key#else#die key#else", {{2, body_fault("f", 2, "else 没有对应的 if")}}},
-      {R"(/def/(f)#print("a#b"))", {{2, body_fault("f", 2, unknown(R"(print("a)"))}}},
+      {R"(/def/(f)/v/a /v/b#print("x"))", {{2, body_fault("f", 2, unknown("/v/b")), 2}}},
+      {R"(/def/(f)/v/a:#print("x"))", {{2, body_fault("f", 2, unknown(":")), 2}}},
+      {"/def/(f)#else#open key", {{2, body_fault("f", 2, "else 没有对应的 if"), 2}}},
+      {"/def/(f)#if a:#open key#else#die key#else", {{2, body_fault("f", 2, "else 没有对应的 if"), 2}}},
+      {R"(/def/(f)#print("a#b"))", {{2, body_fault("f", 2, unknown(R"(print("a)")), 2}}},
       {"/def/(f)#xy = bm/1/10",
-       {{2, body_fault("f", 2, err(ERR_SYNTAX, "'xy' 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名"))}}},
-      {R"(/def/(f)#/bot/a/txt/"x")", {{2, body_fault("f", 2, unknown(R"(/bot/a/txt/"x")"))}}},
+       {{2, body_fault("f", 2, err(ERR_SYNTAX, "'xy' 是坐标保留字：只能读按钮坐标（如 x(球)），不能当变量名")), 2}}},
+      {R"(/def/(f)#/bot/a/txt/"x")", {{2, body_fault("f", 2, unknown(R"(/bot/a/txt/"x")")), 2}}},
       // Only the first faulty statement is reported; its lines are consumed.
       {"/def/(f):\n  open key\n  中文\n  for x",
-       {{2, body_fault("f", 2, unknown(msg::chinese_statement_word("中文")))}}},
+       {{2, body_fault("f", 2, unknown(msg::chinese_statement_word("中文"))), 4}}},
+      // Faults of the blocks, at the line they are on, as on the program's lines.
+      {"/def/(f):\n    print(\"a\")\n    for(3):\n    print(\"b\")",
+       {{2, body_fault("f", 2, err(ERR_INDENT, "第 5 行需要缩进 4 格（属于上面块的子语句）")), 5}}},
+      {"/def/(f):\n    if a:\n        print(\"a\")\n    else:\n    print(\"b\")",
+       {{2, body_fault("f", 2, err(ERR_INDENT, "else 下面第 6 行需要缩进 4 格")), 6}}},
+      {"/def/(f):\n    print(\"a\")\n    else:\n        print(\"b\")",
+       {{2, body_fault("f", 2, "else 没有对应的 if"), 4}}},
+      {"/def/(f):\n    if a:\n        print(\"1\")\n    else:\n        print(\"2\")\n    else:\n        print(\"3\")",
+       {{2, body_fault("f", 2, err(ERR_SYNTAX, "else 重复（这个 if 已经有 else 了），请检查缩进")), 7}}},
+      {"/def/(f):\n    for(2):\n        if a:\n            print(\"1\")\n            zz zz",
+       {{2, body_fault("f", 2, unknown("zz zz")), 6}}},
       // An unindented "#" line under an empty head is a comment, not a body.
       {"/def/(f):\n\n#print(\"x\")",
        {{2,

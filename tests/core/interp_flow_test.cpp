@@ -93,6 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"Recursion201",
                     "import kiv-if\nd = 0\n/def/(f):\n    d = d + 1\n    if d < 201:\n        def f\ndef f\n", "d",
                     "200", err(ERR_SIGNAL, "运行时错误: 函数调用嵌套超过 200 层（递归太深）")},
+        // A block of the body ends where its indentation does.
+        ProgramCase{"AfterFalseIfInBody", "r = 0\n/def/(f):\n    if 1 = 2:\n        r = 1\n    r = r + 10\ndef f\n",
+                    "r", "10", ""},
+        ProgramCase{"AfterLoopInBody", "r = 0\n/def/(f):\n    for(3):\n        r = r + 1\n    r = r * 10\ndef f\n", "r",
+                    "30", ""},
         ProgramCase{"EndlessRecursion", "/def/(f):\n    def f\ndef f\n", "d", "(undefined)",
                     err(ERR_SIGNAL, "运行时错误: 函数调用嵌套超过 200 层（递归太深）")}),
     [](const auto& param_info) { return std::string(param_info.param.name); });

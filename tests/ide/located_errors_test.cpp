@@ -52,6 +52,7 @@ class LocatedErrorsTest : public QObject {
   void everyDiagnosticIsMarkedAfterThePause_data();
   void everyDiagnosticIsMarkedAfterThePause();
   void theLineTooltipShowsMessagesAndHelp();
+  void aBodyFaultIsMarkedAtItsOwnLineToo();
   void marksFollowEveryKindOfChange_data();
   void marksFollowEveryKindOfChange();
   void hintsStandInTheTooltipAndTheGutter();
@@ -123,6 +124,33 @@ void LocatedErrorsTest::theLineTooltipShowsMessagesAndHelp() {
   QTRY_VERIFY(QToolTip::text().contains(QStringLiteral("结尾别忘了 /h/")));
   QVERIFY(!QToolTip::text().contains(QStringLiteral("隐藏 /h/")));
   QToolTip::hideText();
+}
+
+// The diagnostic stays at the /def/ line and also underlines the body's line
+// it is about; both tooltips name that line, and it counts as one problem.
+void LocatedErrorsTest::aBodyFaultIsMarkedAtItsOwnLineToo() {
+  ShownEditor shown;
+  shown.load("/being/\n/def/(f):\n    print(\"a\")\n    if a:\n        zz zz\ndef f\n");
+  shown.code->highlight_code();
+  const ide::LineMarks* marks = shown.code->marks();
+  QCOMPARE(marks->lines(), (QList<int>{2, 5}));
+  QCOMPARE(shown.code->underlines()->underlined_lines(), (QList<int>{2, 5}));
+  QCOMPARE(marked_in_gutter(*shown.code->line_numbers()), (QList<int>{2, 5}));
+  QCOMPARE(marks->count(), 1);
+  QCOMPARE(marks->marks_on(5), marks->marks_on(2));
+  QVERIFY(marks->messages_on(5).front().contains(QStringLiteral("函数体语句无法识别: zz zz")));
+
+  for (int line : {2, 5}) {
+    const QTextBlock block = shown.doc.text_document()->findBlockByNumber(line - 1);
+    const QPoint on_line = shown.editor()->cursorRect(QTextCursor(block)).center() + QPoint(4, 0);
+    QHelpEvent over(QEvent::ToolTip, on_line, shown.editor()->viewport()->mapToGlobal(on_line));
+    QApplication::sendEvent(shown.editor()->viewport(), &over);
+    QTRY_VERIFY(QToolTip::isVisible());
+    const QString tip = QToolTip::text();
+    QVERIFY2(tip.contains(QStringLiteral("函数 f 的函数体第 2 行有错")), qPrintable(tip));
+    QVERIFY2(tip.contains(QStringLiteral("↳ 函数体里出错的语句在第 5 行")), qPrintable(tip));
+    QToolTip::hideText();
+  }
 }
 
 // Edits that no key release announces: replace all and dropped text put new

@@ -13,6 +13,7 @@ class RunReportTest : public QObject {
   void hintsFollowTheirDiagnostics();
   void aHintOnASoundRunComesBeforeItsSuccess();
   void aFailingHandlerIsAboutItsLine();
+  void aBodyFaultNamesTheLineItStandsOn();
 };
 
 void RunReportTest::hintsFollowTheirDiagnostics() {
@@ -56,6 +57,23 @@ void RunReportTest::aFailingHandlerIsAboutItsLine() {
   QVERIFY2(failure.text.startsWith("[第 3 行] "), qPrintable(failure.text));
   QCOMPARE(failure.style, QStringLiteral("error"));
   QCOMPARE(failure.about_line, 3);
+}
+
+// The diagnostic keeps its /def/ line; the line under it leads to the body's.
+void RunReportTest::aBodyFaultNamesTheLineItStandsOn() {
+  test::StageFixture f;
+  f.run("/being/\n/def/(f):\n    print(\"a\")\n    zz zz\ndef f\n");
+  QStringList texts;
+  QList<int> about;
+  for (const test::RecordedLine& l : f.out.lines()) {
+    texts << l.text;
+    about << l.about_line;
+  }
+  QCOMPARE(texts, (QStringList{"⏳ 运行中...",
+                               "[第 2 行] 参数不对：函数 f 的函数体第 2 行有错: Signal unknown. 未知信号（这是啥？）。 "
+                               "函数体语句无法识别: zz zz (Argument error)",
+                               "  ↳ 函数体里出错的语句在第 4 行", "❌ 运行出错"}));
+  QCOMPARE(about, (QList<int>{0, 2, 4, 0}));
 }
 
 QTEST_MAIN(RunReportTest)
