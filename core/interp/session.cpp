@@ -6,6 +6,7 @@
 
 #include "core/interp/exec.h"
 #include "core/interp/guarded.h"
+#include "core/interp/plan.h"
 #include "core/libs/registry.h"
 #include "core/model/messages.h"
 #include "core/parser/parse.h"
@@ -40,6 +41,8 @@ void run_program(std::string_view source, const RunExtras& extras, RunControl& c
       r.errors = std::move(p.errors);
       return;
     }
+    // Every expression of the program is compiled before the first statement runs.
+    prepare_plans(*p.nodes);
     r.env = seeded_env(extras);
     r.env->button_list = r.buttons;
     started(r);
