@@ -122,7 +122,8 @@ uint32_t registers_needed();
 class Registers {
  public:
   Value* get(uint32_t n) {
-    if (regs_.size() < n) regs_.resize(n + 8);
+    if (regs_.size() < n) [[unlikely]]
+      regs_.resize(n + 8);
     return regs_.data();
   }
 

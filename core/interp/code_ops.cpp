@@ -17,23 +17,6 @@ namespace {
 const Value kTrue(true);
 const Value kFalse(false);
 
-// A value as a number, or NotNumber.
-NumState num_of(const Value& v, Num& out) {
-  if (const int64_t* i = std::get_if<int64_t>(&v.v)) {
-    out = Num::of(*i);
-    return NumState::Ok;
-  }
-  if (const double* d = std::get_if<double>(&v.v)) {
-    out = Num::of(*d);
-    return NumState::Ok;
-  }
-  if (const bool* b = std::get_if<bool>(&v.v)) {
-    out = Num::of(int64_t{*b ? 1 : 0});
-    return NumState::Ok;
-  }
-  return NumState::NotNumber;
-}
-
 const char* type_message(BinOp op) {
   return op == BinOp::Add || op == BinOp::Sub ? "加减运算仅支持数字类型" : "乘除运算仅支持数字类型";
 }
@@ -180,11 +163,7 @@ const Value* undefined(Frame& f, Sym name) {
 
 const Value* literal_value(const Code& c, Frame&) { return &c.k; }
 
-NumState literal_number(const Code& c, Frame&, Num& out) {
-  if (!c.k.is_number()) return NumState::NotNumber;
-  out = c.num;
-  return NumState::Ok;
-}
+NumState literal_number(const Code& c, Frame& f, Num& out) { return literal_number_inline(c, f, out); }
 
 int literal_truth(const Code& c, Frame&) { return truthy(c.k) ? 1 : 0; }
 
@@ -197,14 +176,7 @@ const Value* var_value(const Code& c, Frame& f) {
   return &f.regs[c.reg];
 }
 
-NumState var_number(const Code& c, Frame& f, Num& out) {
-  const Value* v = f.plain ? f.env.vars().find_at(c.slot) : var_value(c, f);
-  if (!v) [[unlikely]] {
-    if (f.plain) undefined(f, c.name);
-    return NumState::Failed;
-  }
-  return num_of(*v, out);
-}
+NumState var_number(const Code& c, Frame& f, Num& out) { return var_number_inline(c, f, out); }
 
 int var_truth(const Code& c, Frame& f) {
   const Value* v = var_value(c, f);
@@ -222,9 +194,9 @@ const Value* too_deep_value(const Code&, Frame&) {
 
 NumState arith_number(const Code& c, Frame& f, Num& out) {
   Num x, y;
-  const NumState sa = c.a->number(*c.a, f, x);
+  const NumState sa = operand_number(*c.a, f, x);
   if (sa == NumState::Failed) return sa;
-  const NumState sb = c.b->number(*c.b, f, y);
+  const NumState sb = operand_number(*c.b, f, y);
   if (sb == NumState::Failed) return sb;
   if (sa != NumState::Ok || sb != NumState::Ok) [[unlikely]] {
     // A sum may join lists: the value decides. Anything else is no number.
@@ -258,7 +230,7 @@ NumState chain_number(const Code& c, Frame& f, Num& out) {
   bool numbers = s == NumState::Ok;
   for (size_t i = 1; i < c.kids.size(); ++i) {
     Num y;
-    const NumState sy = c.kids[i]->number(*c.kids[i], f, y);
+    const NumState sy = operand_number(*c.kids[i], f, y);
     if (sy == NumState::Failed) return sy;
     const BinOp op = c.ops[i - 1];
     if (!numbers || sy != NumState::Ok) {
@@ -324,9 +296,9 @@ const Value* negate_value(const Code& c, Frame& f) {
 
 int equality_truth(const Code& c, Frame& f) {
   Num x, y;
-  const NumState sa = c.a->number(*c.a, f, x);
+  const NumState sa = operand_number(*c.a, f, x);
   if (sa == NumState::Failed) return -1;
-  const NumState sb = c.b->number(*c.b, f, y);
+  const NumState sb = operand_number(*c.b, f, y);
   if (sb == NumState::Failed) return -1;
   const bool negate = c.op == BinOp::Ne;
   if (sa == NumState::Ok && sb == NumState::Ok) [[likely]]
@@ -345,9 +317,9 @@ int ordering_truth(const Code& c, Frame& f) {
   if (!f.kivif) [[unlikely]]
     return switched_off(c, f);
   Num x, y;
-  const NumState sb = c.b->number(*c.b, f, y);
+  const NumState sb = operand_number(*c.b, f, y);
   if (sb == NumState::Failed) return -1;
-  const NumState sa = c.a->number(*c.a, f, x);
+  const NumState sa = operand_number(*c.a, f, x);
   if (sa == NumState::Failed) return -1;
   if (sa == NumState::Ok && sb == NumState::Ok) [[likely]]
     return ordered(x, c.op, y);

@@ -47,8 +47,49 @@ const Value* index_value(const Code& c, Frame& f);
 const Value* len_value(const Code& c, Frame& f);
 const Value* concat_value(const Code& c, Frame& f);
 
+// A value as a number, or NotNumber.
+[[gnu::always_inline]] inline NumState num_of(const Value& v, Num& out) {
+  if (const int64_t* i = std::get_if<int64_t>(&v.v)) {
+    out = Num::of(*i);
+    return NumState::Ok;
+  }
+  if (const double* d = std::get_if<double>(&v.v)) {
+    out = Num::of(*d);
+    return NumState::Ok;
+  }
+  if (const bool* b = std::get_if<bool>(&v.v)) {
+    out = Num::of(int64_t{*b ? 1 : 0});
+    return NumState::Ok;
+  }
+  return NumState::NotNumber;
+}
+
+const Value* undefined(Frame& f, Sym name);
+
+[[gnu::always_inline]] inline NumState var_number_inline(const Code& c, Frame& f, Num& out) {
+  const Value* v = f.plain ? f.env.vars().find_at(c.slot) : var_value(c, f);
+  if (!v) [[unlikely]] {
+    if (f.plain) undefined(f, c.name);
+    return NumState::Failed;
+  }
+  return num_of(*v, out);
+}
+
+[[gnu::always_inline]] inline NumState literal_number_inline(const Code& c, Frame&, Num& out) {
+  if (!c.k.is_number()) return NumState::NotNumber;
+  out = c.num;
+  return NumState::Ok;
+}
+
+// An operand's number: a variable and a literal, most operands, are read
+// here without a call.
+[[gnu::always_inline]] inline NumState operand_number(const Code& k, Frame& f, Num& out) {
+  if (k.number == var_number) return var_number_inline(k, f, out);
+  if (k.number == literal_number) return literal_number_inline(k, f, out);
+  return k.number(k, f, out);
+}
+
 // A failure with its message.
 const Value* fail(Frame& f, std::string message);
-const Value* undefined(Frame& f, Sym name);
 
 }  // namespace kiv::ops

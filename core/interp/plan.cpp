@@ -127,9 +127,4 @@ const NodePlan& build_plan_of(const Node& node) {
 
 void prepare_plans(const NodeList& statements) { prepare_list(statements, 0); }
 
-Value* frame_registers(uint32_t n) {
-  thread_local Registers regs;
-  return regs.get(n);
-}
-
 }  // namespace kiv

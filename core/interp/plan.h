@@ -65,6 +65,7 @@ inline const NodePlan& plan_of(const Node& node) {
 void prepare_plans(const NodeList& statements);
 
 // This thread's registers, at least n of them.
-Value* frame_registers(uint32_t n);
+inline thread_local Registers t_registers;
+inline Value* frame_registers(uint32_t n) { return t_registers.get(n); }
 
 }  // namespace kiv

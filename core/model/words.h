@@ -10,6 +10,7 @@
 // statement starts with. The rows are in the order completion lists them.
 #pragma once
 
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -144,12 +145,17 @@ consteval const Word& word(std::string_view text) {
 // The word a text opens with ("if(" opens with "if"), the longest when
 // several fit; a compile-time error when there is none.
 consteval const Word& opening(std::string_view text) {
-  const Word* best = nullptr;
-  for (const Word& w : kWords)
-    if (w.kind != Kind::ImportName && text.starts_with(w.text) && (!best || w.text.size() > best->text.size()))
-      best = &w;
-  if (!best) throw "no word of the language opens this text";
-  return *best;
+  // By position, not by pointer: a sanitizer build cannot compare pointers
+  // into the table while it is being evaluated.
+  size_t best = std::size(kWords);
+  for (size_t i = 0; i < std::size(kWords); ++i) {
+    const Word& w = kWords[i];
+    if (w.kind != Kind::ImportName && text.starts_with(w.text) &&
+        (best == std::size(kWords) || w.text.size() > kWords[best].text.size()))
+      best = i;
+  }
+  if (best == std::size(kWords)) throw "no word of the language opens this text";
+  return kWords[best];
 }
 
 // The name written after `import` for an import ("" for none).
