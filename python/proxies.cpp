@@ -211,8 +211,11 @@ PYBIND11_EMBEDDED_MODULE(_kiv, m) {
 
   py::class_<NodeProxy> node(m, "Node");
   node.def("__getattr__", [](NodeProxy& p, const std::string& f) -> py::object {
-    const Node& n = *p.node;
-    if (f == "type") return py::str(n.type);
+    Node& n = *p.node;
+    // A statement list read here may be changed in place: the node must
+    // hold it.
+    (void)own_list(n, f);
+    if (f == "type") return py::str(n.type());
     if (f == "line") return py::int_(n.line);
     py::object v = node_field(n, f);
     if (!v) throw py::attribute_error("node has no field '" + f + "'");
@@ -221,8 +224,8 @@ PYBIND11_EMBEDDED_MODULE(_kiv, m) {
   node.def("__setattr__", [](NodeProxy& p, const std::string& f, py::handle v) {
     Node& n = *p.node;
     if (f == "type") {
-      n.type = py::str(v).cast<std::string>();
-      n.kind = kind_from_name(n.type);
+      n.set_type(py::str(v).cast<std::string>());
+      n.kind = kind_from_name(n.type());
     } else if (f == "line") {
       n.line = v.cast<int>();
     } else {
@@ -235,7 +238,7 @@ PYBIND11_EMBEDDED_MODULE(_kiv, m) {
     return names;
   });
   node.def("__repr__",
-           [](NodeProxy& p) { return "Node(" + p.node->type + ", line=" + std::to_string(p.node->line) + ")"; });
+           [](NodeProxy& p) { return "Node(" + p.node->type() + ", line=" + std::to_string(p.node->line) + ")"; });
   node.def("__eq__", [](NodeProxy& a, py::handle b) {
     return py::isinstance<NodeProxy>(b) && b.cast<NodeProxy&>().node == a.node;
   });

@@ -35,9 +35,9 @@ void collect(const NodeList& top, ButtonList& out) {
     if (!n) continue;
     if (n->kind == Kind::BUTTON) keep_record(*n, out);
     // Pushed in reverse, so the body is walked before the else body.
-    for (const NodeListPtr& child : {n->else_body, n->body}) {
-      if (child && !child->empty()) {
-        pending.push_back(child.get());
+    for (const NodeListPtr* child : {n->else_body_if(), n->body_if()}) {
+      if (child && *child && !(*child)->empty()) {
+        pending.push_back(child->get());
         next.push_back(0);
       }
     }

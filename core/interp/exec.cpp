@@ -15,7 +15,7 @@ std::mutex& marks_lock() {
 }
 
 bool pairs_with_next(const Node& node, const NodeList& nodes, size_t i) {
-  return node.kind == Kind::MOVE && node.smooth.value_or(false) && i + 1 < nodes.size() && nodes[i + 1] &&
+  return node.kind == Kind::MOVE && node.smooth().value_or(false) && i + 1 < nodes.size() && nodes[i + 1] &&
          nodes[i + 1]->kind == Kind::WAIT;
 }
 
@@ -23,8 +23,8 @@ bool pairs_with_next(const Node& node, const NodeList& nodes, size_t i) {
 
 void pair_smooth_move(Node& move, Node& wait, double seconds) {
   std::lock_guard lock(marks_lock());
-  move.duration = seconds;
-  wait.consumed = true;
+  move.set_duration(seconds);
+  wait.set_consumed(true);
   // A plug-in's own value for these fields would hide what the run decided.
   drop_kept_value(move, "duration");
   drop_kept_value(wait, "consumed");
@@ -32,12 +32,12 @@ void pair_smooth_move(Node& move, Node& wait, double seconds) {
 
 std::optional<double> move_duration(const Node& move) {
   std::lock_guard lock(marks_lock());
-  return move.duration;
+  return move.duration();
 }
 
 bool wait_consumed(const Node& wait) {
   std::lock_guard lock(marks_lock());
-  return wait.consumed.value_or(false);
+  return wait.consumed().value_or(false);
 }
 
 constinit const NodeList kNoStatements;
@@ -86,7 +86,7 @@ Message run_holding(const NodePtr node, ExecCtx& ctx) {
     case Kind::IMPORT_KIVIF: return exec_import_kivif(ctx);
     case Kind::IMPORT_BM: return exec_import_bm(ctx);
     case Kind::IMPORT_BOTLIGHT: return exec_botlight(Value(int64_t{1}), ctx);
-    case Kind::BOTLIGHT: return exec_botlight(n.value.value_or(Value(int64_t{0})), ctx);
+    case Kind::BOTLIGHT: return exec_botlight(n.value().value_or(Value(int64_t{0})), ctx);
     // Their effect is the parser's permission to use other statements.
     case Kind::TOUCH:
     case Kind::IMPORT_SM:

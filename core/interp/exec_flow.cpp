@@ -34,15 +34,15 @@ inline bool f_kivif(const Env& env) { return env.state_lock ? kivif_switch(env) 
 // The rounds of a counted loop, or the message that refuses it.
 Message loop_count(const Node& n, const ExecCtx& ctx, int64_t& count) {
   count = 0;
-  if (n.count) {
-    count = *n.count;
-  } else if (n.count_ref) {
+  if (n.count()) {
+    count = *n.count();
+  } else if (n.count_ref()) {
     const NodePlan& plan = plan_of(n);
     Frame f(*ctx.env, frame_registers(plan.registers), f_kivif(*ctx.env));
     Num num;
     switch (evaluate_number(*plan.expr, f, num)) {
       case NumState::Failed: return std::move(f.message);
-      case NumState::NotNumber: return "for(" + *n.count_ref + ") 不是数字，没法按次数循环";
+      case NumState::NotNumber: return "for(" + *n.count_ref() + ") 不是数字，没法按次数循环";
       case NumState::Ok: break;
     }
     count = num.whole ? num.i : truncate_to_whole(num.d);
@@ -140,7 +140,8 @@ bool has_parameter(const std::vector<Sym>& known, Sym name) {
 
 // An argument the function has no parameter for: out of the way of the call.
 [[gnu::cold, gnu::noinline]] Message unknown_parameter(const std::string& name, const ArgPlan& arg, const Node& def) {
-  return err(ERR_ARG, "函数 '" + name + "' 没有参数 '" + arg.param + "'（可用参数: " + params_text(def.params) + "）");
+  return err(ERR_ARG,
+             "函数 '" + name + "' 没有参数 '" + arg.param + "'（可用参数: " + params_text(def.params()) + "）");
 }
 
 const Node* find_function(const Env& env, Sym name) {
@@ -155,16 +156,16 @@ const Node* find_function(const Env& env, Sym name) {
 Message exec_if(const Node& n, ExecCtx& ctx) {
   bool truth = false;
   KIV_TRY(condition(plan_of(n), ctx, truth));
-  const NodeListPtr& branch = truth ? n.body : n.else_body;
-  if (!branch || branch->empty()) return std::nullopt;
-  const NodeListPtr held = branch;
+  const NodeListPtr* branch = truth ? n.body_if() : n.else_body_if();
+  if (!branch || !*branch || (*branch)->empty()) return std::nullopt;
+  const NodeListPtr held = *branch;
   return run_body(*held, ctx);
 }
 
 Message exec_for_n(const Node& n, ExecCtx& ctx) {
   int64_t count = 0;
   KIV_TRY(loop_count(n, ctx, count));
-  const NodeList& body = children(n.body);
+  const NodeList& body = n.body();
   if (count > 0) check_stack();
   for (int64_t i = 0; i < count; ++i) KIV_TRY(run_round(body, ctx));
   return std::nullopt;
@@ -174,7 +175,7 @@ Message exec_for_n(const Node& n, ExecCtx& ctx) {
 // condition checked once more after the last.
 Message exec_for_c(const Node& n, ExecCtx& ctx) {
   const NodePlan& cond = plan_of(n);
-  const NodeList& body = children(n.body);
+  const NodeList& body = n.body();
   for (int64_t round = 0;; ++round) {
     bool truth = false;
     KIV_TRY(condition(cond, ctx, truth));
@@ -186,7 +187,7 @@ Message exec_for_c(const Node& n, ExecCtx& ctx) {
 
 // The statements of one `#`-joined line, one by one: no move-wait pairing.
 Message exec_multi(const Node& n, ExecCtx& ctx) {
-  for (const NodePtr& child : children(n.body))
+  for (const NodePtr& child : n.body())
     if (child) KIV_TRY(run_one(child, ctx));
   return std::nullopt;
 }
@@ -235,7 +236,7 @@ Message exec_func_call(const Node& n, ExecCtx& ctx) {
     bound.bind_copy(arg, *v);
   }
   // From here on `n` is not read: the body may remove it from the tree.
-  return run_body(children(def->body), ctx);
+  return run_body(def->body(), ctx);
 }
 
 }  // namespace kiv

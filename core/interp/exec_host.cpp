@@ -40,7 +40,7 @@ bool random_bound(const std::optional<std::string>& written, Sym name, const Env
 // A failure of the input callback, like the end of console input, gives "".
 Message exec_input(const Node& n, ExecCtx& ctx) {
   Env& env = *ctx.env;
-  const std::string prompt = n.prompt.value_or("");
+  const std::string prompt = n.prompt().value_or("");
   std::string answer;
   if (env.callbacks.input) {
     try {
@@ -105,14 +105,14 @@ Message exec_die_key(ExecCtx& ctx) {
 // so the program waits for the glide in real time and finds the object
 // arrived.
 Message wait_seconds(const Node& n, ExecCtx& ctx, double& seconds) {
-  seconds = n.seconds.value_or(0.0);
-  if (n.seconds || !n.expr) return std::nullopt;
+  seconds = n.seconds().value_or(0.0);
+  if (n.seconds() || !n.expr()) return std::nullopt;
   const NodePlan& plan = plan_of(n);
   Frame f(*ctx.env, frame_registers(plan.registers), kivif_switch(*ctx.env));
   Num num;
   switch (evaluate_number(*plan.expr, f, num)) {
     case NumState::Failed: return std::move(f.message);
-    case NumState::NotNumber: return msg::wait_not_number(*n.expr);
+    case NumState::NotNumber: return msg::wait_not_number(*n.expr());
     case NumState::Ok: break;
   }
   seconds = std::max(0.0, num.real());
@@ -141,14 +141,14 @@ Message exec_wait(const Node& n, ExecCtx& ctx) {
 Message exec_rand(const Node& n, ExecCtx& ctx) {
   const NodePlan& plan = plan_of(n);
   int64_t lo = 0, hi = 0;
-  if (!random_bound(n.lo, plan.lo, *ctx.env, lo) || !random_bound(n.hi, plan.hi, *ctx.env, hi))
+  if (!random_bound(n.lo(), plan.lo, *ctx.env, lo) || !random_bound(n.hi(), plan.hi, *ctx.env, hi))
     return msg::random_range_not_number();
   ctx.env->set(plan.name, Value(random_whole(lo, hi)));
   return std::nullopt;
 }
 
 Message exec_import_lib(const Node& n, ExecCtx& ctx) {
-  if (n.lib_name.value_or("") != "xym") return std::nullopt;
+  if (n.lib_name().value_or("") != "xym") return std::nullopt;
   auto g = ctx.env->guard();
   ctx.env->xym = true;
   return std::nullopt;
@@ -174,13 +174,13 @@ Message exec_botlight(const Value& value, ExecCtx& ctx) {
 
 // Library failures are not caught here: they end the run.
 Message exec_library(const NodePtr& n, ExecCtx& ctx) {
-  if (!n->lib) return std::nullopt;
-  const LibEntryPtr lib = get_lib(*n->lib);
+  if (!n->lib()) return std::nullopt;
+  const LibEntryPtr lib = get_lib(*n->lib());
   if (!lib || !lib->executor) return std::nullopt;
   const size_t before = ctx.moves->size();
   Message m = lib->executor(n, ctx.env, ctx.registry, ctx.moves, ctx.output);
   // The built-in xym reports its own moves.
-  if (*n->lib != "xym") report_library_changes(ctx, before);
+  if (*n->lib() != "xym") report_library_changes(ctx, before);
   return m;
 }
 

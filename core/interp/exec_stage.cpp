@@ -38,7 +38,7 @@ Message exec_declaration(const Node& n, ExecCtx& ctx) {
 }
 
 Message exec_visibility(const Node& n, bool hidden, ExecCtx& ctx) {
-  const std::string target = n.target.value_or("");
+  const std::string target = n.target().value_or("");
   ButtonPtr rec;
   {
     auto g = ctx.env->guard();
@@ -115,18 +115,18 @@ Message exec_move(const NodePtr& node, ExecCtx& ctx) {
   const Node& n = *node;
   const NodePlan& plan = plan_of(n);
   int64_t x = 0, y = 0;
-  KIV_TRY(target(n.x, plan.x.get(), plan, ctx, x));
-  KIV_TRY(target(n.y, plan.y.get(), plan, ctx, y));
+  KIV_TRY(target(n.x(), plan.x.get(), plan, ctx, x));
+  KIV_TRY(target(n.y(), plan.y.get(), plan, ctx, y));
   x = clamp(x, X_MIN, X_MAX);
   y = clamp(y, Y_MIN, Y_MAX);
-  const std::string name = n.name.value_or("");
+  const std::string name = n.name().value_or("");
   ButtonPtr rec;
   {
     auto g = ctx.env->guard();
     rec = find_button(*ctx.registry, name);
   }
   if (!rec) return err(ERR_ENTITY, msg::move_unknown_button(name));
-  if (!n.smooth.value_or(false)) {
+  if (!n.smooth().value_or(false)) {
     place(rec, x, y, *ctx.env);
     ctx.env->report_stage(stage_event::Place{std::move(rec), x, y});
     return std::nullopt;
@@ -187,7 +187,7 @@ void report_objects(ExecCtx& ctx) {
 
 // The record gets a new description sharing the node's lines and buttons.
 Message exec_popup(const Node& n, ExecCtx& ctx) {
-  auto spec = n.spec ? std::make_shared<PopupSpec>(*n.spec) : std::make_shared<PopupSpec>();
+  auto spec = n.spec() ? std::make_shared<PopupSpec>(*n.spec()) : std::make_shared<PopupSpec>();
   ctx.popups->push_back({"open", spec});
   ctx.env->report_stage(stage_event::Popup{{"open", std::move(spec)}});
   return std::nullopt;
@@ -202,12 +202,12 @@ Message exec_die_pop(ExecCtx& ctx) {
 // Never a message: a failing music callback is ignored, and without one the
 // console shows what would have played.
 Message exec_music(const Node& n, ExecCtx& ctx) {
-  const std::string action = n.action.value_or("play");
+  const std::string action = n.action().value_or("play");
   MusicData data;
   if (action == "play")
-    data.file = n.file.value_or("");
+    data.file = n.file().value_or("");
   else if (action == "volume" || action == "speed")
-    data.value = n.value.value_or(Value(int64_t{0}));
+    data.value = n.value().value_or(Value(int64_t{0}));
   const Env& env = *ctx.env;
   if (env.callbacks.music) {
     try {

@@ -17,8 +17,8 @@ std::vector<PartPlan> plan_concat(const Concat& parts) {
 }
 
 std::string value_text(const Node& node) {
-  if (!node.value) return {};
-  return node.value->is_text() ? node.value->text() : display_form(*node.value);
+  if (!node.value()) return {};
+  return node.value()->is_text() ? node.value()->text() : display_form(*node.value());
 }
 
 // `a = a + [...]` with a the target.
@@ -30,9 +30,9 @@ bool appends_to(const Compiled& value, Sym target) {
 
 std::vector<ArgPlan> plan_args(const Node& node) {
   std::vector<ArgPlan> out;
-  if (!node.args) return out;
-  out.reserve(node.args->size());
-  for (const auto& [param, text] : *node.args) {
+  if (!node.args()) return out;
+  out.reserve(node.args()->size());
+  for (const auto& [param, text] : *node.args()) {
     const Sym name = intern(param);
     ArgPlan& arg = out.emplace_back(ArgPlan{param, name, sym_index(name), compile(text, Purpose::Condition), nullptr});
     arg.literal = arg.expr->literal();
@@ -46,52 +46,52 @@ CompiledPtr plan_coord(const std::optional<Coord>& c) {
   return compile(std::get<std::string>(*c), Purpose::Condition);
 }
 
-std::shared_ptr<const NodePlan> build_plan(const Node& node) {
-  auto p = std::make_shared<NodePlan>();
+std::unique_ptr<NodePlan> build_plan(const Node& node) {
+  auto p = std::make_unique<NodePlan>();
   switch (node.kind) {
     case Kind::IF:
-    case Kind::FOR_C: p->expr = compile(node.condition.value_or(""), Purpose::Condition); break;
+    case Kind::FOR_C: p->expr = compile(node.condition().value_or(""), Purpose::Condition); break;
     case Kind::FOR_N:
-      if (node.count_ref) p->expr = compile(*node.count_ref, Purpose::Condition);
+      if (node.count_ref()) p->expr = compile(*node.count_ref(), Purpose::Condition);
       break;
     case Kind::ASSIGN:
-      p->name = intern(node.name.value_or(""));
-      if (node.concat && !node.concat->empty()) {
-        p->concat = plan_concat(*node.concat);
+      p->name = intern(node.name().value_or(""));
+      if (node.concat() && !node.concat()->empty()) {
+        p->concat = plan_concat(*node.concat());
         break;
       }
       p->expr = compile(value_text(node), Purpose::Assignment, *p->name);
-      if (node.item) p->item = compile(*node.item, Purpose::Condition);
+      if (node.item()) p->item = compile(*node.item(), Purpose::Condition);
       p->appends = !p->item && appends_to(*p->expr, p->name);
       break;
     case Kind::PRINT:
     case Kind::PRINT_C:
-      p->ref = intern(node.ref.value_or(""));
-      if (node.concat) p->concat = plan_concat(*node.concat);
-      if (node.expr) p->expr = compile(*node.expr, Purpose::Assignment);
+      p->ref = intern(node.ref().value_or(""));
+      if (node.concat()) p->concat = plan_concat(*node.concat());
+      if (node.expr()) p->expr = compile(*node.expr(), Purpose::Assignment);
       break;
     case Kind::WAIT:
-      if (node.expr) p->expr = compile(*node.expr, Purpose::Condition);
+      if (node.expr()) p->expr = compile(*node.expr(), Purpose::Condition);
       break;
     case Kind::MOVE:
-      p->x = plan_coord(node.x);
-      p->y = plan_coord(node.y);
+      p->x = plan_coord(node.x());
+      p->y = plan_coord(node.y());
       break;
     case Kind::FUNC_CALL:
-      p->name = intern(node.name.value_or(""));
+      p->name = intern(node.name().value_or(""));
       p->args = plan_args(node);
       break;
     case Kind::FUNC_DEF:
-      p->name = intern(node.name.value_or(""));
-      if (node.params)
-        for (const std::string& param : *node.params) p->params.push_back(intern(param));
+      p->name = intern(node.name().value_or(""));
+      if (node.params())
+        for (const std::string& param : *node.params()) p->params.push_back(intern(param));
       break;
     case Kind::BM_RAND:
-      p->lo = intern(node.lo.value_or(""));
-      p->hi = intern(node.hi.value_or(""));
+      p->lo = intern(node.lo().value_or(""));
+      p->hi = intern(node.hi().value_or(""));
       [[fallthrough]];
     case Kind::INPUT:
-    case Kind::KEY_READ: p->name = intern(node.name.value_or("")); break;
+    case Kind::KEY_READ: p->name = intern(node.name().value_or("")); break;
     default: break;
   }
   for (const CompiledPtr* c : {&p->expr, &p->item, &p->x, &p->y})
@@ -105,9 +105,9 @@ void prepare_list(const NodeList& list, int depth);
 void prepare_node(const Node& n, int depth) {
   (void)plan_of(n);
   if (depth > 200) return;  // deeper statements get their plans when they run
-  prepare_list(*n.body, depth + 1);
-  prepare_list(*n.else_body, depth + 1);
-  if (n.touch) prepare_list(*n.touch, depth + 1);
+  prepare_list(n.body(), depth + 1);
+  prepare_list(n.else_body(), depth + 1);
+  if (n.touch()) prepare_list(*n.touch(), depth + 1);
 }
 
 void prepare_list(const NodeList& list, int depth) {
@@ -117,12 +117,14 @@ void prepare_list(const NodeList& list, int depth) {
 
 }  // namespace
 
+// Threads that reach a node at once may each build its plan: the first to
+// publish it wins, and the others drop theirs.
 const NodePlan& build_plan_of(const Node& node) {
-  std::call_once(node.plan_once, [&node] {
-    node.plan = build_plan(node);
-    node.plan_ready.store(node.plan.get(), std::memory_order_release);
-  });
-  return *node.plan;
+  std::unique_ptr<NodePlan> built = build_plan(node);
+  const NodePlanBase* none = nullptr;
+  if (node.plan_ready.compare_exchange_strong(none, built.get(), std::memory_order_acq_rel, std::memory_order_acquire))
+    return *built.release();
+  return static_cast<const NodePlan&>(*none);
 }
 
 void prepare_plans(const NodeList& statements) { prepare_list(statements, 0); }

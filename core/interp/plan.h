@@ -36,7 +36,7 @@ struct ArgPlan {
   const Value* literal = nullptr;
 };
 
-struct NodePlan {
+struct NodePlan : NodePlanBase {
   // IF, FOR_C: the condition; FOR_N: the count; ASSIGN: the value; WAIT:
   // the seconds; PRINT: the printed expression.
   CompiledPtr expr;
@@ -56,7 +56,7 @@ struct NodePlan {
 
 const NodePlan& build_plan_of(const Node& node);
 inline const NodePlan& plan_of(const Node& node) {
-  if (const NodePlan* p = node.plan_ready.load(std::memory_order_acquire)) return *p;
+  if (const NodePlanBase* p = node.plan_ready.load(std::memory_order_acquire)) return static_cast<const NodePlan&>(*p);
   return build_plan_of(node);
 }
 

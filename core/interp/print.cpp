@@ -39,8 +39,8 @@ Message variable_text(const Node& node, const NodePlan& plan, const Env& env, st
   const Value* found = env.read(plan.ref, copy);
   if (!found) return err(ERR_ENTITY, msg::undefined_variable(ref));
   const Value& v = *found;
-  if (node.list_index) return print_element(ref, *node.list_index, v, out);
-  if (node.str_mode.value_or(false)) {
+  if (node.list_index()) return print_element(ref, *node.list_index(), v, out);
+  if (node.str_mode().value_or(false)) {
     out = str_form(v);
     return std::nullopt;
   }
@@ -55,7 +55,7 @@ Message expression_text(const Node& node, const NodePlan& plan, const Env& env, 
   Frame f(env, frame_registers(plan.registers), kivif_switch(env));
   const Value* v = evaluate(*plan.expr, f);
   if (!v) return f.undefined ? err(ERR_ENTITY, *f.message) : std::move(f.message);
-  if (node.str_mode.value_or(false)) {
+  if (node.str_mode().value_or(false)) {
     out = str_form(*v);
     return std::nullopt;
   }
@@ -85,8 +85,8 @@ std::optional<std::string> join_concat(const std::vector<PartPlan>& parts, const
 
 Message exec_print(const Node& node, Env& env, OutputList& output) {
   std::optional<int> color;
-  if (node.kind == Kind::PRINT_C && node.color) {
-    const int64_t c = *node.color;
+  if (node.kind == Kind::PRINT_C && node.color()) {
+    const int64_t c = *node.color();
     if (!is_color_code(c)) return err(ERR_TYPE, msg::color_out_of_range(c));
     color = static_cast<int>(c);
   }
@@ -94,10 +94,10 @@ Message exec_print(const Node& node, Env& env, OutputList& output) {
   std::string text;
   if (plan.expr) {
     KIV_TRY(expression_text(node, plan, env, text));
-  } else if (node.concat) {
+  } else if (node.concat()) {
     if (auto missing = join_concat(plan.concat, env, text)) return err(ERR_ENTITY, msg::undefined_variable(*missing));
-  } else if (node.text) {
-    text = *node.text;
+  } else if (node.text()) {
+    text = *node.text();
   } else {
     KIV_TRY(variable_text(node, plan, env, text));
   }

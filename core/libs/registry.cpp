@@ -90,7 +90,7 @@ NodePtr node_from_record(const LibRecord& rec, int line, std::string_view lib_na
     throw ParseFailure("library '" + std::string(lib_name) + "' returned a record with its own 'lib' key");
   auto node = std::make_shared<Node>(rec.type, rec.line.value_or(line));
   for (const auto& [k, v] : rec.fields) set_field(*node, k, v);
-  node->lib = std::string(lib_name);
+  node->set_lib(std::string(lib_name));
   return node;
 }
 

@@ -28,9 +28,9 @@ LibAnswer xym_parse_line(const std::string& content, int line, bool) {
 
 std::optional<std::string> xym_execute(const NodePtr& node, const EnvPtr& env, const ButtonListPtr& registry,
                                        const MoveListPtr& moves, const OutputListPtr&) {
-  const std::string name = node->name.value_or("");
-  const std::string axis = node->axis.value_or("x");
-  const int64_t delta = node->delta.value_or(0);
+  const std::string name = node->name().value_or("");
+  const std::string axis = node->axis().value_or("x");
+  const int64_t delta = node->delta().value_or(0);
   ButtonPtr rec;
   int64_t x = 0, y = 0;
   {

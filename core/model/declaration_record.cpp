@@ -11,36 +11,34 @@ namespace kiv {
 
 namespace {
 
-void take(std::string& field, const std::optional<std::string>& given) {
+void take(std::string& field, const std::string* given) {
   if (given && !given->empty()) field = *given;
 }
-void take(std::optional<std::string>& field, const std::optional<std::string>& given) {
-  if (given && !given->empty()) field = given;
+void take(std::optional<std::string>& field, const std::string* given) {
+  if (given && !given->empty()) field = *given;
 }
-void take(Value& field, const std::optional<int64_t>& given) {
+void take(Value& field, const int64_t* given) {
   if (given) field = Value(*given);
 }
-void take(int64_t& field, const std::optional<int64_t>& given) {
+void take(int64_t& field, const int64_t* given) {
   if (given) field = *given;
 }
-void take(bool& field, const std::optional<bool>& given) {
+void take(bool& field, const bool* given) {
   if (given) field = *given;
 }
-void take(NodeListPtr& field, const NodeListPtr& given) {
-  if (given) field = given;
+void take(NodeListPtr& field, const NodeListPtr* given) {
+  if (given && *given) field = *given;
 }
-template <class T, class M>
-void take_from(T& field, const Node& n, M Node::*member) {
-  take(field, n.*member);
+template <FieldId id, class T>
+void take_from(T& field, const Node& n) {
+  take(field, n.find<typename node_detail::FieldTypeOf<id>::type>(id));
 }
-template <class T>
-void take_from(T&, const Node&, std::nullptr_t) {}
 
 }  // namespace
 
 std::variant<ButtonPtr, std::string> record_from_declaration(const Node& n) {
   auto rec = std::make_shared<ButtonRecord>();
-#define KIV_TAKE_BUTTON_FIELD(member, type, initial, declared_by) take_from(rec->member, n, declared_by);
+#define KIV_TAKE_BUTTON_FIELD(member, type, initial, declared_by) take_from<declared_by>(rec->member, n);
   KIV_BUTTON_FIELDS(KIV_TAKE_BUTTON_FIELD)
 #undef KIV_TAKE_BUTTON_FIELD
   if (!is_color_code(rec->color)) return err(ERR_TYPE, msg::button_color_out_of_range(rec->color));

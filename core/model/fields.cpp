@@ -9,7 +9,7 @@ namespace {
 using K = FieldDesc::Kinds;
 
 constexpr FieldDesc kFields[] = {
-#define KIV_FIELD_ROW(member, type, name, kinds, never_absent) {name, &Node::member, K::kinds, never_absent},
+#define KIV_FIELD_ROW(member, T, name, kinds, never_absent) {name, FieldOf<T>{FieldId::member}, K::kinds, never_absent},
     KIV_NODE_FIELDS(KIV_FIELD_ROW)
 #undef KIV_FIELD_ROW
 };
@@ -68,20 +68,23 @@ Fit<std::vector<std::string>> fit(const Value& v, As<std::vector<std::string>>) 
 Fit<Concat> fit(const Value&, As<Concat>) { return {}; }
 Fit<CallArgs> fit(const Value&, As<CallArgs>) { return {}; }
 
-// Stores what fits of `v` in the member; true when nothing need be kept.
+// Stores what fits of `v` in the field; true when nothing need be kept.
 template <class T>
-bool store(std::optional<T>& member, const Value& v, const FieldDesc&) {
+bool store(Node& n, FieldOf<T> m, const Value& v, const FieldDesc&) {
   Fit<T> f = fit(v, As<T>{});
   const bool exact = f.value && f.exact;
-  member = std::move(f.value);
+  if (f.value)
+    n.put<T>(m.id, std::move(*f.value));
+  else
+    n.erase(m.id);
   return exact;
 }
-bool store(std::shared_ptr<PopupSpec>& member, const Value&, const FieldDesc&) {
-  member = nullptr;
+bool store(Node& n, FieldOf<std::shared_ptr<PopupSpec>> m, const Value&, const FieldDesc&) {
+  n.erase(m.id);
   return false;
 }
-bool store(NodeListPtr& member, const Value&, const FieldDesc& d) {
-  member = d.never_absent ? new_node_list() : nullptr;
+bool store(Node& n, FieldOf<NodeListPtr> m, const Value&, const FieldDesc&) {
+  n.erase(m.id);
   return false;
 }
 
@@ -96,32 +99,54 @@ const FieldDesc* find_field(Kind kind, std::string_view name) {
 }
 
 bool member_set(const Node& n, const FieldDesc& d) {
-  return std::visit([&](auto m) { return static_cast<bool>(n.*m); }, d.member);
+  if (d.never_absent) return true;
+  return std::visit(
+      [&](auto m) {
+        using T = typename decltype(m)::type;
+        const T* v = n.find<T>(m.id);
+        if constexpr (std::is_same_v<T, std::shared_ptr<PopupSpec>> || std::is_same_v<T, NodeListPtr>)
+          return v && *v;
+        else
+          return v != nullptr;
+      },
+      d.member);
 }
 
 void set_field(Node& n, std::string_view name, const Value& v) {
   const FieldDesc* d = find_field(n.kind, name);
-  const bool exact = d && std::visit([&](auto m) { return store(n.*m, v, *d); }, d->member);
+  const bool exact = d && std::visit([&](auto m) { return store(n, m, v, *d); }, d->member);
   if (exact)
     drop_kept_value(n, name);
   else
-    n.extra.insert_or_assign(std::string(name), v);
+    n.extra_mut().insert_or_assign(std::string(name), v);
 }
 
 bool set_field(Node& n, std::string_view name, NodeListPtr list) {
   const FieldDesc* d = find_field(n.kind, name);
-  const auto* member = d ? std::get_if<NodeListPtr Node::*>(&d->member) : nullptr;
+  const auto* member = d ? std::get_if<FieldOf<NodeListPtr>>(&d->member) : nullptr;
   if (!member || !list) return false;
-  n.** member = std::move(list);
+  n.put<NodeListPtr>(member->id, std::move(list));
   drop_kept_value(n, name);
   return true;
+}
+
+const NodeListPtr* own_list(Node& n, std::string_view name) {
+  const FieldDesc* d = find_field(n.kind, name);
+  const auto* member = d ? std::get_if<FieldOf<NodeListPtr>>(&d->member) : nullptr;
+  if (!member || n.extra().contains(name)) return nullptr;
+  NodeListPtr* list = n.find<NodeListPtr>(member->id);
+  if (!list || !*list) {
+    if (!d->never_absent) return nullptr;
+    list = &n.put<NodeListPtr>(member->id, new_node_list());
+  }
+  return list;
 }
 
 std::vector<std::string> field_names(const Node& n) {
   std::vector<std::string> out;
   for (const FieldDesc& d : kFields)
-    if (applies(d.kinds, n.kind) && (member_set(n, d) || n.extra.contains(d.name))) out.emplace_back(d.name);
-  for (const auto& [name, v] : n.extra)
+    if (applies(d.kinds, n.kind) && (member_set(n, d) || n.extra().contains(d.name))) out.emplace_back(d.name);
+  for (const auto& [name, v] : n.extra())
     if (!find_field(n.kind, name)) out.push_back(name);
   return out;
 }

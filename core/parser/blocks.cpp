@@ -34,9 +34,7 @@ void BlockBuilder::start_line(size_t indent) {
 void BlockBuilder::append(const NodePtr& n) {
   stack_.back().list->push_back(n);
   if (!opens_block(n->kind)) return;
-  n->body = new_node_list();
-  if (n->kind == Kind::IF) n->else_body = new_node_list();
-  stack_.push_back({n->body, line_indent_, n->kind == Kind::IF ? n.get() : nullptr});
+  stack_.push_back({n->body_mut(), line_indent_, n->kind == Kind::IF ? n.get() : nullptr});
 }
 
 // The last `if` of the list the line falls into, however many statements
@@ -50,8 +48,8 @@ BlockFault BlockBuilder::add_first(const NodePtr& n) {
   const NodeList& parent = *stack_.back().list;
   for (auto it = parent.rbegin(); it != parent.rend(); ++it) {
     if ((*it)->kind != Kind::IF) continue;
-    if (!(*it)->else_body->empty()) return BlockFault::ElseRepeated;
-    stack_.push_back({(*it)->else_body, line_indent_, nullptr});
+    if (!(*it)->else_body().empty()) return BlockFault::ElseRepeated;
+    stack_.push_back({(*it)->else_body_mut(), line_indent_, nullptr});
     return BlockFault::None;
   }
   return BlockFault::ElseWithoutIf;
@@ -68,7 +66,7 @@ BlockFault BlockBuilder::add_next(const NodePtr& n) {
     if (!stack_[k].branch) continue;
     stack_.erase(stack_.begin() + static_cast<std::ptrdiff_t>(k) + 1, stack_.end());
     Open& open = stack_.back();
-    open.list = open.branch->else_body;
+    open.list = open.branch->else_body_mut();
     open.branch = nullptr;
     return BlockFault::None;
   }

@@ -43,7 +43,7 @@ double decimal(std::string_view digits) {
 NodePtr print_node(int line, const Match& m, int color_group) {
   const bool colored = m.has(color_group);
   auto n = make_node(colored ? Kind::PRINT_C : Kind::PRINT, line);
-  if (colored) n->color = whole(m.group(color_group));
+  if (colored) n->set_color(whole(m.group(color_group)));
   return n;
 }
 
@@ -170,25 +170,25 @@ FormResult form_print_fixed(std::string_view c, const StatementCtx& x) {
   Match m;
   if (text_color.match(c, &m) || text_plain.match(c, &m)) {
     auto n = print_node(x.line, m, 2);
-    n->text = m.str(1);
+    n->set_text(m.str(1));
     return FormResult::of(n);
   }
   if (str_color.match(c, &m) || str_plain.match(c, &m)) {
     auto n = print_node(x.line, m, 2);
-    n->ref = m.str(1);
-    n->str_mode = true;
+    n->set_ref(m.str(1));
+    n->set_str_mode(true);
     return FormResult::of(n);
   }
   if (item_plain.match(c, &m) || item_color.match(c, &m)) {
     auto n = print_node(x.line, m, 3);
-    n->ref = m.str(2);
-    n->list_index = whole(m.group(1));
+    n->set_ref(m.str(2));
+    n->set_list_index(whole(m.group(1)));
     return FormResult::of(n);
   }
   if (name_plain.match(c, &m)) {
     auto n = make_node(Kind::PRINT, x.line);
-    n->ref = m.str(1);
-    n->str_mode = false;
+    n->set_ref(m.str(1));
+    n->set_str_mode(false);
     return FormResult::of(n);
   }
   return FormResult::none();
@@ -200,8 +200,8 @@ FormResult form_print_concat(std::string_view c, const StatementCtx& x) {
   auto parts = parse_concat_parts(m->inner);
   if (!parts) return FormResult::none();
   auto n = make_node(m->color ? Kind::PRINT_C : Kind::PRINT, x.line);
-  if (m->color) n->color = whole(*m->color);
-  n->concat = std::move(*parts);
+  if (m->color) n->set_color(whole(*m->color));
+  n->set_concat(std::move(*parts));
   return FormResult::of(n);
 }
 
@@ -218,9 +218,9 @@ FormResult form_print_expr(std::string_view c, const StatementCtx& x) {
   if (str_mode) inner = text::trim(inner.substr(s.end()));
   if (inner.empty() || expr::parse(inner, expr::AndMeans::Concat).broken()) return FormResult::none();
   auto n = make_node(m->color ? Kind::PRINT_C : Kind::PRINT, x.line);
-  if (m->color) n->color = whole(*m->color);
-  n->expr = std::string(inner);
-  n->str_mode = str_mode;
+  if (m->color) n->set_color(whole(*m->color));
+  n->set_expr(std::string(inner));
+  n->set_str_mode(str_mode);
   return FormResult::of(n);
 }
 
@@ -250,7 +250,7 @@ FormResult form_for_n(std::string_view c, const StatementCtx& x) {
   if (count.empty()) return FormResult::none();
   auto n = make_node(Kind::FOR_N, x.line);
   if (text::is_digits(count)) {
-    n->count = whole(count);
+    n->set_count(whole(count));
     return FormResult::of(n);
   }
   const expr::Parsed parsed = expr::parse(count);
@@ -259,7 +259,7 @@ FormResult form_for_n(std::string_view c, const StatementCtx& x) {
   if (root.kind == expr::SyntaxKind::Binary &&
       (expr::is_comparison(root.op) || root.op == expr::BinOp::And || root.op == expr::BinOp::Or))
     return FormResult::none();
-  n->count_ref = std::string(count);
+  n->set_count_ref(std::string(count));
   return FormResult::of(n);
 }
 
@@ -272,7 +272,7 @@ FormResult form_for_c(std::string_view c, const StatementCtx& x) {
     return FormResult::fail(
         err(ERR_SYNTAX, std::string(c) + "（计次循环要写括号，正确写法: for(" + std::string(bare) + "):）"));
   auto n = make_node(Kind::FOR_C, x.line);
-  n->condition = std::string(*condition);
+  n->set_condition(std::string(*condition));
   return FormResult::of(n);
 }
 
@@ -281,7 +281,7 @@ FormResult form_if(std::string_view c, const StatementCtx& x) {
   const auto condition = match_head_condition(c, keyword);
   if (!condition) return FormResult::none();
   auto n = make_node(Kind::IF, x.line);
-  n->condition = std::string(*condition);
+  n->set_condition(std::string(*condition));
   return FormResult::of(n);
 }
 
@@ -306,9 +306,9 @@ FormResult form_bm_rand(std::string_view c, const StatementCtx& x) {
   Match m;
   if (!re.match(c, &m)) return FormResult::none();
   auto n = make_node(Kind::BM_RAND, x.line);
-  n->name = m.str(1);
-  n->lo = m.str(2);
-  n->hi = m.str(3);
+  n->set_name(m.str(1));
+  n->set_lo(m.str(2));
+  n->set_hi(m.str(3));
   return FormResult::of(n);
 }
 
@@ -325,14 +325,14 @@ FormResult form_wait(std::string_view c, const StatementCtx& x) {
   Match m;
   if (re.match(c, &m)) {
     auto n = make_node(Kind::WAIT, x.line);
-    n->seconds = decimal(m.group(1));
+    n->set_seconds(decimal(m.group(1)));
     return FormResult::of(n);
   }
   if (!any.match(c, &m) || expr::find_top_level(m.group(1), ')') != std::string_view::npos) return FormResult::none();
   const std::string_view seconds = text::trim(m.group(1));
   if (seconds.empty() || expr::parse(seconds).broken()) return FormResult::none();
   auto n = make_node(Kind::WAIT, x.line);
-  n->expr = std::string(seconds);
+  n->set_expr(std::string(seconds));
   return FormResult::of(n);
 }
 
@@ -341,8 +341,8 @@ FormResult form_input(std::string_view c, const StatementCtx& x) {
   Match m;
   if (!re.match(c, &m)) return FormResult::none();
   auto n = make_node(Kind::INPUT, x.line);
-  n->name = m.str(1);
-  n->prompt = m.str(2);
+  n->set_name(m.str(1));
+  n->set_prompt(m.str(2));
   return FormResult::of(n);
 }
 
@@ -361,7 +361,7 @@ FormResult form_key_read(std::string_view c, const StatementCtx& x) {
   Match m;
   if (!re.match(c, &m)) return FormResult::none();
   auto n = make_node(Kind::KEY_READ, x.line);
-  n->name = m.str(1);
+  n->set_name(m.str(1));
   return FormResult::of(n);
 }
 
@@ -376,9 +376,9 @@ FormResult element_assign(std::string_view c, const StatementCtx& x) {
   const std::string_view position = text::trim(c.substr(h.end(), close - h.end()));
   if (position.empty()) return FormResult::none();
   auto n = make_node(Kind::ASSIGN, x.line);
-  n->name = h.str(1);
-  n->item = std::string(position);
-  n->value = Value(text::trim(v.group(1)));
+  n->set_name(h.str(1));
+  n->set_item(std::string(position));
+  n->set_value(Value(text::trim(v.group(1))));
   return FormResult::of(n);
 }
 
@@ -390,11 +390,11 @@ FormResult form_assign(std::string_view c, const StatementCtx& x) {
   if (auto why = name_reserved(name)) return FormResult::fail(err(ERR_SYNTAX, *why));
   const std::string_view value = text::trim(m.group(2));
   auto n = make_node(Kind::ASSIGN, x.line);
-  n->name = std::string(name);
+  n->set_name(std::string(name));
   if (auto parts = x.where == Where::TopLevel ? parse_concat_parts(value) : std::nullopt)
-    n->concat = std::move(*parts);
+    n->set_concat(std::move(*parts));
   else
-    n->value = Value(value);
+    n->set_value(Value(value));
   return FormResult::of(n);
 }
 

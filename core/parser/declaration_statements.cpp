@@ -83,16 +83,16 @@ std::optional<std::string> apply_attribute(Node& n, const std::string& key, std:
   const std::string v(val);
   if (key == "c") {
     if (!digits.match(val)) return "按钮色号必须是整数: c=" + v;
-    n.color = *text::parse_int(val);
+    n.set_color(*text::parse_int(val));
   } else if (key == "x" || key == "y") {
     if (!whole.match(val)) return err(ERR_SYNTAX, "按钮坐标必须是整数: " + key + "=" + v);
     const int64_t num = *text::parse_int(val);
     if (key == "x")
-      n.bx = clamp(num, X_MIN, X_MAX);
+      n.set_bx(clamp(num, X_MIN, X_MAX));
     else
-      n.by = clamp(num, Y_MIN, Y_MAX);
+      n.set_by(clamp(num, Y_MIN, Y_MAX));
   } else {  // "img" or "图"
-    n.image = unquote(val);
+    n.set_image(unquote(val));
   }
   return std::nullopt;
 }
@@ -103,17 +103,17 @@ std::optional<std::string> apply_caption(Node& n, std::string_view caption) {
   static const Regex str_name(with_names(R"(^str\s+{NAME}$)"));
   const std::string_view t = text::trim(caption);
   if (t.empty()) {
-    n.text = "";
-    n.text_kind = "lit";
+    n.set_text("");
+    n.set_text_kind("lit");
   } else if ((t.front() == '"' && t.back() == '"') || (t.front() == '\'' && t.back() == '\'')) {
-    n.text = t.size() >= 2 ? std::string(t.substr(1, t.size() - 2)) : std::string();
-    n.text_kind = "lit";
+    n.set_text(t.size() >= 2 ? std::string(t.substr(1, t.size() - 2)) : std::string());
+    n.set_text_kind("lit");
   } else if (str_name.match(t)) {
-    n.text = std::string(text::trim(t.substr(3)));
-    n.text_kind = "var";
+    n.set_text(std::string(text::trim(t.substr(3))));
+    n.set_text_kind("var");
   } else if (text::is_name(t)) {
-    n.text = std::string(t);
-    n.text_kind = "var";
+    n.set_text(std::string(t));
+    n.set_text_kind("var");
   } else {
     return err(ERR_TYPE, msg::unrecognised_button_text(t));
   }
@@ -123,15 +123,15 @@ std::optional<std::string> apply_caption(Node& n, std::string_view caption) {
 NodePtr new_declaration(const Head& h, int line) {
   auto n = make_node(h.clickable ? Kind::BUTTON : Kind::ITEM, line);
   const ButtonRecord defaults;
-  n->name = h.name;
-  n->text = defaults.text;
-  n->text_kind = defaults.text_kind;
-  n->bx = defaults.x.as_int();
-  n->by = defaults.y.as_int();
-  n->color = defaults.color;
-  n->image = defaults.image;
-  n->hidden = defaults.hidden;
-  n->clickable = h.clickable;
+  n->set_name(h.name);
+  n->set_text(defaults.text);
+  n->set_text_kind(defaults.text_kind);
+  n->set_bx(defaults.x.as_int());
+  n->set_by(defaults.y.as_int());
+  n->set_color(defaults.color);
+  n->set_image(defaults.image);
+  n->set_hidden(defaults.hidden);
+  n->set_clickable(h.clickable);
   return n;
 }
 
@@ -176,13 +176,13 @@ FormResult form_legacy_button(std::string_view c, const StatementCtx& x) {
   Match m;
   if (!BTN_RE.match(c, &m)) return FormResult::none();
   auto n = make_node(Kind::BUTTON, x.line);
-  n->name = m.str(1);
-  n->text = m.str(2);
-  n->text_kind = "lit";
-  n->bx = clamp(*text::parse_int(m.group(3)), X_MIN, X_MAX);
-  n->by = clamp(*text::parse_int(m.group(4)), Y_MIN, Y_MAX);
-  n->color = m.has(5) ? *text::parse_int(m.group(5)) : ButtonRecord{}.color;
-  if (m.has(6) && !m.group(6).empty()) n->image = m.str(6);
+  n->set_name(m.str(1));
+  n->set_text(m.str(2));
+  n->set_text_kind("lit");
+  n->set_bx(clamp(*text::parse_int(m.group(3)), X_MIN, X_MAX));
+  n->set_by(clamp(*text::parse_int(m.group(4)), Y_MIN, Y_MAX));
+  n->set_color(m.has(5) ? *text::parse_int(m.group(5)) : ButtonRecord{}.color);
+  if (m.has(6) && !m.group(6).empty()) n->set_image(m.str(6));
   return FormResult::of(std::move(n));
 }
 

@@ -74,8 +74,8 @@ CallParse parse_call(std::string_view c, int line) {
     rest = text::trim(rest.substr(end));
   }
   auto node = make_node(Kind::FUNC_CALL, line);
-  node->name = m.str(1);
-  node->args = std::move(args);
+  node->set_name(m.str(1));
+  node->set_args(std::move(args));
   return {std::move(node), CallFault::None, {}};
 }
 
@@ -241,9 +241,9 @@ FormResult form_func_def(std::string_view c, const StatementCtx& x) {
     out.error = err(ERR_SYNTAX, "函数 " + name + " 没有函数体（用 # 写语句，如 /def/(名字)#print(\"hi\")）");
   } else {
     out.node = make_node(Kind::FUNC_DEF, x.line);
-    out.node->name = name;
-    out.node->params = std::move(params);
-    out.node->body = std::move(body.nodes);
+    out.node->set_name(name);
+    out.node->set_params(std::move(params));
+    out.node->set_body(std::move(body.nodes));
   }
   out.note = empty_body_note(name, rest.empty() && gathered.parts.empty(), next);
   out.lines_taken = gathered.taken;

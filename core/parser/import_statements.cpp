@@ -46,7 +46,7 @@ bool Imports::has_lib(std::string_view name) const {
 }
 
 void Imports::record(const Node& n) {
-  if (n.lib) return;
+  if (n.lib()) return;
   switch (n.kind) {
     case Kind::IMPORT_SM: sm = true; break;
     case Kind::IMPORT_BOTLIGHT: botlight = true; break;
@@ -55,7 +55,7 @@ void Imports::record(const Node& n) {
     case Kind::IMPORT_KIVIF: kivif = true; break;
     case Kind::IMPORT_KIVKEY: kivkey = true; break;
     case Kind::IMPORT_LIB:
-      if (n.lib_name && !has_lib(*n.lib_name)) libs.emplace_back(*n.lib_name, get_lib(*n.lib_name));
+      if (n.lib_name() && !has_lib(*n.lib_name())) libs.emplace_back(*n.lib_name(), get_lib(*n.lib_name()));
       break;
     default: break;
   }
@@ -75,7 +75,7 @@ FormResult form_import(std::string_view c, const StatementCtx& x) {
     return FormResult::fail(
         err(ERR_LIB, std::string(c) + "（找不到语法库 \"" + name + "\"，请检查 lib/ 目录下是否有 " + name + ".py）"));
   auto node = make_node(Kind::IMPORT_LIB, x.line);
-  node->lib_name = name;
+  node->set_lib_name(name);
   return FormResult::of(node);
 }
 

@@ -54,7 +54,7 @@ FormResult form_joined(std::string_view c, const StatementCtx& x) {
   if (nodes.empty()) return FormResult::none();
   if (nodes.size() == 1) return FormResult::of(std::move(nodes[0]));
   auto multi = make_node(Kind::MULTI, x.line);
-  *multi->body = std::move(nodes);
+  multi->set_body(std::make_shared<NodeList>(std::move(nodes)));
   return FormResult::of(std::move(multi));
 }
 

@@ -164,7 +164,7 @@ FormResult parse_popup(std::string_view text_in, int line) {
   scan_tags(body, *spec);
 
   auto node = make_node(Kind::POPUP, line);
-  node->spec = std::move(spec);
+  node->set_spec(std::move(spec));
   return FormResult::of(std::move(node));
 }
 

@@ -34,10 +34,10 @@ NodePtr move_node(std::string_view rest, int line, bool smooth) {
     if (x_text.empty() || y_text.empty() || expr::parse(x_text).broken() || expr::parse(y_text).broken())
       return nullptr;
     auto node = make_node(Kind::MOVE, line);
-    node->name = h.str(1);
-    node->x = coord_node(x_text);
-    node->y = coord_node(y_text);
-    node->smooth = smooth;
+    node->set_name(h.str(1));
+    node->set_x(coord_node(x_text));
+    node->set_y(coord_node(y_text));
+    node->set_smooth(smooth);
     return node;
   }
   return nullptr;
@@ -53,7 +53,7 @@ FormResult smooth_move(std::string_view c, int line, std::string_view prefix, st
 
 NodePtr music_node(int line, std::string action) {
   auto node = make_node(Kind::MUSIC, line);
-  node->action = std::move(action);
+  node->set_action(std::move(action));
   return node;
 }
 
@@ -87,13 +87,13 @@ FormResult form_touch(std::string_view c, const StatementCtx& x) {
     return FormResult::fail(
         err(ERR_SYNTAX, "触碰事件写法: /e/按钮名或物品名/e/#print(\"...\")（# 后是触碰时执行的语句）"));
   auto node = make_node(Kind::TOUCH, x.line);
-  node->target = m.str(1);
+  node->set_target(m.str(1));
   const std::string_view stmt = text::trim(m.group(2));
   if (!stmt.empty()) {
     // The inline parser's own message would confuse here; the touch line is named instead.
     FormResult r = parse_inline_statement(stmt, x.line, x.imports);
     if (!r.node) return FormResult::fail(err(ERR_SIGNAL, msg::unrecognised_in_touch(stmt)));
-    node->body->push_back(std::move(r.node));
+    node->body_mut()->push_back(std::move(r.node));
   }
   return FormResult::of(std::move(node));
 }
@@ -111,7 +111,7 @@ FormResult form_hide(std::string_view c, const StatementCtx& x) {
   Match m;
   if (!re.match(c, &m)) return FormResult::none();
   auto node = make_node(Kind::HIDE, x.line);
-  node->target = m.str(1);
+  node->set_target(m.str(1));
   return FormResult::of(node);
 }
 
@@ -131,7 +131,7 @@ FormResult form_show(std::string_view c, const StatementCtx& x) {
   Match m;
   if (exact.match(c, &m)) {
     auto node = make_node(Kind::SHOW, x.line);
-    node->target = m.str(1);
+    node->set_target(m.str(1));
     return FormResult::of(node);
   }
   return FormResult::fail(err(any_case.match(c) ? ERR_CASE : ERR_SYNTAX, msg::usage_hint(c, "/L/名字/L/，L 必须大写")));
@@ -154,17 +154,17 @@ FormResult form_music_move(std::string_view c, const StatementCtx& x) {
   Match m;
   if (play.match(c, &m)) {
     NodePtr node = music_node(x.line, "play");
-    node->file = m.str(1);
+    node->set_file(m.str(1));
     return FormResult::of(node);
   }
   if (volume.match(c, &m)) {
     NodePtr node = music_node(x.line, "volume");
-    node->value = Value(text::parse_int(m.group(1)).value_or(0));
+    node->set_value(Value(text::parse_int(m.group(1)).value_or(0)));
     return FormResult::of(node);
   }
   if (speed.match(c, &m)) {
     NodePtr node = music_node(x.line, "speed");
-    node->value = Value(read_number(m.group(1)).value_or(0.0));
+    node->set_value(Value(read_number(m.group(1)).value_or(0.0)));
     return FormResult::of(node);
   }
   if (stop.match(c)) return FormResult::of(music_node(x.line, "die"));
@@ -179,7 +179,7 @@ FormResult form_botlight(std::string_view c, const StatementCtx& x) {
   if (!re.match(c, &m))
     return FormResult::fail(err(ERR_SYNTAX, msg::usage_hint(c, "botlight_0 关闭高亮 / botlight_1 开启高亮")));
   auto node = make_node(Kind::BOTLIGHT, x.line);
-  node->value = Value(m.group(1) == "1" ? int64_t{1} : int64_t{0});
+  node->set_value(Value(m.group(1) == "1" ? int64_t{1} : int64_t{0}));
   return FormResult::of(node);
 }
 

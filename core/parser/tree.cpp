@@ -52,8 +52,8 @@ void walk(const NodeList& tree, Visit visit) {
     const Walk step = visit(n);
     if (step == Walk::Stop) return;
     if (step == Walk::Enter) {
-      stack.push_back({n.else_body.get(), 0});
-      stack.push_back({n.body.get(), 0});
+      stack.push_back({&n.else_body(), 0});
+      stack.push_back({&n.body(), 0});
     }
   }
 }
@@ -61,7 +61,7 @@ void walk(const NodeList& tree, Visit visit) {
 Node* find(const NodeList& nodes, const std::string& target) {
   Node* hit = nullptr;
   walk(nodes, [&](Node& n) {
-    if (!is_declaration(n) || n.name != target) return Walk::Enter;
+    if (!is_declaration(n) || n.name() != target) return Walk::Enter;
     hit = &n;
     return Walk::Stop;
   });
@@ -72,9 +72,9 @@ Node* find(const NodeList& nodes, const std::string& target) {
 void bind_touches(const std::vector<FlatEntry>& flat, const NodeList& tree, std::vector<Diagnostic>& errors) {
   for (const FlatEntry& e : flat) {
     if (e.node->kind != Kind::TOUCH) continue;
-    const std::string tgt = e.node->target.value_or("");
+    const std::string tgt = e.node->target().value_or("");
     if (Node* decl = find(tree, tgt)) {
-      decl->touch = std::make_shared<NodeList>(*e.node->body);
+      decl->set_touch(std::make_shared<NodeList>(e.node->body()));
     } else {
       errors.push_back({e.line, err(ERR_ENTITY, msg::touch_undeclared(tgt))});
     }
@@ -89,10 +89,10 @@ void check_hide_order(const NodeList& tree, const DeclaredNames& declared_at, st
   walk(tree, [&](Node& n) {
     switch (n.kind) {
       case Kind::BUTTON:
-      case Kind::ITEM: declared.insert(n.name.value_or("")); return Walk::Skip;
+      case Kind::ITEM: declared.insert(n.name().value_or("")); return Walk::Skip;
       case Kind::HIDE:
       case Kind::SHOW: {
-        const std::string tgt = n.target.value_or("");
+        const std::string tgt = n.target().value_or("");
         const auto decl = declared_at.find(tgt);
         if (decl == declared_at.end() || declared.count(tgt)) return Walk::Skip;
         const bool hide = n.kind == Kind::HIDE;

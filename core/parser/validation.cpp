@@ -53,19 +53,19 @@ struct NameClashes {
 void check_duplicates(const std::vector<FlatEntry>& flat, NameCheck& out) {
   NameClashes check{out, {}, {}};
   for (const FlatEntry& e : flat) {
-    if (!e.node->name) continue;
+    if (!e.node->name()) continue;
     if (is_declaration(*e.node))
-      check.declaration(*e.node->name, e.line);
+      check.declaration(*e.node->name(), e.line);
     else if (e.node->kind == Kind::ASSIGN)
-      check.assignment(*e.node->name, e.line);
+      check.assignment(*e.node->name(), e.line);
   }
 }
 
 // Hide and show of names declared nowhere in the program, before or after.
 void check_undeclared_targets(const std::vector<FlatEntry>& flat, NameCheck& names) {
   for (const FlatEntry& e : flat) {
-    if (!e.node->target || names.declared.count(*e.node->target)) continue;
-    const std::string& tgt = *e.node->target;
+    if (!e.node->target() || names.declared.count(*e.node->target())) continue;
+    const std::string& tgt = *e.node->target();
     if (e.node->kind == Kind::HIDE)
       names.errors.push_back({e.line, err(ERR_ENTITY, msg::hide_undeclared(tgt))});
     else if (e.node->kind == Kind::SHOW)

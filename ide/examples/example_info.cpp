@@ -16,11 +16,11 @@ void collect_objects(const NodeList& nodes, std::vector<StageSketchObject>& out)
   for (const NodePtr& n : nodes) {
     if (!n) continue;
     if (n->kind == Kind::BUTTON || n->kind == Kind::ITEM) {
-      out.push_back(
-          {QString::fromStdString(n->text.value_or("")), n->bx.value_or(0), n->by.value_or(0), n->color.value_or(32)});
+      out.push_back({QString::fromStdString(n->text().value_or("")), n->bx().value_or(0), n->by().value_or(0),
+                     n->color().value_or(32)});
     } else if (n->kind == Kind::IF || n->kind == Kind::FOR_N || n->kind == Kind::FOR_C) {
-      collect_objects(*n->body, out);
-      collect_objects(*n->else_body, out);
+      collect_objects(n->body(), out);
+      collect_objects(n->else_body(), out);
     }
   }
 }

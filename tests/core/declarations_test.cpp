@@ -48,15 +48,15 @@ TEST(Declarations, AcceptedLinesCarryAllNineFields) {
     const Node& n = *r.node;
     EXPECT_EQ(n.kind, c.kind);
     EXPECT_EQ(n.line, 7);
-    EXPECT_EQ(n.name, c.name);
-    EXPECT_EQ(n.text, c.text);
-    EXPECT_EQ(n.text_kind, c.text_kind);
-    EXPECT_EQ(n.bx, c.x);
-    EXPECT_EQ(n.by, c.y);
-    EXPECT_EQ(n.color, c.color);
-    EXPECT_EQ(n.image, c.image);
-    EXPECT_EQ(n.hidden, false);
-    EXPECT_EQ(n.clickable, c.kind == Kind::BUTTON);
+    EXPECT_EQ(n.name(), c.name);
+    EXPECT_EQ(n.text(), c.text);
+    EXPECT_EQ(n.text_kind(), c.text_kind);
+    EXPECT_EQ(n.bx(), c.x);
+    EXPECT_EQ(n.by(), c.y);
+    EXPECT_EQ(n.color(), c.color);
+    EXPECT_EQ(n.image(), c.image);
+    EXPECT_EQ(n.hidden(), false);
+    EXPECT_EQ(n.clickable(), c.kind == Kind::BUTTON);
   }
 }
 
@@ -161,15 +161,15 @@ TEST(Declarations, OlderButtonFormSetsNoVisibilityOrClickability) {
     const Node& n = *r.nodes->front();
     EXPECT_EQ(n.kind, Kind::BUTTON);
     EXPECT_EQ(n.line, 2);
-    EXPECT_EQ(n.name, "ok");
-    EXPECT_EQ(n.text, c.text);
-    EXPECT_EQ(n.text_kind, "lit");
-    EXPECT_EQ(n.bx, c.x);
-    EXPECT_EQ(n.by, c.y);
-    EXPECT_EQ(n.color, c.color);
-    EXPECT_EQ(n.image, c.image);
-    EXPECT_FALSE(n.hidden);
-    EXPECT_FALSE(n.clickable);
+    EXPECT_EQ(n.name(), "ok");
+    EXPECT_EQ(n.text(), c.text);
+    EXPECT_EQ(n.text_kind(), "lit");
+    EXPECT_EQ(n.bx(), c.x);
+    EXPECT_EQ(n.by(), c.y);
+    EXPECT_EQ(n.color(), c.color);
+    EXPECT_EQ(n.image(), c.image);
+    EXPECT_FALSE(n.hidden());
+    EXPECT_FALSE(n.clickable());
   }
 }
 

@@ -20,35 +20,35 @@ inline std::string in_quotes(std::string_view s) { return "\"" + std::string(s) 
 // out, so a field set by mistake shows too.
 inline std::string describe(const Node& n) {
   std::ostringstream out;
-  out << n.type;
-  if (n.name) out << " name=" << in_quotes(*n.name);
-  if (n.value) out << " value=" << (n.value->is_text() ? in_quotes(n.value->text()) : display_form(*n.value));
-  if (n.concat) {
+  out << n.type();
+  if (n.name()) out << " name=" << in_quotes(*n.name());
+  if (n.value()) out << " value=" << (n.value()->is_text() ? in_quotes(n.value()->text()) : display_form(*n.value()));
+  if (n.concat()) {
     out << " concat=[";
-    for (size_t i = 0; i < n.concat->size(); ++i) {
-      const ConcatPart& p = (*n.concat)[i];
+    for (size_t i = 0; i < n.concat()->size(); ++i) {
+      const ConcatPart& p = (*n.concat())[i];
       out << (i ? " " : "") << (p.is_ref ? "ref" : "lit") << in_quotes(p.text);
     }
     out << "]";
   }
-  if (n.text) out << " text=" << in_quotes(*n.text);
-  if (n.ref) out << " ref=" << in_quotes(*n.ref);
-  if (n.str_mode) out << " str_mode=" << (*n.str_mode ? "true" : "false");
-  if (n.list_index) out << " list_index=" << *n.list_index;
-  if (n.color) out << " color=" << *n.color;
-  if (n.condition) out << " condition=" << in_quotes(*n.condition);
-  if (n.count) out << " count=" << *n.count;
-  if (n.count_ref) out << " count_ref=" << in_quotes(*n.count_ref);
-  if (n.lo) out << " lo=" << in_quotes(*n.lo);
-  if (n.hi) out << " hi=" << in_quotes(*n.hi);
-  if (n.prompt) out << " prompt=" << in_quotes(*n.prompt);
-  if (n.seconds) out << " seconds=" << *n.seconds;
-  if (n.lib_name) out << " lib_name=" << in_quotes(*n.lib_name);
-  if (n.item) out << " item=" << in_quotes(*n.item);
-  if (n.expr) out << " expr=" << in_quotes(*n.expr);
-  if (n.type == "MULTI") {
+  if (n.text()) out << " text=" << in_quotes(*n.text());
+  if (n.ref()) out << " ref=" << in_quotes(*n.ref());
+  if (n.str_mode()) out << " str_mode=" << (*n.str_mode() ? "true" : "false");
+  if (n.list_index()) out << " list_index=" << *n.list_index();
+  if (n.color()) out << " color=" << *n.color();
+  if (n.condition()) out << " condition=" << in_quotes(*n.condition());
+  if (n.count()) out << " count=" << *n.count();
+  if (n.count_ref()) out << " count_ref=" << in_quotes(*n.count_ref());
+  if (n.lo()) out << " lo=" << in_quotes(*n.lo());
+  if (n.hi()) out << " hi=" << in_quotes(*n.hi());
+  if (n.prompt()) out << " prompt=" << in_quotes(*n.prompt());
+  if (n.seconds()) out << " seconds=" << *n.seconds();
+  if (n.lib_name()) out << " lib_name=" << in_quotes(*n.lib_name());
+  if (n.item()) out << " item=" << in_quotes(*n.item());
+  if (n.expr()) out << " expr=" << in_quotes(*n.expr());
+  if (n.type() == "MULTI") {
     out << " {";
-    for (size_t i = 0; i < n.body->size(); ++i) out << (i ? "; " : "") << describe(*(*n.body)[i]);
+    for (size_t i = 0; i < n.body().size(); ++i) out << (i ? "; " : "") << describe(*n.body()[i]);
     out << "}";
   }
   return out.str();

@@ -18,13 +18,13 @@ namespace {
 std::string shape(const NodeList& list);
 
 std::string shape(const Node& n) {
-  std::string s = n.type;
-  if (n.name)
-    s += ":" + *n.name;
-  else if (n.text)
-    s += ":" + *n.text;
-  if (!n.body->empty()) s += "[" + shape(*n.body) + "]";
-  if (!n.else_body->empty()) s += "{" + shape(*n.else_body) + "}";
+  std::string s = n.type();
+  if (n.name())
+    s += ":" + *n.name();
+  else if (n.text())
+    s += ":" + *n.text();
+  if (!n.body().empty()) s += "[" + shape(n.body()) + "]";
+  if (!n.else_body().empty()) s += "{" + shape(n.else_body()) + "}";
   return s;
 }
 
@@ -36,9 +36,9 @@ std::string shape(const NodeList& list) {
 
 void expect_line_everywhere(const NodeList& list, int line) {
   for (const NodePtr& n : list) {
-    EXPECT_EQ(n->line, line) << n->type;
-    expect_line_everywhere(*n->body, line);
-    expect_line_everywhere(*n->else_body, line);
+    EXPECT_EQ(n->line, line) << n->type();
+    expect_line_everywhere(n->body(), line);
+    expect_line_everywhere(n->else_body(), line);
   }
 }
 
@@ -154,8 +154,8 @@ TEST(InlineStmt, RecognisesItsFormsInOrderWithItsOwnMessages) {
 TEST(InlineStmt, AndInsideQuotesIsText) {
   const FormResult r = parse_inline_statement(R"(print("and"))", 1, no_imports());
   ASSERT_TRUE(r.node);
-  EXPECT_FALSE(r.node->concat);
-  EXPECT_EQ(r.node->text, "and");
+  EXPECT_FALSE(r.node->concat());
+  EXPECT_EQ(r.node->text(), "and");
 }
 
 TEST(InlineStmt, AssignmentKeepsTheValueTextAndNeverConcatenates) {
@@ -170,9 +170,9 @@ TEST(InlineStmt, AssignmentKeepsTheValueTextAndNeverConcatenates) {
     SCOPED_TRACE(k.text);
     const FormResult r = parse_inline_statement(k.text, 1, no_imports());
     ASSERT_TRUE(r.node);
-    ASSERT_TRUE(r.node->value && r.node->value->is_text());
-    EXPECT_EQ(r.node->value->text(), k.value);
-    EXPECT_FALSE(r.node->concat);
+    ASSERT_TRUE(r.node->value() && r.node->value()->is_text());
+    EXPECT_EQ(r.node->value()->text(), k.value);
+    EXPECT_FALSE(r.node->concat());
   }
 }
 
@@ -192,8 +192,8 @@ TEST(InlineStmt, CallArgumentsInWrittenOrderLastValueWins) {
     SCOPED_TRACE(k.text);
     const FormResult r = parse_inline_statement(k.text, 1, no_imports());
     ASSERT_TRUE(r.node);
-    EXPECT_EQ(r.node->name, "f");
-    EXPECT_EQ(r.node->args, k.args);
+    EXPECT_EQ(r.node->name(), "f");
+    EXPECT_EQ(r.node->args(), k.args);
   }
 }
 
@@ -298,15 +298,15 @@ TEST(FunctionDef, ParametersAndEveryStatementCarryTheirOwnLine) {
   ASSERT_TRUE(r.nodes);
   ASSERT_EQ(r.nodes->size(), 1u);
   const Node& def = *(*r.nodes)[0];
-  EXPECT_EQ(def.params, (std::vector<std::string>{"a", "b"}));
-  EXPECT_EQ(shape(*def.body), "ASSIGN:n,IF[PRINT]{PRINT}");
+  EXPECT_EQ(def.params(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(shape(def.body()), "ASSIGN:n,IF[PRINT]{PRINT}");
   EXPECT_EQ(def.line, 2);
-  const Node& assign = *(*def.body)[0];
-  const Node& branch = *(*def.body)[1];
+  const Node& assign = *def.body()[0];
+  const Node& branch = *def.body()[1];
   EXPECT_EQ(assign.line, 2);
   EXPECT_EQ(branch.line, 3);
-  EXPECT_EQ((*branch.body)[0]->line, 4);
-  EXPECT_EQ((*branch.else_body)[0]->line, 7);
+  EXPECT_EQ(branch.body()[0]->line, 4);
+  EXPECT_EQ(branch.else_body()[0]->line, 7);
 }
 
 struct FaultCase {

@@ -105,20 +105,20 @@ INSTANTIATE_TEST_SUITE_P(
 // Nesting deeper than the stack allows ends the run; it never overflows.
 TEST(Executor, DeepNestingEndsWithRuntimeFailure) {
   auto root = make_node(Kind::IF);
-  root->condition = "1";
+  root->set_condition("1");
   Node* at = root.get();
   for (int i = 0; i < 200000; ++i) {
     auto child = make_node(Kind::IF);
-    child->condition = "1";
-    at->body->push_back(child);
+    child->set_condition("1");
+    at->body_mut()->push_back(child);
     at = child.get();
   }
   const Message m =
       run_handler({root}, std::make_shared<Env>(), std::make_shared<OutputList>(), std::make_shared<ButtonList>());
   // Taken apart from the top: dropping it whole would recurse as deep.
   for (NodePtr n = root; n;) {
-    NodePtr next = n->body->empty() ? nullptr : n->body->front();
-    n->body->clear();
+    NodePtr next = n->body().empty() ? nullptr : n->body().front();
+    n->body_mut()->clear();
     n = next;
   }
   ASSERT_TRUE(m.has_value());

@@ -33,7 +33,7 @@ TEST(Keys, WithoutCallbackTheBufferIsReadAndEmptied) {
   auto env = std::make_shared<Env>();
   env->key_buf = "xy";
   auto read = make_node(Kind::KEY_READ, 1);
-  read->name = "k";
+  read->set_name("k");
   ASSERT_FALSE(run_nodes(read, env, nullptr, nullptr));
   Value k;
   ASSERT_TRUE(env->get("k", k));
@@ -90,8 +90,8 @@ TEST(Wait, LimitAndConsumedWaits) {
   EXPECT_EQ(error_of(run_program("wait(5000)\n")),
             err(ERR_LOOP, "wait(5000.0) 超过 3600 秒上限，请用 3600 以内的秒数"));
   auto wait = make_node(Kind::WAIT, 1);
-  wait->seconds = 5000.0;
-  wait->consumed = true;
+  wait->set_seconds(5000.0);
+  wait->set_consumed(true);
   EXPECT_FALSE(run_nodes(wait, std::make_shared<Env>(), nullptr, nullptr));
 }
 
@@ -109,15 +109,15 @@ TEST(Libraries, NodesGoToTheirExecutor) {
   register_lib("h3probe", nullptr,
                [&](const NodePtr& node, const EnvPtr& env, const ButtonListPtr&, const MoveListPtr&,
                    const OutputListPtr& output) -> Message {
-                 seen += node->type + (output ? " out" : "") + " ";
-                 if (node->extra.count("fail")) return "probe says no";
-                 if (node->extra.count("throw")) throw std::runtime_error("probe broke");
+                 seen += node->type() + (output ? " out" : "") + " ";
+                 if (node->extra().count("fail")) return "probe says no";
+                 if (node->extra().count("throw")) throw std::runtime_error("probe broke");
                  return std::nullopt;
                });
   auto lib_node = [](std::string type, const char* flag) {
     auto n = std::make_shared<Node>(std::move(type), 1);
-    n->lib = "h3probe";
-    if (flag) n->extra[flag] = Value(true);
+    n->set_lib("h3probe");
+    if (flag) n->extra_mut()[flag] = Value(true);
     return n;
   };
   auto env = std::make_shared<Env>();
@@ -129,9 +129,9 @@ TEST(Libraries, NodesGoToTheirExecutor) {
       err(ERR_SIGNAL, "运行时错误: probe broke"));
   // A built-in kind made by a library runs as that kind; an unknown library does nothing.
   auto print = lib_node("PRINT", nullptr);
-  print->text = "hi";
+  print->set_text("hi");
   auto orphan = lib_node("LIB_NODE", nullptr);
-  orphan->lib = "h3nosuchlib";
+  orphan->set_lib("h3nosuchlib");
   auto out = std::make_shared<OutputList>();
   EXPECT_FALSE(run_nodes(NodeList{print, orphan}, env, out, nullptr));
   EXPECT_EQ(out->size(), 1u);

@@ -63,9 +63,9 @@ TEST(Stage, MovesHideAndShow) {
 // The parser refuses unknown names in a program; a handler may still meet one.
 TEST(Stage, HideOrShowOfUnknownName) {
   auto hide = make_node(Kind::HIDE, 1);
-  hide->target = "ghost";
+  hide->set_target("ghost");
   auto show = make_node(Kind::SHOW, 1);
-  show->target = "ghost";
+  show->set_target("ghost");
   auto env = std::make_shared<Env>();
   EXPECT_EQ(run_nodes(hide, env, nullptr, nullptr), err(ERR_ENTITY, "找不到名为 'ghost' 的东西，无法隐藏"));
   EXPECT_EQ(run_nodes(show, env, nullptr, nullptr), err(ERR_GHOST, "找不到名为 'ghost' 的东西，无法显示"));
@@ -73,14 +73,14 @@ TEST(Stage, HideOrShowOfUnknownName) {
 
 TEST(Stage, DeclarationFieldsBecomeRecord) {
   auto n = make_node(Kind::ITEM, 3);
-  n->name = "box";
-  n->text = "t";
-  n->text_kind = "";
-  n->bx = 7;
-  n->by = -8;
-  n->image = "";
-  n->clickable = false;
-  n->touch = new_node_list();
+  n->set_name("box");
+  n->set_text("t");
+  n->set_text_kind("");
+  n->set_bx(7);
+  n->set_by(-8);
+  n->set_image("");
+  n->set_clickable(false);
+  n->set_touch(new_node_list());
   auto buttons = std::make_shared<ButtonList>();
   auto registry = std::make_shared<ButtonList>();
   ASSERT_FALSE(run_nodes(n, std::make_shared<Env>(), nullptr, buttons, registry));
@@ -93,8 +93,8 @@ TEST(Stage, DeclarationFieldsBecomeRecord) {
   EXPECT_FALSE(b.image);
   EXPECT_FALSE(b.clickable);
   EXPECT_EQ(display_form(b.x) + "," + display_form(b.y), "7,-8");
-  EXPECT_EQ(b.body, n->body);  // the declaration's own list
-  EXPECT_EQ(b.touch, n->touch);
+  EXPECT_EQ(b.body, *n->body_if());  // the declaration's own list
+  EXPECT_EQ(b.touch, n->touch());
 }
 
 TEST(Stage, MoveLibraryTakesOverMoves) {
@@ -102,8 +102,8 @@ TEST(Stage, MoveLibraryTakesOverMoves) {
   register_lib("move", nullptr,
                [&](const NodePtr& node, const EnvPtr&, const ButtonListPtr& reg, const MoveListPtr& moves,
                    const OutputListPtr& output) -> Message {
-                 seen.push_back(node->name.value_or("") + (output ? " with output" : ""));
-                 if (node->name == "boom") throw std::runtime_error("broken");
+                 seen.push_back(node->name().value_or("") + (output ? " with output" : ""));
+                 if (node->name() == "boom") throw std::runtime_error("broken");
                  return std::nullopt;
                });
   RunResult ok = run_program("/m/ghost/x=1/y=1\n");
@@ -139,7 +139,7 @@ TEST(Popups, OpenSharesInnerListsAndDieIsBare) {
   spec->title = "t";
   spec->lines->push_back({"hello", "txt"});
   auto open = make_node(Kind::POPUP, 1);
-  open->spec = spec;
+  open->set_spec(spec);
   auto bare = make_node(Kind::POPUP, 2);
   auto die = make_node(Kind::DIE_POP, 3);
   auto popups = std::make_shared<PopupList>();

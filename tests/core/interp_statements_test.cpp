@@ -30,8 +30,8 @@ EnvPtr sample_env() {
 
 NodePtr assign(std::string value) {
   auto n = make_node(Kind::ASSIGN, 1);
-  n->name = "a";
-  n->value = Value(std::move(value));
+  n->set_name("a");
+  n->set_value(Value(std::move(value)));
   return n;
 }
 
@@ -141,12 +141,12 @@ TEST(Assign, ListsAreSharedNotCopied) {
 TEST(Assign, Concatenation) {
   EnvPtr env = sample_env();
   auto n = make_node(Kind::ASSIGN, 1);
-  n->name = "a";
-  n->concat = Concat{{false, "v="}, {true, "num"}, {true, "lst"}};
+  n->set_name("a");
+  n->set_concat(Concat{{false, "v="}, {true, "num"}, {true, "lst"}});
   EXPECT_EQ(assigned(*n, *env), "\"v=3[1, 'x', 2.5]\"");
   n = make_node(Kind::ASSIGN, 1);
-  n->name = "a";
-  n->concat = Concat{{false, "v="}, {true, "zz"}};
+  n->set_name("a");
+  n->set_concat(Concat{{false, "v="}, {true, "zz"}});
   EXPECT_EQ(assigned(*n, *env), "!变量 'zz' 未定义");
 }
 
@@ -161,11 +161,11 @@ struct PrintSpec {
 
 NodePtr print_node(const PrintSpec& p) {
   auto n = make_node(p.color ? Kind::PRINT_C : Kind::PRINT, 1);
-  if (p.text) n->text = p.text;
-  if (p.ref) n->ref = p.ref;
-  n->str_mode = p.str_mode;
-  n->list_index = p.index;
-  n->color = p.color;
+  if (p.text) n->set_text(p.text);
+  if (p.ref) n->set_ref(p.ref);
+  n->set_str_mode(p.str_mode);
+  n->set_list_index(p.index);
+  n->set_color(p.color);
   return n;
 }
 
@@ -211,11 +211,11 @@ TEST(Print, ColourAndConcatenation) {
   auto n = print_node({.text = "hi", .color = 31});
   ASSERT_FALSE(exec_print(*n, *env, out));
   n = print_node({});
-  n->concat = Concat{{false, "n="}, {true, "num"}};
+  n->set_concat(Concat{{false, "n="}, {true, "num"}});
   ASSERT_FALSE(exec_print(*n, *env, out));
   EXPECT_EQ(out, (OutputList{{"hi", 31}, {"n=3", std::nullopt}}));
   n = print_node({});
-  n->concat = Concat{{true, "zz"}};
+  n->set_concat(Concat{{true, "zz"}});
   EXPECT_EQ(exec_print(*n, *env, out), err(ERR_ENTITY, "变量 'zz' 未定义"));
 }
 

@@ -130,12 +130,12 @@ TEST(Model, CoordinateOperands) {
 
 TEST(Model, NodesNeverShareChildLists) {
   auto a = make_node(Kind::IF), b = make_node(Kind::IF);
-  a->body->push_back(make_node(Kind::PRINT));
-  EXPECT_TRUE(b->body->empty());
-  EXPECT_TRUE(a->else_body->empty());
+  a->body_mut()->push_back(make_node(Kind::PRINT));
+  EXPECT_TRUE(b->body().empty());
+  EXPECT_TRUE(a->else_body().empty());
   auto p = make_node(Kind::PRINT);
-  p->list_index = 2;
-  EXPECT_FALSE(p->str_mode.value_or(false));
+  p->set_list_index(2);
+  EXPECT_FALSE(p->str_mode().value_or(false));
 }
 
 TEST(Model, TextHelpers) {

@@ -39,10 +39,10 @@ TEST_P(PopupSpecOf, BlockGivesDescription) {
   const SpecCase& tc = GetParam();
   FormResult r = parse_popup(tc.block, 5);
   ASSERT_TRUE(r.node) << tc.block << ": " << r.error.value_or("(neither)");
-  EXPECT_EQ(r.node->type, "POPUP");
+  EXPECT_EQ(r.node->type(), "POPUP");
   EXPECT_EQ(r.node->line, 5);
-  ASSERT_TRUE(r.node->spec);
-  EXPECT_EQ(summary(*r.node->spec), tc.spec) << tc.block;
+  ASSERT_TRUE(r.node->spec());
+  EXPECT_EQ(summary(*r.node->spec()), tc.spec) << tc.block;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -116,17 +116,17 @@ TEST(RecordDocs, ReadmeNamesEveryReportedField) {
 
 // A node field's type as the node field table names it. A member of a new
 // type does not compile until it has a name here (and a row there).
-std::string node_type_word(std::optional<std::string> Node::*) { return "text"; }
-std::string node_type_word(std::optional<int64_t> Node::*) { return "whole number"; }
-std::string node_type_word(std::optional<double> Node::*) { return "decimal"; }
-std::string node_type_word(std::optional<bool> Node::*) { return "flag"; }
-std::string node_type_word(std::optional<Coord> Node::*) { return "whole number or text (an expression)"; }
-std::string node_type_word(std::optional<Value> Node::*) { return "any value"; }
-std::string node_type_word(std::optional<std::vector<std::string>> Node::*) { return "list of texts"; }
-std::string node_type_word(std::optional<Concat> Node::*) { return "list of `{\"lit\": text}` / `{\"ref\": name}`"; }
-std::string node_type_word(std::optional<CallArgs> Node::*) { return "dict of parameter to expression text"; }
-std::string node_type_word(std::shared_ptr<PopupSpec> Node::*) { return "dict (title, lines, buttons, ...)"; }
-std::string node_type_word(NodeListPtr Node::*) { return "statement list (`NodeList`)"; }
+std::string node_type_word(FieldOf<std::string>) { return "text"; }
+std::string node_type_word(FieldOf<int64_t>) { return "whole number"; }
+std::string node_type_word(FieldOf<double>) { return "decimal"; }
+std::string node_type_word(FieldOf<bool>) { return "flag"; }
+std::string node_type_word(FieldOf<Coord>) { return "whole number or text (an expression)"; }
+std::string node_type_word(FieldOf<Value>) { return "any value"; }
+std::string node_type_word(FieldOf<std::vector<std::string>>) { return "list of texts"; }
+std::string node_type_word(FieldOf<Concat>) { return "list of `{\"lit\": text}` / `{\"ref\": name}`"; }
+std::string node_type_word(FieldOf<CallArgs>) { return "dict of parameter to expression text"; }
+std::string node_type_word(FieldOf<std::shared_ptr<PopupSpec>>) { return "dict (title, lines, buttons, ...)"; }
+std::string node_type_word(FieldOf<NodeListPtr>) { return "statement list (`NodeList`)"; }
 
 // The kinds a row of the node field table limits a name to.
 constexpr std::string_view kOfDeclarations = " of `BUTTON` and `ITEM`";

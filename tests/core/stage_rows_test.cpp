@@ -24,23 +24,23 @@ std::string coord_text(const Coord& c) {
 
 // A node as "KIND@line field=value ...", listing only the fields it carries.
 std::string describe(const Node& n) {
-  std::string s = n.type + "@" + std::to_string(n.line);
+  std::string s = n.type() + "@" + std::to_string(n.line);
   auto add = [&s](std::string_view key, const std::string& v) { s.append(" ").append(key).append("=").append(v); };
-  if (n.name) add("name", *n.name);
-  if (n.target) add("target", *n.target);
-  if (n.x) add("x", coord_text(*n.x));
-  if (n.y) add("y", coord_text(*n.y));
-  if (n.smooth) add("smooth", *n.smooth ? "true" : "false");
-  if (n.action) add("action", *n.action);
-  if (n.file) add("file", *n.file);
-  if (n.value) add("value", literal_form(*n.value));
-  if (n.axis) add("axis", *n.axis);
-  if (n.delta) add("delta", std::to_string(*n.delta));
-  if (n.lib) add("lib", *n.lib);
-  if (n.spec) add("spec", "yes");
-  if (!n.body->empty()) {
+  if (n.name()) add("name", *n.name());
+  if (n.target()) add("target", *n.target());
+  if (n.x()) add("x", coord_text(*n.x()));
+  if (n.y()) add("y", coord_text(*n.y()));
+  if (n.smooth()) add("smooth", *n.smooth() ? "true" : "false");
+  if (n.action()) add("action", *n.action());
+  if (n.file()) add("file", *n.file());
+  if (n.value()) add("value", literal_form(*n.value()));
+  if (n.axis()) add("axis", *n.axis());
+  if (n.delta()) add("delta", std::to_string(*n.delta()));
+  if (n.lib()) add("lib", *n.lib());
+  if (n.spec()) add("spec", "yes");
+  if (!n.body().empty()) {
     std::string body;
-    for (const NodePtr& child : *n.body) body += (body.empty() ? "[" : ", ") + describe(*child);
+    for (const NodePtr& child : n.body()) body += (body.empty() ? "[" : ", ") + describe(*child);
     add("body", body + "]");
   }
   return s;

@@ -86,8 +86,8 @@ std::string concat_by_pattern(const std::string& line) {
 std::string concat_by_form(const std::string& line) {
   const FormResult r = form_print_concat(line, testing::on_line(2));
   if (!r.node) return "none";
-  return std::to_string(r.node->concat->size()) + " parts" +
-         (r.node->color ? " c=" + std::to_string(*r.node->color) : "");
+  return std::to_string(r.node->concat()->size()) + " parts" +
+         (r.node->color() ? " c=" + std::to_string(*r.node->color()) : "");
 }
 
 std::string condition_by_pattern(const Regex& pattern, const std::string& line) {
@@ -97,7 +97,7 @@ std::string condition_by_pattern(const Regex& pattern, const std::string& line) 
 
 std::string condition_by_form(const FormResult& r) {
   if (!r.node) return "none";
-  return "[" + *r.node->condition + "]";
+  return "[" + *r.node->condition() + "]";
 }
 
 TEST(Statements, LinearMatchersAgreeWithTheirPatterns) {
@@ -220,7 +220,7 @@ TEST(Statements, ElseRule) {
   for (const auto& [content, is_else] : std::vector<std::pair<std::string_view, bool>>{
            {"else:", true}, {"else", false}, {"else :", false}, {"Else:", false}, {"else:x", false}}) {
     const FormResult r = classify_statement(content, testing::on_line(5));
-    EXPECT_EQ(r.node && r.node->type == "ELSE", is_else) << content;
+    EXPECT_EQ(r.node && r.node->type() == "ELSE", is_else) << content;
     if (is_else) {
       EXPECT_EQ(r.node->line, 5);
     }

@@ -22,13 +22,13 @@ NodePtr make(const E& e) {
   auto n = make_node(e.kind, e.line);
   switch (e.kind) {
     case Kind::HIDE:
-    case Kind::SHOW: n->target = e.name; break;
+    case Kind::SHOW: n->set_target(e.name); break;
     case Kind::TOUCH:
-      n->target = e.name;
-      n->body->push_back(make_node(Kind::PRINT, e.line));
+      n->set_target(e.name);
+      n->body_mut()->push_back(make_node(Kind::PRINT, e.line));
       break;
     default:
-      if (*e.name) n->name = e.name;
+      if (*e.name) n->set_name(e.name);
   }
   return n;
 }
@@ -45,10 +45,10 @@ std::string render(const NodeList& nodes) {
   std::string out;
   for (const NodePtr& n : nodes) {
     if (!out.empty()) out += ' ';
-    out += n->type + "@" + std::to_string(n->line);
-    if (n->body->empty() && n->else_body->empty()) continue;
-    out += "(" + render(*n->body);
-    if (!n->else_body->empty()) out += " | " + render(*n->else_body);
+    out += n->type() + "@" + std::to_string(n->line);
+    if (n->body().empty() && n->else_body().empty()) continue;
+    out += "(" + render(n->body());
+    if (!n->else_body().empty()) out += " | " + render(n->else_body());
     out += ")";
   }
   return out;
@@ -242,8 +242,8 @@ TEST(Validation, HideAndShowMustFollowTheDeclaration) {
 // Finds the first declaration named `name`, depth first.
 const Node* decl(const NodeList& nodes, const std::string& name) {
   for (const NodePtr& n : nodes) {
-    if ((n->kind == Kind::BUTTON || n->kind == Kind::ITEM) && n->name == name) return n.get();
-    if (const Node* d = decl(*n->body, name)) return d;
+    if ((n->kind == Kind::BUTTON || n->kind == Kind::ITEM) && n->name() == name) return n.get();
+    if (const Node* d = decl(n->body(), name)) return d;
   }
   return nullptr;
 }
@@ -262,12 +262,12 @@ TEST(Validation, TouchLinesBindWhereverTheyStand) {
       (Diags{{7, err(ERR_ENTITY, "找不到名为 'ghost' 的东西，无法绑定触碰事件（/e/ 要写在按钮/物品声明之后）")}}));
 
   const Node* ball = decl(tree, "ball");
-  ASSERT_TRUE(ball && ball->touch);
+  ASSERT_TRUE(ball && ball->touch());
   // The later line wins; the binding holds the touch line's own statement.
-  ASSERT_EQ(ball->touch->size(), 1u);
-  EXPECT_EQ(ball->touch->front(), flat[3].node->body->front());
-  EXPECT_NE(ball->touch, flat[3].node->body);
-  EXPECT_FALSE(decl(tree, "quiet")->touch);
+  ASSERT_EQ(ball->touch()->size(), 1u);
+  EXPECT_EQ(ball->touch()->front(), flat[3].node->body().front());
+  EXPECT_NE(ball->touch(), *flat[3].node->body_if());
+  EXPECT_FALSE(decl(tree, "quiet")->touch());
 }
 
 TEST(Validation, ParsedProgramBecomesATree) {
@@ -284,8 +284,8 @@ TEST(Validation, ParsedProgramBecomesATree) {
   ASSERT_TRUE(r.nodes) << (r.errors.empty() ? "" : r.errors[0].message);
   EXPECT_EQ(render(*r.nodes), "TOUCH@2(PRINT@2) BUTTON@3(PRINT_C@4) IF@5(PRINT@6 | PRINT@8) SHOW@9");
   const Node* hello = decl(*r.nodes, "hello");
-  ASSERT_TRUE(hello && hello->touch);
-  EXPECT_EQ(render(*hello->touch), "PRINT@2");
+  ASSERT_TRUE(hello && hello->touch());
+  EXPECT_EQ(render(*hello->touch()), "PRINT@2");
 }
 
 // Through the whole parser: the phases run one after another, each only when

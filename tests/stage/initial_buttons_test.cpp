@@ -104,7 +104,7 @@ bool same(const Value& a, const Value& b) { return a.is_int() == b.is_int() && l
 bool same(const NodeListPtr& a, const NodeListPtr& b) {
   if (!a || !b || a->size() != b->size()) return false;
   for (size_t i = 0; i < a->size(); ++i)
-    if ((*a)[i]->type != (*b)[i]->type || (*a)[i]->line != (*b)[i]->line) return false;
+    if ((*a)[i]->type() != (*b)[i]->type() || (*a)[i]->line != (*b)[i]->line) return false;
   return true;
 }
 
