@@ -215,7 +215,7 @@ void MainWindow::install_bindings() {
   connect(code_editor_, &CodeEditor::lineCountChanged, this, &MainWindow::set_line_count);
   connect(doc_, &ProgramDocument::textReplaced, code_editor_, [this] {
     code_editor_->update_line_numbers();
-    code_editor_->highlight_code();
+    code_editor_->start_check();
   });
   connect(doc_, &ProgramDocument::currentFileChanged, this, &MainWindow::show_file_state);
   connect(doc_, &ProgramDocument::modifiedChanged, this, &MainWindow::show_file_state);

@@ -94,7 +94,7 @@ std::optional<Hint> fixed_hint(const ProgramFacts& f, int line, const std::strin
 std::optional<Hint> undefined_name_hint(const ProgramFacts& f, int line, const std::string& statement,
                                         const std::string& message) {
   if (auto name = msg::undefined_function_in(message)) {
-    auto near = nearest_name(*name, f.functions);
+    auto near = nearest_name(*name, f.functions.in_order());
     if (!near) return std::nullopt;
     return fixed_hint(f, line, hint::misspelt_function(*name, *near), replace_word(statement, *name, *near));
   }
@@ -104,7 +104,7 @@ std::optional<Hint> undefined_name_hint(const ProgramFacts& f, int line, const s
   const bool compared = condition.match(statement);
   const bool chinese = text::contains_chinese(*name);
   if (text::is_name(*name) && !(chinese && compared))
-    if (auto near = nearest_name(*name, f.variables))
+    if (auto near = nearest_name(*name, f.variables.in_order()))
       return fixed_hint(f, line, hint::misspelt_variable(*name, *near), replace_word(statement, *name, *near));
   if (!text::is_identifier(*name) || (text::is_name(*name) && !chinese && !compared)) return std::nullopt;
   const std::string fixed = replace_word(statement, *name, "\"" + *name + "\"");
@@ -143,7 +143,7 @@ void lone_hints(const ProgramFacts& f, std::set<int>& hinted, std::vector<Hint>&
     const std::string s = hints::statement_text(f.lines[i]);
     if (hinted.count(line) || !loop.match(s, &m)) continue;
     const std::string name = m.str(1);
-    if (std::find(f.numbers.begin(), f.numbers.end(), name) == f.numbers.end()) continue;
+    if (!f.numbers.contains(name)) continue;
     out.push_back({line, hint::condition_loop_over_number(name), "for(" + name + "):"});
     hinted.insert(line);
   }

@@ -9,11 +9,11 @@
 
 namespace kiv::hints {
 
-namespace {
-
-void add(std::vector<std::string>& names, std::string_view name) {
-  if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
+void NameList::add(std::string_view name) {
+  if (seen_.emplace(name).second) order_.emplace_back(name);
 }
+
+namespace {
 
 std::vector<std::string> split_lines(std::string_view source) {
   std::vector<std::string> lines;
@@ -57,14 +57,14 @@ void read_line(std::string_view s, ProgramFacts& f) {
   static const Regex kivif(R"(^import\s+kiv-if\s*$)", Regex::Caseless);
   Match m;
   if (assign.match(s, &m)) {
-    add(f.variables, m.group(1));
+    f.variables.add(m.group(1));
     const std::string_view rhs = text::trim(m.group(2));
-    if (is_numeric(rhs)) add(f.numbers, m.group(1));
-    if (is_list(rhs)) add(f.lists, m.group(1));
+    if (is_numeric(rhs)) f.numbers.add(m.group(1));
+    if (is_list(rhs)) f.lists.add(m.group(1));
   } else if (def.match(s, &m)) {
-    add(f.functions, m.group(1));
+    f.functions.add(m.group(1));
     Match p;
-    for (size_t at = 0; param.search(s, &p, at); at = p.end(0)) add(f.variables, p.group(1));
+    for (size_t at = 0; param.search(s, &p, at); at = p.end(0)) f.variables.add(p.group(1));
   } else if (kivif.match(s)) {
     f.kivif = true;
   }

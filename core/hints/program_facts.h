@@ -5,17 +5,31 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace kiv::hints {
 
+// Names in the order they were first seen, each once; a program may define
+// tens of thousands.
+class NameList {
+ public:
+  void add(std::string_view name);
+  bool contains(std::string_view name) const { return seen_.contains(std::string(name)); }
+  const std::vector<std::string>& in_order() const { return order_; }
+
+ private:
+  std::vector<std::string> order_;
+  std::unordered_set<std::string> seen_;
+};
+
 struct ProgramFacts {
-  std::vector<std::string> lines;      // the raw lines, as split at "\n"
-  std::vector<std::string> variables;  // assigned, read in or passed as parameters
-  std::vector<std::string> functions;  // named by /def/
-  std::vector<std::string> numbers;    // variables assigned a number somewhere
-  std::vector<std::string> lists;      // variables assigned a list ([...] or a sum with one) somewhere
-  bool kivif = false;                  // `import kiv-if` on some line
+  std::vector<std::string> lines;  // the raw lines, as split at "\n"
+  NameList variables;              // assigned, read in or passed as parameters
+  NameList functions;              // named by /def/
+  NameList numbers;                // variables assigned a number somewhere
+  NameList lists;                  // variables assigned a list ([...] or a sum with one) somewhere
+  bool kivif = false;              // `import kiv-if` on some line
 };
 
 ProgramFacts read_facts(std::string_view source);

@@ -60,7 +60,7 @@ std::optional<ValueFix> len_without_brackets(const std::string& s) {
 }
 
 // a(0) -> a[0] for a list a, every time outside quotes.
-std::optional<ValueFix> element_in_round_brackets(const std::string& s, const std::vector<std::string>& lists) {
+std::optional<ValueFix> element_in_round_brackets(const std::string& s, const NameList& lists) {
   static const Regex re(kApart + "(" + kName + R"re()\s*\(([^()"']*)\))re");
   const std::vector<bool> outside = outside_quotes(s);
   std::string out;
@@ -69,7 +69,7 @@ std::optional<ValueFix> element_in_round_brackets(const std::string& s, const st
   Match m;
   for (size_t from = 0; re.search(s, &m, from); from = m.end(0)) {
     const std::string name = m.str(1);
-    if (!outside[m.start(0)] || std::find(lists.begin(), lists.end(), name) == lists.end()) continue;
+    if (!outside[m.start(0)] || !lists.contains(name)) continue;
     out += s.substr(at, m.start(0) - at) + name + "[" + std::string(text::trim(m.group(2))) + "]";
     at = m.end(0);
     if (first.empty()) first = name;
@@ -105,7 +105,7 @@ std::optional<ValueFix> text_joined_with_plus(const std::string& s) {
 
 }  // namespace
 
-std::optional<ValueFix> fix_value(const std::string& statement, const std::vector<std::string>& lists) {
+std::optional<ValueFix> fix_value(const std::string& statement, const NameList& lists) {
   if (auto f = append_call(statement)) return f;
   if (auto f = len_without_brackets(statement)) return f;
   if (auto f = element_in_round_brackets(statement, lists)) return f;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/hints/program_facts.h"
+
 namespace kiv::hints {
 
 struct ValueFix {
@@ -16,6 +18,6 @@ struct ValueFix {
 
 // The first correction that fits the statement, or nothing. `lists` are
 // the variables the program makes lists.
-std::optional<ValueFix> fix_value(const std::string& statement, const std::vector<std::string>& lists);
+std::optional<ValueFix> fix_value(const std::string& statement, const NameList& lists);
 
 }  // namespace kiv::hints

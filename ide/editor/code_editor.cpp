@@ -11,6 +11,7 @@
 
 #include "core/hints/hints.h"
 #include "ide/completion/completion.h"
+#include "ide/editor/check_runner.h"
 #include "ide/editor/diagnostic_underlines.h"
 #include "ide/editor/highlighter.h"
 #include "ide/editor/indent_hints.h"
@@ -19,8 +20,8 @@
 #include "ide/editor/line_number_gutter.h"
 #include "ide/editor/marks_tooltip.h"
 #include "ide/editor/next_problem.h"
+#include "ide/editor/pause_check.h"
 #include "ide/editor/paused_line.h"
-#include "ide/editor/program_check.h"
 #include "ide/editor/selected_lines.h"
 #include "ide/files/program_document.h"
 #include "ide/help/statement_help.h"
@@ -62,6 +63,8 @@ CodeEditor::CodeEditor(ProgramDocument* doc, QWidget* parent) : QWidget(parent),
   marks_ = new LineMarks(doc->text_document(), this);
   underlines_ = new DiagnosticUnderlines(editor_, marks_, this);
   paused_line_ = new PausedLine(editor_, this);
+  runner_ = new CheckRunner(this);
+  connect(runner_, &CheckRunner::checked, this, &CodeEditor::on_checked);
   line_numbers_->set_marks(marks_);
   connect(marks_, &LineMarks::changed, this, [this] { emit problemCountChanged(marks_->count()); });
 
@@ -76,7 +79,7 @@ CodeEditor::CodeEditor(ProgramDocument* doc, QWidget* parent) : QWidget(parent),
   hl_after_.setInterval(HIGHLIGHT_DELAY_MS);
   cp_after_.setSingleShot(true);
   cp_after_.setInterval(COMPLETION_DELAY_MS);
-  connect(&hl_after_, &QTimer::timeout, this, &CodeEditor::highlight_code);
+  connect(&hl_after_, &QTimer::timeout, this, &CodeEditor::start_check);
   connect(&cp_after_, &QTimer::timeout, completion_, &Completion::maybe_suggest);
 
   connect(editor_, &EditorView::keyReleased, this, &CodeEditor::on_key);
@@ -84,12 +87,13 @@ CodeEditor::CodeEditor(ProgramDocument* doc, QWidget* parent) : QWidget(parent),
   // menu's delete, line commands), its marks are checked again once the
   // changes pause.
   connect(doc->text_document(), &QTextDocument::contentsChanged, this, [this] {
+    ++edits_;
     update_line_numbers();
     hl_after_.start();
   });
   connect(completion_, &Completion::accepted, this, [this] {
     update_line_numbers();
-    highlight_code();
+    start_check();
   });
   connect(line_numbers_, &LineNumberGutter::wheelTurned, this, &CodeEditor::on_mousewheel);
   connect(line_numbers_, &LineNumberGutter::lineClicked, marks_, &LineMarks::toggle_breakpoint);
@@ -194,12 +198,28 @@ void CodeEditor::update_line_numbers() {
 
 void CodeEditor::highlight_code() {
   hl_after_.stop();
-  const QString text = doc_->text();
-  const std::vector<Diagnostic> diagnostics = check_program(text);
-  highlight_document(doc_->text_document(), text, diagnostics);
-  marks_->set_check_diagnostics(diagnostics,
-                                is_blank(text) ? std::vector<Hint>{} : find_hints(text.toStdString(), diagnostics));
-  marks_->set_hints(indentation_hints(text));
+  apply_check(check_for_editor(doc_->text()));
+}
+
+void CodeEditor::start_check() {
+  if (doc_->text_document()->blockCount() <= QUICK_LINES) {
+    highlight_code();
+    return;
+  }
+  hl_after_.stop();
+  runner_->start(doc_->text(), edits_);
+}
+
+bool CodeEditor::highlight_pending() const { return hl_after_.isActive() || runner_->busy(); }
+
+void CodeEditor::on_checked(quint64 generation, const std::shared_ptr<const PauseCheck>& check) {
+  if (generation == edits_) apply_check(*check);
+}
+
+void CodeEditor::apply_check(const PauseCheck& check) {
+  if (check.colours) apply_highlight(doc_->text_document(), *check.colours);
+  marks_->set_check_diagnostics(check.diagnostics, check.hints);
+  marks_->set_hints(check.indentation);
   // Lines edited since the last pass may have moved their underline.
   underlines_->refresh();
 }

@@ -14,7 +14,14 @@
 // a gutter marker, and so does the line of a runtime failure until that line
 // is edited or the next run starts. Resting the pointer on a line shows its
 // messages and the help on its statement.
+//
+// A program of up to QUICK_LINES lines is checked at once, on the interface
+// thread; a longer one on a worker (CheckRunner), whose result is laid over
+// the text when it comes back, unless the text changed meanwhile (the
+// change schedules a new check).
 #pragma once
+
+#include <memory>
 
 #include <QTimer>
 #include <QWidget>
@@ -29,17 +36,22 @@ class QWheelEvent;
 
 namespace kiv::ide {
 
+class CheckRunner;
 class Completion;
 class DiagnosticUnderlines;
 class LineMarks;
 class PausedLine;
 class ProgramDocument;
+struct PauseCheck;
 
 class CodeEditor : public QWidget {
   Q_OBJECT
  public:
   static constexpr int HIGHLIGHT_DELAY_MS = 300;
   static constexpr int COMPLETION_DELAY_MS = 120;
+  // The longest program checked on the interface thread: a few
+  // milliseconds of parsing, colouring and hinting.
+  static constexpr int QUICK_LINES = 2000;
 
   explicit CodeEditor(ProgramDocument* doc, QWidget* parent = nullptr);
 
@@ -55,15 +67,21 @@ class CodeEditor : public QWidget {
   // its statement and its hint; "" for none.
   QString line_tip(const QTextBlock& block) const;
   // The recolouring pass and the completion check wait for typing to
-  // pause; these say whether one is still to come.
-  bool highlight_pending() const { return hl_after_.isActive(); }
+  // pause; these say whether one is still to come (a check on the worker
+  // counts until its result is laid over the text or dropped).
+  bool highlight_pending() const;
+  // The worker that checks long programs.
+  CheckRunner* check_runner() const { return runner_; }
   bool completion_pending() const { return cp_after_.isActive(); }
 
  public slots:
   // Renumbers the gutter and reports the line count.
   void update_line_numbers();
-  // Recolours and checks the whole text at once.
+  // Recolours and checks the whole text at once, however long it is.
   void highlight_code();
+  // The check once typing pauses: at once for a short program, on the
+  // worker for a long one.
+  void start_check();
   // Puts the cursor at the start of `line` (1-based) with the line selected,
   // scrolls it into view and gives the editor the focus.
   void go_to_line(int line);
@@ -92,6 +110,8 @@ class CodeEditor : public QWidget {
   bool insert_tab();
   void sync_scroll();
   bool show_line_tooltip(QHelpEvent* e);
+  void apply_check(const PauseCheck& check);
+  void on_checked(quint64 generation, const std::shared_ptr<const PauseCheck>& check);
 
   ProgramDocument* doc_;
   EditorView* editor_;
@@ -101,8 +121,11 @@ class CodeEditor : public QWidget {
   LineMarks* marks_;
   DiagnosticUnderlines* underlines_;
   PausedLine* paused_line_;
+  CheckRunner* runner_;
   QTimer hl_after_;
   QTimer cp_after_;
+  // Counts the text's changes: a worker's check of an older text is dropped.
+  quint64 edits_ = 0;
 };
 
 }  // namespace kiv::ide

@@ -41,6 +41,17 @@ std::vector<StyleSpan> flatten(const std::vector<StyleSpan>& spans) {
   return runs;
 }
 
+// A digest of a line's runs, never negative (a block's user state starts at
+// -1). Equal runs give equal digests; a line whose digest and number of
+// runs are as before keeps its formats.
+int runs_digest(const std::vector<StyleSpan>& spans) {
+  size_t h = spans.size();
+  for (const StyleSpan& s : spans)
+    for (const size_t v : {static_cast<size_t>(s.start), static_cast<size_t>(s.length), static_cast<size_t>(s.style)})
+      h = h * 1000003u ^ v;
+  return static_cast<int>(h & 0x7fffffff);
+}
+
 }  // namespace
 
 std::optional<HighlightPlan> plan_highlight(const QString& text) { return plan_highlight(text, check_program(text)); }
@@ -64,18 +75,27 @@ bool highlight_document(QTextDocument* doc, const QString& text) {
 bool highlight_document(QTextDocument* doc, const QString& text, const std::vector<Diagnostic>& diagnostics) {
   const std::optional<HighlightPlan> plan = plan_highlight(text, diagnostics);
   if (!plan) return false;
+  apply_highlight(doc, *plan);
+  return true;
+}
+
+void apply_highlight(QTextDocument* doc, const HighlightPlan& plan) {
+  static const std::vector<StyleSpan> none;
   size_t number = 0;
   for (QTextBlock block = doc->begin(); block.isValid(); block = block.next(), ++number) {
-    const QList<QTextLayout::FormatRange> ranges =
-        number < plan->size() ? format_ranges((*plan)[number]) : QList<QTextLayout::FormatRange>{};
+    const std::vector<StyleSpan>& spans = number < plan.size() ? plan[number] : none;
+    const int digest = runs_digest(spans);
     QTextLayout* layout = block.layout();
     // Relaying out only the lines whose colours changed keeps a pass over a
     // long program cheap.
+    const qsizetype had = layout->formats().size();
+    if (block.userState() == digest && had == static_cast<qsizetype>(spans.size())) continue;
+    block.setUserState(digest);
+    const QList<QTextLayout::FormatRange> ranges = format_ranges(spans);
     if (layout->formats() == ranges) continue;
     layout->setFormats(ranges);
     doc->markContentsDirty(block.position(), block.length());
   }
-  return true;
 }
 
 }  // namespace kiv::ide
