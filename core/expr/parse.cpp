@@ -125,6 +125,21 @@ class Parser {
         problems_.push_back({ProblemKind::TextOrdering, side->begin, side->end, side->value.text()});
   }
 
+  // A literal zero after "/" or "%": it runs, and fails, so the editor says
+  // so first.
+  void note_zero_divisors(const Syntax& chain) {
+    if (failed_) return;
+    for (size_t i = 0; i < chain.ops.size(); ++i) {
+      if (chain.ops[i] != BinOp::Div && chain.ops[i] != BinOp::Mod) continue;
+      const Syntax& divisor = *chain.kids[i + 1];
+      if (divisor.kind != SyntaxKind::Literal || !divisor.value.is_number() || divisor.value.is_flag() ||
+          divisor.value.to_double() != 0)
+        continue;
+      const std::string_view division = text_.substr(chain.kids[i]->begin, divisor.end - chain.kids[i]->begin);
+      problems_.push_back({ProblemKind::DivisionByZero, divisor.begin, divisor.end, std::string(division)});
+    }
+  }
+
   // Runs of + - and of * / %: one node with its operands in order.
   SyntaxPtr run_of(Level level, SyntaxPtr (Parser::*next)()) {
     SyntaxPtr first = (this->*next)();
@@ -138,6 +153,7 @@ class Parser {
       chain->kids.push_back((this->*next)());
     }
     chain->end = chain->kids.back()->end;
+    note_zero_divisors(*chain);
     if (chain->kids.size() == 2) {
       chain->kind = SyntaxKind::Binary;
       chain->op = chain->ops[0];

@@ -20,6 +20,7 @@ std::string problem_text(const Problem& p) {
     case ProblemKind::BadRandom: return msg::random_form_in_expression();
     case ProblemKind::TextOrdering: return "文字 '" + p.detail + "' 不是数字，不能比较大小";
     case ProblemKind::EmptyItem: return "列表里有空元素，请检查逗号";
+    case ProblemKind::DivisionByZero: return msg::division_by_zero(p.detail);
   }
   return {};
 }

@@ -22,6 +22,7 @@ enum class ProblemKind : uint8_t {
   BadRandom,       // bm/ without two bounds
   TextOrdering,    // a text literal ordered against a value (detail: the text); a warning only
   EmptyItem,       // a list element left empty
+  DivisionByZero,  // "/ 0" or "% 0" with a literal zero (detail: the division); a warning only
 };
 
 struct Problem {
@@ -30,7 +31,9 @@ struct Problem {
   std::string detail;
   // A problem that leaves the expression unusable; the others are warnings
   // about an expression that still runs.
-  bool breaks() const { return kind != ProblemKind::TextOrdering && kind != ProblemKind::EmptyItem; }
+  bool breaks() const {
+    return kind != ProblemKind::TextOrdering && kind != ProblemKind::EmptyItem && kind != ProblemKind::DivisionByZero;
+  }
 };
 
 // The learner-facing sentence of a problem.

@@ -1,5 +1,7 @@
 #include "ide/editor/code_editor.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -63,7 +65,10 @@ CodeEditor::CodeEditor(ProgramDocument* doc, QWidget* parent) : QWidget(parent),
   underlines_ = new DiagnosticUnderlines(editor_, marks_, this);
   paused_line_ = new PausedLine(editor_, this);
   line_numbers_->set_marks(marks_);
-  connect(marks_, &LineMarks::changed, this, [this] { emit problemCountChanged(marks_->count()); });
+  connect(marks_, &LineMarks::changed, this, [this] {
+    emit problemCountChanged(marks_->count());
+    emit warningCountChanged(marks_->warning_count());
+  });
 
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
@@ -195,10 +200,12 @@ void CodeEditor::update_line_numbers() {
 void CodeEditor::highlight_code() {
   hl_after_.stop();
   const QString text = doc_->text();
-  const std::vector<Diagnostic> diagnostics = check_program(text);
+  const ProgramCheck check = check_program_fully(text);
+  const std::vector<Diagnostic>& diagnostics = check.errors;
   highlight_document(doc_->text_document(), text, diagnostics);
   marks_->set_check_diagnostics(diagnostics,
                                 is_blank(text) ? std::vector<Hint>{} : find_hints(text.toStdString(), diagnostics));
+  marks_->set_check_warnings(check.warnings);
   marks_->set_hints(indentation_hints(text));
   // Lines edited since the last pass may have moved their underline.
   underlines_->refresh();
@@ -217,7 +224,11 @@ void CodeEditor::go_to_line(int line) {
 }
 
 void CodeEditor::go_to_next_problem() {
-  const int line = next_problem_line(marks_->lines(), editor_->textCursor().blockNumber() + 1);
+  QList<int> lines = marks_->lines();
+  for (int w : marks_->warning_lines())
+    if (!lines.contains(w)) lines.append(w);
+  std::sort(lines.begin(), lines.end());
+  const int line = next_problem_line(lines, editor_->textCursor().blockNumber() + 1);
   if (line > 0) go_to_line(line);
 }
 
