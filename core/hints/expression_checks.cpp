@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
+#include <unordered_set>
 
 #include "core/model/text.h"
 #include "core/parser/parse.h"
@@ -15,7 +15,10 @@ using expr::AndMeans;
 
 // Every statement once, each before its bodies, so that the statements of
 // one line come in the order they are written there.
-void collect(const NodeList& list, std::set<const Node*>& seen, std::vector<const Node*>& out) {
+std::vector<const Node*> collect(const NodeList& list) {
+  std::vector<const Node*> out;
+  std::unordered_set<const Node*> seen;
+  seen.reserve(list.size() * 2);
   // Depth first without recursion: however deep the blocks nest.
   std::vector<std::pair<const NodeList*, size_t>> stack{{&list, 0}};
   while (!stack.empty()) {
@@ -28,10 +31,18 @@ void collect(const NodeList& list, std::set<const Node*>& seen, std::vector<cons
     if (!n || !seen.insert(n).second) continue;
     out.push_back(n);
     // Pushed in reverse: the body is walked first.
-    if (n->touch) stack.push_back({n->touch.get(), 0});
-    if (n->else_body) stack.push_back({n->else_body.get(), 0});
-    if (n->body) stack.push_back({n->body.get(), 0});
+    if (n->touch && !n->touch->empty()) stack.push_back({n->touch.get(), 0});
+    if (n->else_body && !n->else_body->empty()) stack.push_back({n->else_body.get(), 0});
+    if (n->body && !n->body->empty()) stack.push_back({n->body.get(), 0});
   }
+  return out;
+}
+
+// A single name or number: nothing can be wrong with it.
+bool plainly_sound(std::string_view t) { return text::is_digits(t) || (text::is_name(t) && !expr::word_operator(t)); }
+
+bool has_problems(const StatementExpression& e) {
+  return !plainly_sound(e.text) && !expr::parse(e.text, e.and_means).problems.empty();
 }
 
 // The program's lines, as the editor numbers them.
@@ -80,10 +91,7 @@ void place_on_line(ExpressionWarning& w, std::string_view line) {
 void check_line(const std::vector<const Node*>& nodes, std::string_view line, int number,
                 std::vector<ExpressionWarning>& out) {
   std::vector<StatementExpression> texts;
-  for (const Node* n : nodes) {
-    const auto more = expressions_of(*n);
-    texts.insert(texts.end(), more.begin(), more.end());
-  }
+  for (const Node* n : nodes) expressions_of(*n, texts);
   // Comments are not searched: a value never stands in one.
   const std::string stripped = strip_inline_comments(line);
   const std::string_view searched = line.starts_with(stripped) ? line.substr(0, stripped.size()) : line;
@@ -109,8 +117,7 @@ void check_line(const std::vector<const Node*>& nodes, std::string_view line, in
 
 }  // namespace
 
-std::vector<StatementExpression> expressions_of(const Node& n) {
-  std::vector<StatementExpression> out;
+void expressions_of(const Node& n, std::vector<StatementExpression>& out) {
   const auto add = [&out](const std::optional<std::string>& text, AndMeans means) {
     if (text) out.push_back({*text, means});
   };
@@ -139,19 +146,27 @@ std::vector<StatementExpression> expressions_of(const Node& n) {
       break;
     default: break;
   }
-  return out;
 }
 
 std::vector<ExpressionWarning> expression_warnings(const NodeList& statements, std::string_view source_in) {
-  const std::string sanitized = text::is_valid_utf8(source_in) ? std::string() : text::sanitize_utf8(source_in);
-  const std::string_view source = sanitized.empty() ? source_in : std::string_view(sanitized);
-  std::set<const Node*> seen;
-  std::vector<const Node*> nodes;
-  collect(statements, seen, nodes);
+  const std::vector<const Node*> nodes = collect(statements);
+  // Nearly every expression is sound: the lines are only read for those
+  // that are not.
+  std::vector<int> faulty;
+  std::vector<StatementExpression> texts;
+  for (const Node* n : nodes) {
+    texts.clear();
+    expressions_of(*n, texts);
+    if (std::any_of(texts.begin(), texts.end(), has_problems)) faulty.push_back(n->line);
+  }
+  if (faulty.empty()) return {};
+  std::sort(faulty.begin(), faulty.end());
   std::map<int, std::vector<const Node*>> by_line;
   for (const Node* n : nodes)
-    if (!expressions_of(*n).empty()) by_line[n->line].push_back(n);
-  if (by_line.empty()) return {};
+    if (std::binary_search(faulty.begin(), faulty.end(), n->line)) by_line[n->line].push_back(n);
+
+  const std::string sanitized = text::is_valid_utf8(source_in) ? std::string() : text::sanitize_utf8(source_in);
+  const std::string_view source = sanitized.empty() ? source_in : std::string_view(sanitized);
   const std::vector<std::string_view> lines = split_lines(source);
   std::vector<ExpressionWarning> out;
   for (const auto& [number, on_line] : by_line)

@@ -34,9 +34,10 @@ struct StatementExpression {
   expr::AndMeans and_means;
 };
 
-// The value texts of one statement, in the order they stand on its line
-// (an element's position before the value, x before y, arguments in order).
-std::vector<StatementExpression> expressions_of(const Node& node);
+// Appends the value texts of one statement, in the order they stand on its
+// line (an element's position before the value, x before y, arguments in
+// order).
+void expressions_of(const Node& node, std::vector<StatementExpression>& out);
 
 // The problems of every expression of `statements`: bodies, branches, touch
 // handlers and function bodies included, each statement once. `source` is

@@ -26,8 +26,8 @@ std::vector<ExpressionWarning> warnings_of(const std::string& source) {
 std::string describe(const std::vector<ExpressionWarning>& ws) {
   std::string s;
   for (const ExpressionWarning& w : ws)
-    s += "line " + std::to_string(w.line) + " [" + std::to_string(w.begin) + "," + std::to_string(w.end) +
-         ") " + expr::problem_text(w.problem) + "\n";
+    s += "line " + std::to_string(w.line) + " [" + std::to_string(w.begin) + "," + std::to_string(w.end) + ") " +
+         expr::problem_text(w.problem) + "\n";
   return s;
 }
 
@@ -55,8 +55,8 @@ const BadCase kBad[] = {
      ProblemKind::MissingOperand},
     {"a name equal to its value is passed over", "a = a +", 2, 6, 7, ProblemKind::MissingOperand},
     {"columns count code points", "小球 = (1 + 2", 2, 10, 11, ProblemKind::MissingCloseParen},
-    {"a function body's statement, at its own line", "/def/(f)\n    print(\"a\")\n    e = 2 *\ndef f", 4, 10,
-     11, ProblemKind::MissingOperand},
+    {"a function body's statement, at its own line", "/def/(f)\n    print(\"a\")\n    e = 2 *\ndef f", 4, 10, 11,
+     ProblemKind::MissingOperand},
     {"a call's argument", "/def/(f)/v/a/v/b\n    print(str a)\ndef f /a=1/b=1 +", 4, 15, 16,
      ProblemKind::MissingOperand},
     {"an if's body", "import kiv-if\na = 1\nif a > 0:\n    b = a +", 5, 10, 11, ProblemKind::MissingOperand},
