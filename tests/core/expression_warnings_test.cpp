@@ -10,6 +10,7 @@
 
 #include "core/hints/expression_checks.h"
 #include "core/lessons/lesson.h"
+#include "core/model/reference.h"
 #include "core/parser/parse.h"
 
 namespace kiv {
@@ -63,6 +64,12 @@ const BadCase kBad[] = {
     {"an else branch", "a = 1\nif a = 0:\n    b = 1\nelse:\n    b = (a", 6, 9, 10, ProblemKind::MissingCloseParen},
     {"a button's touch handler", "/bot/b/txt/\"按\"/c=34/x=0/y=50\n    n = 1 &", 3, 10, 11, ProblemKind::UnknownSymbol},
     {"a condition loop", "n = 0\nfor n ==3:\n    n = n + 1", 3, 6, 8, ProblemKind::DoubleEquals},
+    {"a move's target", "/bot/ball/txt/\"球\"/c=34/x=0/y=0\n/m/ball/x=5 / 0/y=2", 3, 14, 15,
+     ProblemKind::DivisionByZero},
+    {"a wait", "wait(1 / 0)", 2, 9, 10, ProblemKind::DivisionByZero},
+    {"a printed expression", "print(str 1 % 0)", 2, 14, 15, ProblemKind::DivisionByZero},
+    {"a counted loop", "for(3 / 0):\n    print(\"x\")", 2, 8, 9, ProblemKind::DivisionByZero},
+    {"the second statement of a line", "a = 1 # b = 2 +", 2, 14, 15, ProblemKind::MissingOperand},
     {"a comment after the value is not searched", "a = 1 + ← 1 +", 2, 6, 7, ProblemKind::MissingOperand},
     {"found on a line beside another line's error", "a = 1 +\nzz zz", 2, 6, 7, ProblemKind::MissingOperand},
 };
@@ -107,7 +114,15 @@ TEST(ExpressionWarnings, NoneForSoundPrograms) {
     programs.emplace_back(e.path().filename().string() + " starter", p.lesson->starter);
     if (p.lesson->answer) programs.emplace_back(e.path().filename().string() + " answer", *p.lesson->answer);
   }
-  ASSERT_GT(programs.size(), 20u);
+  // Every reference entry's example, as its "试一试" runs it.
+  for (const reference::Entry& e : reference::entries()) {
+    std::string program = "/being/\n";
+    for (std::string_view l : e.before) program += std::string(l) + "\n";
+    if (e.example != "/being/") program += std::string(e.example) + "\n";
+    for (std::string_view l : e.after) program += std::string(l) + "\n";
+    programs.emplace_back(std::string(e.title), program);
+  }
+  ASSERT_GT(programs.size(), 60u);
   programs.emplace_back("the new grammar",
                         "/being/\nimport kiv-if\nimport xym\nimport bm\n/bot/ball/txt/\"球\"/c=34/x=0/y=0\n"
                         "b = [3, 4]\na = b[0] % 2\nif y(ball) < -170:\n    print(\"底\")\n小球 = bm/-200/200\n"
