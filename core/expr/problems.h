@@ -23,6 +23,10 @@ enum class ProblemKind : uint8_t {
   TextOrdering,    // a text literal ordered against a value (detail: the text); a warning only
   EmptyItem,       // a list element left empty
   DivisionByZero,  // "/ 0" or "% 0" with a literal zero (detail: the division); a warning only
+  // An ordering, `and`/`or`, a coordinate read or a random number in a
+  // program that never imports what it needs (detail: the import's name).
+  // The program's checks find it, not the parser; a warning only.
+  NeedsImport,
 };
 
 struct Problem {
@@ -32,7 +36,8 @@ struct Problem {
   // A problem that leaves the expression unusable; the others are warnings
   // about an expression that still runs.
   bool breaks() const {
-    return kind != ProblemKind::TextOrdering && kind != ProblemKind::EmptyItem && kind != ProblemKind::DivisionByZero;
+    return kind != ProblemKind::TextOrdering && kind != ProblemKind::EmptyItem && kind != ProblemKind::DivisionByZero &&
+           kind != ProblemKind::NeedsImport;
   }
 };
 

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "core/model/text.h"
+#include "core/model/words.h"
 #include "core/parser/parse.h"
 
 namespace kiv {
@@ -41,8 +42,66 @@ std::vector<const Node*> collect(const NodeList& list) {
 // A single name or number: nothing can be wrong with it.
 bool plainly_sound(std::string_view t) { return text::is_digits(t) || (text::is_name(t) && !expr::word_operator(t)); }
 
-bool has_problems(const StatementExpression& e) {
-  return !plainly_sound(e.text) && !expr::parse(e.text, e.and_means).problems.empty();
+// The imports a program never writes, among those expressions need.
+struct Missing {
+  bool kivif = true, xym = true, bm = true;
+  bool any() const { return kivif || xym || bm; }
+};
+
+Missing missing_imports(const std::vector<const Node*>& nodes) {
+  Missing m;
+  for (const Node* n : nodes) {
+    if (n->kind == Kind::IMPORT_KIVIF) m.kivif = false;
+    if (n->kind == Kind::IMPORT_BM) m.bm = false;
+    if (n->kind == Kind::IMPORT_LIB && n->lib_name == words::import_name(words::Import::Xym)) m.xym = false;
+  }
+  return m;
+}
+
+// What a node of an expression needs imported: the operator table for the
+// operators, the words table for the forms.
+words::Import needs_of(const expr::Syntax& s) {
+  switch (s.kind) {
+    case expr::SyntaxKind::Binary:
+      return expr::operator_of(s.op).gate == expr::Gate::KivIf ? words::Import::KivIf : words::Import::None;
+    case expr::SyntaxKind::Coord: return words::word("x() y()").needs;
+    case expr::SyntaxKind::Random: return words::word("bm/").needs;
+    default: return words::Import::None;
+  }
+}
+
+bool is_missing(words::Import needs, const Missing& m) {
+  switch (needs) {
+    case words::Import::KivIf: return m.kivif;
+    case words::Import::Xym: return m.xym;
+    case words::Import::Bm: return m.bm;
+    default: return false;
+  }
+}
+
+// The outermost node of each import the program lacks: one warning says
+// what the whole stretch needs.
+void note_missing_imports(const expr::Syntax& root, const Missing& missing, std::vector<expr::Problem>& out) {
+  std::vector<words::Import> noted;
+  std::vector<const expr::Syntax*> pending{&root};
+  while (!pending.empty()) {
+    const expr::Syntax* s = pending.back();
+    pending.pop_back();
+    const words::Import needs = needs_of(*s);
+    if (is_missing(needs, missing) && std::find(noted.begin(), noted.end(), needs) == noted.end()) {
+      noted.push_back(needs);
+      out.push_back({expr::ProblemKind::NeedsImport, s->begin, s->end, std::string(words::import_name(needs))});
+    }
+    for (auto it = s->kids.rbegin(); it != s->kids.rend(); ++it) pending.push_back(it->get());
+  }
+}
+
+// Everything known to be wrong with one value before it runs.
+std::vector<expr::Problem> problems_of(const StatementExpression& e, const Missing& missing) {
+  if (plainly_sound(e.text)) return {};
+  expr::Parsed parsed = expr::parse(e.text, e.and_means);
+  if (missing.any() && !parsed.broken()) note_missing_imports(*parsed.root, missing, parsed.problems);
+  return std::move(parsed.problems);
 }
 
 // The program's lines, as the editor numbers them.
@@ -88,7 +147,7 @@ void place_on_line(ExpressionWarning& w, std::string_view line) {
 }
 
 // The warnings of the statements of one line.
-void check_line(const std::vector<const Node*>& nodes, std::string_view line, int number,
+void check_line(const std::vector<const Node*>& nodes, std::string_view line, int number, const Missing& missing,
                 std::vector<ExpressionWarning>& out) {
   std::vector<StatementExpression> texts;
   for (const Node* n : nodes) expressions_of(*n, texts);
@@ -100,11 +159,11 @@ void check_line(const std::vector<const Node*>& nodes, std::string_view line, in
   size_t bound = searched.size();
   for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
     const std::string_view t = it->text;
-    const expr::Parsed parsed = expr::parse(t, it->and_means);
+    const std::vector<expr::Problem> problems = problems_of(*it, missing);
     size_t found = std::string_view::npos;
     if (!t.empty() && t.size() <= bound) found = searched.substr(0, bound).rfind(t);
     if (found != std::string_view::npos) bound = found;
-    for (const expr::Problem& p : parsed.problems) {
+    for (const expr::Problem& p : problems) {
       ExpressionWarning w{number, 0, 0, p};
       if (found != std::string_view::npos)
         place(w, line, t, found);
@@ -150,6 +209,8 @@ void expressions_of(const Node& n, std::vector<StatementExpression>& out) {
 
 std::vector<ExpressionWarning> expression_warnings(const NodeList& statements, std::string_view source_in) {
   const std::vector<const Node*> nodes = collect(statements);
+  const Missing missing = missing_imports(nodes);
+  const auto faulty_value = [&missing](const StatementExpression& e) { return !problems_of(e, missing).empty(); };
   // Nearly every expression is sound: the lines are only read for those
   // that are not.
   std::vector<int> faulty;
@@ -157,7 +218,7 @@ std::vector<ExpressionWarning> expression_warnings(const NodeList& statements, s
   for (const Node* n : nodes) {
     texts.clear();
     expressions_of(*n, texts);
-    if (std::any_of(texts.begin(), texts.end(), has_problems)) faulty.push_back(n->line);
+    if (std::any_of(texts.begin(), texts.end(), faulty_value)) faulty.push_back(n->line);
   }
   if (faulty.empty()) return {};
   std::sort(faulty.begin(), faulty.end());
@@ -171,7 +232,7 @@ std::vector<ExpressionWarning> expression_warnings(const NodeList& statements, s
   std::vector<ExpressionWarning> out;
   for (const auto& [number, on_line] : by_line)
     if (number >= 1 && static_cast<size_t>(number) <= lines.size())
-      check_line(on_line, lines[static_cast<size_t>(number) - 1], number, out);
+      check_line(on_line, lines[static_cast<size_t>(number) - 1], number, missing, out);
   std::stable_sort(out.begin(), out.end(), [](const ExpressionWarning& a, const ExpressionWarning& b) {
     return a.line != b.line ? a.line < b.line : a.begin < b.begin;
   });

@@ -1,6 +1,10 @@
 // The expression problems of a program that are known before it runs: a
 // missing operand or parenthesis, a symbol that is no operator, "==", a text
-// ordered against a value, an empty list element, a literal zero divisor.
+// ordered against a value, an empty list element, a literal zero divisor,
+// and an ordering, `and`/`or`, a coordinate read or a random number in a
+// program that nowhere imports what it needs (an import anywhere in the
+// program may switch it on before the line runs, so only a program without
+// one is sure to fail).
 //
 // They are warnings: the program is accepted as it is and the statement
 // fails only when it is reached, as it always has. The editor underlines

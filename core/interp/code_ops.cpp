@@ -385,7 +385,7 @@ const Value* value_from_number(const Code& c, Frame& f) {
 // the lock.
 const Value* coord_value(const Code& c, Frame& f) {
   auto g = f.env.guard();
-  if (!f.env.xym) return fail(f, msg::needs_import_above("读坐标 x(按钮)/y(按钮) ", "xym"));
+  if (!f.env.xym) return fail(f, msg::coord_needs_import());
   if (!f.env.button_list) return fail(f, "读坐标 " + c.text + " 时找不到按钮（请先声明 /bot/ 按钮）");
   const ButtonPtr rec = find_button(*f.env.button_list, *c.name);
   if (!rec) return fail(f, "找不到按钮 '" + *c.name + "'");

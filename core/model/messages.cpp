@@ -133,6 +133,8 @@ std::string random_form_in_expression() { return "随机数写法是: bm/最小/
 
 std::string random_needs_import() { return "随机数语法需要先 import bm（在上一行加 import bm）"; }
 
+std::string coord_needs_import() { return needs_import_above("读坐标 x(按钮)/y(按钮) ", "xym"); }
+
 std::string wait_not_number(std::string_view expression) {
   return "wait(" + std::string(expression) + ") 要写秒数（数字）";
 }

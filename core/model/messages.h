@@ -88,6 +88,8 @@ std::string random_form();        // bm/ without a variable
 std::string random_range_not_number();
 std::string random_form_in_expression();  // bm/ inside an expression without its bounds
 std::string random_needs_import();
+// A coordinate read x(NAME)/y(NAME) in a program without import xym.
+std::string coord_needs_import();
 std::string wait_not_number(std::string_view expression);
 std::string double_equals();  // "==" where KIV compares with one "="
 // Lists read and changed by position.

@@ -70,6 +70,13 @@ const BadCase kBad[] = {
     {"a printed expression", "print(str 1 % 0)", 2, 14, 15, ProblemKind::DivisionByZero},
     {"a counted loop", "for(3 / 0):\n    print(\"x\")", 2, 8, 9, ProblemKind::DivisionByZero},
     {"the second statement of a line", "a = 1 # b = 2 +", 2, 14, 15, ProblemKind::MissingOperand},
+    {"an ordering in a program without import kiv-if", "a = 2\nif a > 1:\n    print(\"x\")", 3, 3, 8,
+     ProblemKind::NeedsImport},
+    {"one warning covers all an expression lacks the import for", "a = 2\nif a > 1 and a < 3:\n    print(\"x\")", 3, 3,
+     18, ProblemKind::NeedsImport},
+    {"a coordinate read without import xym", "/bot/ball/txt/\"球\"/c=34/x=0/y=0\nb = x(ball) + 1", 3, 4, 11,
+     ProblemKind::NeedsImport},
+    {"a random number without import bm", "c = bm/1/5 + 1", 2, 4, 10, ProblemKind::NeedsImport},
     {"a comment after the value is not searched", "a = 1 + ← 1 +", 2, 6, 7, ProblemKind::MissingOperand},
     {"found on a line beside another line's error", "a = 1 +\nzz zz", 2, 6, 7, ProblemKind::MissingOperand},
 };
@@ -129,6 +136,9 @@ TEST(ExpressionWarnings, NoneForSoundPrograms) {
                         "n = len(b) * (a + 1) / 2\nb = b + [5]\nb[0] = -a\nif a >= 0 and not_a = 0 or a != 1:\n"
                         "    print(str a)\nt = \"得分：\" and a\nfor((a + 1) * 2):\n    wait(a / 10)\n"
                         "/m/ball/x=x(ball) + 1/y=-y(ball)\nif \"3\" > 2:\n    print(\"x\")\nq = 5 / 0.5\n");
+  // An import anywhere may come first when the line runs.
+  programs.emplace_back("an import below the function that needs it",
+                        "/being/\n/def/(f)\n    if a > 1:\n        print(\"x\")\nimport kiv-if\na = 2\ndef f\n");
   for (const auto& [name, text] : programs) {
     // An example that imports a plug-in library does not parse here (there
     // are no plug-ins): its other lines are still looked at.
