@@ -123,8 +123,8 @@ int columns(std::string_view line, size_t bytes) {
   return static_cast<int>(text::cp_count(line.substr(0, std::min(bytes, line.size()))));
 }
 
-// The stretch of the line that holds a problem of `found` (where the
-// expression text starts on the line), at least one code point wide.
+// The stretch of the line a problem is about, at least one code point
+// wide; the expression text starts at byte `found` of the line.
 void place(ExpressionWarning& w, std::string_view line, std::string_view expression, size_t found) {
   size_t begin = std::min<size_t>(w.problem.begin, expression.size());
   size_t end = std::min<size_t>(std::max(w.problem.end, w.problem.begin), expression.size());

@@ -27,12 +27,10 @@ struct ExpressionWarning {
   // points from the line's start: [begin, end), never empty.
   int begin = 0, end = 0;
   expr::Problem problem;  // its begin and end are bytes of the expression text
-  bool operator==(const ExpressionWarning& o) const {
-    return line == o.line && begin == o.begin && end == o.end && problem.kind == o.problem.kind;
-  }
 };
 
-// One value a statement takes, as the run compiles it.
+// One value a statement takes, with the meaning of `and` the run compiles
+// it with (core/interp/plan.cpp: the right of "=" and print( ) join texts).
 struct StatementExpression {
   std::string_view text;
   expr::AndMeans and_means;
