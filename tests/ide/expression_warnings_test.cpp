@@ -84,15 +84,17 @@ void ExpressionWarningsTest::theUnderlineComesAfterThePauseAndGoesWhenFixed() {
   QVERIFY(warned_in_gutter(*shown.code->line_numbers()).isEmpty());
 }
 
-// Columns count characters, as the line shows them, Chinese ones included.
+// Columns count characters, as the line shows them, Chinese ones included;
+// the stretches are given as the line's string counts (two for a character
+// beyond the 16-bit range).
 void ExpressionWarningsTest::warningsOfSeveralKindsUnderTheirColumns() {
   ShownEditor shown;
   shown.load(
       "/being/\nimport kiv-if\n小球 = 3 & 4\nif \"abc\" > 3:\n    print(\"x\")\nb = [1, , 2]\nzz zz\nif a == 1:\n"
-      "    print(\"y\")\n");
+      "    print(\"y\")\ne = \"😀\" + 1 +\n");
   shown.code->highlight_code();
   QCOMPARE(shown.code->underlines()->warning_underlines(),
-           (QList<Stretch>{{3, 7, 8}, {4, 3, 8}, {6, 8, 9}, {8, 5, 7}}));
+           (QList<Stretch>{{3, 7, 8}, {4, 3, 8}, {6, 8, 9}, {8, 5, 7}, {10, 13, 14}}));
   // The unrecognised line is an error, and the warnings around it stay.
   QCOMPARE(shown.code->underlines()->underlined_lines(), QList<int>{7});
 }
