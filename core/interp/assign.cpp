@@ -72,12 +72,9 @@ bool append_in_place(const NodePlan& plan, Env& env, Frame& f, Message& m) {
   return true;
 }
 
-}  // namespace
-
-Message exec_assign(const Node& node, Env& env) {
-  const NodePlan& plan = plan_of(node);
-  if (plan.assign_fast && plan.assign_fast(plan, env)) [[likely]]
-    return std::nullopt;
+// Every assignment that is not one plain arithmetic step, out of line: the
+// step keeps a small stack frame.
+[[gnu::noinline]] Message assign_general(const NodePlan& plan, Env& env) {
   if (!plan.expr) {
     std::string text;
     bool undefined = false;
@@ -109,6 +106,15 @@ Message exec_assign(const Node& node, Env& env) {
   if (!v) return std::move(f.message);
   env.set(plan.name, *v);
   return std::nullopt;
+}
+
+}  // namespace
+
+Message exec_assign(const Node& node, Env& env) {
+  const NodePlan& plan = plan_of(node);
+  if (plan.assign_fast && plan.assign_fast(plan, env)) [[likely]]
+    return std::nullopt;
+  return assign_general(plan, env);
 }
 
 }  // namespace kiv
