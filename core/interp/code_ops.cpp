@@ -7,6 +7,7 @@
 #include "core/interp/random.h"
 #include "core/model/messages.h"
 #include "core/model/records.h"
+#include "core/model/text.h"
 
 namespace kiv::ops {
 
@@ -139,7 +140,7 @@ bool numbers_equal(const Num& a, const Num& b) {
 
 // The `kiv-if` operators without `import kiv-if`.
 int switched_off(const Code& c, Frame& f) {
-  f.message = msg::cannot_evaluate(*c.whole);
+  f.message = noted(msg::cannot_evaluate(*c.whole));
   return -1;
 }
 
@@ -156,7 +157,7 @@ const Value* fail(Frame& f, std::string message) {
 
 const Value* undefined(Frame& f, Sym name) {
   f.undefined = true;
-  return fail(f, msg::undefined_variable(*name));
+  return fail(f, noted(msg::undefined_variable(*name)));
 }
 
 // ---- Leaves ----
@@ -184,7 +185,10 @@ int var_truth(const Code& c, Frame& f) {
   return truthy(*v) ? 1 : 0;
 }
 
-const Value* fail_value(const Code& c, Frame& f) { return fail(f, c.text); }
+const Value* fail_value(const Code& c, Frame& f) {
+  if (c.fault == FaultKind::Other) return fail(f, c.text);
+  return fail(f, noted({{c.fault, std::string(text::trim(*c.whole))}, c.text}));
+}
 
 const Value* too_deep_value(const Code&, Frame&) {
   throw RuntimeFailure("表达式嵌套太深（超过 " + std::to_string(expr::kMaxDepth) + " 层）");

@@ -210,7 +210,7 @@ Message exec_func_call(const Node& n, ExecCtx& ctx) {
   if (!table || last.name != call.name || last.table != table || last.version != table->version()) {
     const Node* found = find_function(*ctx.env, call.name);
     if (!found) [[unlikely]]
-      return err(ERR_ENTITY, msg::undefined_function(name));
+      return noted(err(ERR_ENTITY, msg::undefined_function(name)));
     last = {call.name, table, table ? table->version() : 0, found, &plan_of(*found).params};
   }
   const Node* def = last.def;

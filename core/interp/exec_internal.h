@@ -54,6 +54,7 @@ struct ExecCtx {
   RunControl* control;  // never null
   int call_depth = 0;
   int failure_line = -1;                 // of the statement whose message or failure ends the run, once known
+  Fault failure_fault;                   // what that statement's message is about
   std::vector<SavedParam> saved_params;  // of the calls in progress, innermost last
   LastCall last_call;
   std::optional<PendingGlide> glide;  // set by a smooth move, taken by the wait after it

@@ -258,7 +258,7 @@ void LocatedErrorsTest::runtimeFailureIsShownAtItsLineUntilEditedOrRunAgain() {
   QCOMPARE(code->marks()->lines(), QList<int>{2});
   ed.document()->replace_text("/being/\nprint(\"ok\")\n");
   QVERIFY(code->marks()->lines().isEmpty());
-  ed.code_editor()->marks()->add_run_failure(2, "x");
+  ed.code_editor()->marks()->add_run_failure({2, "x"});
   ed.run_host()->run_code();
   QVERIFY(code->marks()->lines().isEmpty());
   wait_until_idle(ed);
