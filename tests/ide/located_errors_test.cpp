@@ -262,6 +262,13 @@ void LocatedErrorsTest::runtimeFailureIsShownAtItsLineUntilEditedOrRunAgain() {
   ed.run_host()->run_code();
   QVERIFY(code->marks()->lines().isEmpty());
   wait_until_idle(ed);
+
+  // The failure's hint, from what the failure is about: a misspelt variable.
+  ed.document()->replace_text("/being/\nscore = 1\nprint(str scroe)\n");
+  ed.run_host()->run_code();
+  wait_until_idle(ed);
+  QCOMPARE(code->marks()->lines(), QList<int>{3});
+  QVERIFY2(code->marks()->hint_on(3).contains(QStringLiteral("是不是想写 score")), qPrintable(code->marks()->hint_on(3)));
 }
 
 void LocatedErrorsTest::clickingALineReferenceGoesToTheLine() {
