@@ -12,11 +12,6 @@ namespace kiv {
 
 namespace {
 
-bool is_numeric(const Code& c) {
-  return c.value == ops::arith_value || c.value == ops::chain_value || c.value == ops::negate_value ||
-         c.value == ops::value_from_number;
-}
-
 Message join_parts(const NodePlan& plan, const Env& env, std::string& out, bool& undefined) {
   std::optional<Value> copy;
   for (const PartPlan& p : plan.concat) {
@@ -91,7 +86,7 @@ Message exec_assign(const Node& node, Env& env) {
   Frame f(env, frame_registers(plan.registers), env.state_lock ? kivif_switch(env) : env.kivif);
   if (plan.item) return assign_element(plan, env, f);
   const Code& root = plan.expr->root();
-  if (is_numeric(root)) [[likely]] {
+  if (plan.numeric) [[likely]] {
     Num n;
     switch (root.number(root, f, n)) {
       case NumState::Ok:

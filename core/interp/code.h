@@ -104,6 +104,9 @@ class Compiled {
   const Value* literal() const;
   // The variable the expression is, or null.
   Sym variable() const;
+  // Its result is a number by its form (arithmetic, a random number, a
+  // length): asking for the number first spares building a value.
+  bool numeric() const;
 
  private:
   friend class Compiler;

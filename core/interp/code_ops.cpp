@@ -18,64 +18,6 @@ namespace {
 const Value kTrue(true);
 const Value kFalse(false);
 
-const char* type_message(BinOp op) {
-  return op == BinOp::Add || op == BinOp::Sub ? "加减运算仅支持数字类型" : "乘除运算仅支持数字类型";
-}
-
-long double wide(const Num& n) { return n.whole ? static_cast<long double>(n.i) : static_cast<long double>(n.d); }
-
-[[noreturn, gnu::cold]] void divide_by_zero(const Code& c) { throw RuntimeFailure(msg::division_by_zero(c.text)); }
-
-// One step of arithmetic. Whole numbers stay whole while the result is whole
-// and fits 64 bits; a whole quotient stays whole (8 / 2 is 4, 7 / 2 is 3.5);
-// the remainder takes the sign of the divisor.
-[[gnu::always_inline]] inline Num apply(BinOp op, const Num& x, const Num& y, const Code& c) {
-  if (x.whole && y.whole) {
-    int64_t r;
-    switch (op) {
-      case BinOp::Add:
-        if (!__builtin_add_overflow(x.i, y.i, &r)) return Num::of(r);
-        return Num::of(static_cast<double>(wide(x) + wide(y)));
-      case BinOp::Sub:
-        if (!__builtin_sub_overflow(x.i, y.i, &r)) return Num::of(r);
-        return Num::of(static_cast<double>(wide(x) - wide(y)));
-      case BinOp::Mul:
-        if (!__builtin_mul_overflow(x.i, y.i, &r)) return Num::of(r);
-        return Num::of(static_cast<double>(wide(x) * wide(y)));
-      case BinOp::Div:
-        if (y.i == 0) divide_by_zero(c);
-        if (!(x.i == INT64_MIN && y.i == -1) && x.i % y.i == 0) return Num::of(x.i / y.i);
-        return Num::of(static_cast<double>(wide(x) / wide(y)));
-      case BinOp::Mod: {
-        if (y.i == 0) divide_by_zero(c);
-        if (y.i == -1) return Num::of(int64_t{0});
-        int64_t m = x.i % y.i;
-        if (m != 0 && ((m < 0) != (y.i < 0))) m += y.i;
-        return Num::of(m);
-      }
-      default: break;
-    }
-    return Num::of(int64_t{0});
-  }
-  const double a = x.real(), b = y.real();
-  switch (op) {
-    case BinOp::Add: return Num::of(a + b);
-    case BinOp::Sub: return Num::of(a - b);
-    case BinOp::Mul: return Num::of(a * b);
-    case BinOp::Div:
-      if (b == 0) divide_by_zero(c);
-      return Num::of(a / b);
-    case BinOp::Mod: {
-      if (b == 0) divide_by_zero(c);
-      double m = std::fmod(a, b);
-      if (m != 0 && ((m < 0) != (b < 0))) m += b;
-      return Num::of(m);
-    }
-    default: break;
-  }
-  return Num::of(0.0);
-}
-
 const Value* boxed(const Code& c, Frame& f, const Num& n) {
   Value& r = f.regs[c.reg];
   if (n.whole)
@@ -114,30 +56,6 @@ const Value* held(const Code& operand, Frame& f, Value& keep) {
   return &keep;
 }
 
-bool ordered(const Num& a, BinOp op, const Num& b) {
-  constexpr int64_t kExact = int64_t{1} << 53;
-  if (a.whole && b.whole && a.i > -kExact && a.i < kExact && b.i > -kExact && b.i < kExact) {
-    switch (op) {
-      case BinOp::Lt: return a.i < b.i;
-      case BinOp::Le: return a.i <= b.i;
-      case BinOp::Gt: return a.i > b.i;
-      default: return a.i >= b.i;
-    }
-  }
-  const double x = a.real(), y = b.real();
-  switch (op) {
-    case BinOp::Lt: return x < y;
-    case BinOp::Le: return x <= y;
-    case BinOp::Gt: return x > y;
-    default: return x >= y;
-  }
-}
-
-bool numbers_equal(const Num& a, const Num& b) {
-  if (a.whole && b.whole) return a.i == b.i;
-  return wide(a) == wide(b);
-}
-
 // The `kiv-if` operators without `import kiv-if`.
 int switched_off(const Code& c, Frame& f) {
   f.message = noted(msg::cannot_evaluate(*c.whole));
@@ -145,6 +63,8 @@ int switched_off(const Code& c, Frame& f) {
 }
 
 }  // namespace
+
+void divide_by_zero(const Code& c) { throw RuntimeFailure(msg::division_by_zero(c.text)); }
 
 namespace {
 Value value_of(const Num& n) { return n.whole ? Value(n.i) : Value(n.d); }
@@ -196,6 +116,13 @@ const Value* too_deep_value(const Code&, Frame&) {
 
 // ---- Arithmetic ----
 
+NumState arith_not_numbers(const Code& c, Frame& f) {
+  // A sum may join lists: the value decides. Anything else is no number.
+  if (c.op == BinOp::Add) return NumState::NotNumber;
+  f.message = type_message(c.op);
+  return NumState::Failed;
+}
+
 NumState arith_number(const Code& c, Frame& f, Num& out) {
   Num x, y;
   const NumState sa = operand_number(*c.a, f, x);
@@ -214,7 +141,7 @@ NumState arith_number(const Code& c, Frame& f, Num& out) {
 
 const Value* arith_value(const Code& c, Frame& f) {
   Num n;
-  switch (arith_number(c, f, n)) {
+  switch (c.number(c, f, n)) {
     case NumState::Ok: return boxed(c, f, n);
     case NumState::Failed: return nullptr;
     case NumState::NotNumber: break;
@@ -298,6 +225,15 @@ const Value* negate_value(const Code& c, Frame& f) {
 
 // ---- Comparisons and logic ----
 
+int equality_of_values(const Code& c, Frame& f) {
+  Value keep;
+  const Value* a = held(*c.a, f, keep);
+  if (!a) return -1;
+  const Value* b = c.b->value(*c.b, f);
+  if (!b) return -1;
+  return smart_eq(*a, *b) != (c.op == BinOp::Ne);
+}
+
 int equality_truth(const Code& c, Frame& f) {
   Num x, y;
   const NumState sa = operand_number(*c.a, f, x);
@@ -317,6 +253,23 @@ int equality_truth(const Code& c, Frame& f) {
 
 // The right side first, then the left, as learners' messages have always
 // named them.
+int switched_off_truth(const Code& c, Frame& f) { return switched_off(c, f); }
+
+int ordering_of_values(const Code& c, Frame& f) {
+  Value keep;
+  const Value* b = held(*c.b, f, keep);
+  if (!b) return -1;
+  const Value* a = c.a->value(*c.a, f);
+  if (!a) return -1;
+  const std::optional<double> na = numeric_value(*a), nb = numeric_value(*b);
+  if (!na || !nb) {
+    f.message =
+        "比较 " + c.text + " 需要数字（当前 " + c.a->text + "=" + literal_form(*a) + ", 右=" + literal_form(*b) + "）";
+    return -1;
+  }
+  return ordered(Num::of(*na), c.op, Num::of(*nb));
+}
+
 int ordering_truth(const Code& c, Frame& f) {
   if (!f.kivif) [[unlikely]]
     return switched_off(c, f);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
-#include "core/interp/code_ops.h"
+#include "core/interp/code_shapes.h"
 #include "core/model/messages.h"
 #include "core/model/text.h"
 
@@ -171,29 +171,37 @@ class Compiler {
     return &finish(c);
   }
 
+  static ops::Shape shape(const Code& k) {
+    if (k.value == ops::var_value) return ops::Shape::Var;
+    if (k.value == ops::literal_value && !k.name && k.k.is_number()) return ops::Shape::Lit;
+    return ops::Shape::Any;
+  }
+
   Code* binary(const Syntax& s) {
+    using ops::by_shapes;
     Code& c = make(&s);
     c.op = s.op;
     c.a = code(*s.kids[0]);
     c.b = code(*s.kids[1]);
+    const ops::Shape a = shape(*c.a), b = shape(*c.b);
     switch (s.op) {
       case BinOp::Or:
       case BinOp::And: c.truth = ops::logic_truth; break;
-      case BinOp::Eq:
-      case BinOp::Ne: c.truth = ops::equality_truth; break;
-      case BinOp::Lt:
-      case BinOp::Le:
-      case BinOp::Gt:
-      case BinOp::Ge:
-        c.truth = ops::ordering_truth;
-        // An ordering that is the whole expression quotes it as written.
-        if (&s == root_) c.text = out_.text_;
-        break;
-      default:
-        c.number = ops::arith_number;
-        c.value = ops::arith_value;
-        break;
+      case BinOp::Eq: c.truth = by_shapes<ops::EqualityPick<false>::P>(a, b); break;
+      case BinOp::Ne: c.truth = by_shapes<ops::EqualityPick<true>::P>(a, b); break;
+      case BinOp::Lt: c.truth = by_shapes<ops::OrderingPick<BinOp::Lt>::P>(a, b); break;
+      case BinOp::Le: c.truth = by_shapes<ops::OrderingPick<BinOp::Le>::P>(a, b); break;
+      case BinOp::Gt: c.truth = by_shapes<ops::OrderingPick<BinOp::Gt>::P>(a, b); break;
+      case BinOp::Ge: c.truth = by_shapes<ops::OrderingPick<BinOp::Ge>::P>(a, b); break;
+      case BinOp::Add: c.number = by_shapes<ops::ArithPick<BinOp::Add>::P>(a, b); break;
+      case BinOp::Sub: c.number = by_shapes<ops::ArithPick<BinOp::Sub>::P>(a, b); break;
+      case BinOp::Mul: c.number = by_shapes<ops::ArithPick<BinOp::Mul>::P>(a, b); break;
+      case BinOp::Div: c.number = by_shapes<ops::ArithPick<BinOp::Div>::P>(a, b); break;
+      case BinOp::Mod: c.number = by_shapes<ops::ArithPick<BinOp::Mod>::P>(a, b); break;
     }
+    // An ordering that is the whole expression quotes it as written.
+    if (expr::is_ordering(s.op) && &s == root_) c.text = out_.text_;
+    if (c.number) c.value = ops::arith_value;
     return &finish(c);
   }
 
@@ -222,6 +230,11 @@ uint32_t registers_needed() { return g_registers_needed.load(std::memory_order_r
 
 const Value* Compiled::literal() const {
   return root_->value == ops::literal_value && !root_->name ? &root_->k : nullptr;
+}
+
+bool Compiled::numeric() const {
+  return root_->value == ops::arith_value || root_->value == ops::chain_value || root_->value == ops::negate_value ||
+         root_->value == ops::value_from_number;
 }
 
 Sym Compiled::variable() const { return root_->value == ops::var_value ? root_->name : nullptr; }

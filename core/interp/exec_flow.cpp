@@ -93,6 +93,12 @@ class Rebinder {
     saved.index = arg.index;
     env_.exchange_copy(arg.name, arg.index, v, saved.old);
   }
+  void bind_whole(const ArgPlan& arg, int64_t v) {
+    SavedParam& saved = stack_.emplace_back();
+    saved.name = arg.name;
+    saved.index = arg.index;
+    env_.exchange_whole(arg.name, arg.index, v, saved.old);
+  }
   // The bindings made so far stay.
   void keep() { stack_.resize(base_); }
 
@@ -227,6 +233,22 @@ Message exec_func_call(const Node& n, ExecCtx& ctx) {
       continue;
     }
     Frame f(*ctx.env, frame_registers(call.registers), f_kivif(*ctx.env));
+    // A computed number is bound as it is, without a value in between.
+    if (arg.numeric) {
+      Num num;
+      const NumState s = evaluate_number(*arg.expr, f, num);
+      if (s == NumState::Ok) [[likely]] {
+        if (num.whole)
+          bound.bind_whole(arg, num.i);
+        else
+          bound.bind(arg, Value(num.d));
+        continue;
+      }
+      if (s == NumState::Failed) {
+        bound.keep();
+        return err(ERR_ARG, "函数 '" + name + "' 参数 " + arg.param + " 求值失败: " + *f.message);
+      }
+    }
     const Value* v = evaluate(*arg.expr, f);
     if (!v) [[unlikely]] {
       bound.keep();

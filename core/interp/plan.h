@@ -34,6 +34,7 @@ struct ArgPlan {
   CompiledPtr expr;
   // The argument when it is a literal: a call passes it without evaluating.
   const Value* literal = nullptr;
+  bool numeric = false;  // its natural result is a number (a sum, a product, ...)
 };
 
 struct NodePlan {
@@ -51,6 +52,7 @@ struct NodePlan {
   // ASSIGN `a = a + [...]`: the list grows where it is when nothing else
   // holds it.
   bool appends = false;
+  bool numeric = false;    // ASSIGN: the value is a number by its form
   uint32_t registers = 0;  // the most any of the expressions needs
 };
 
@@ -64,8 +66,19 @@ inline const NodePlan& plan_of(const Node& node) {
 // of declarations and function bodies included) before it runs.
 void prepare_plans(const NodeList& statements);
 
+namespace detail {
+// This thread's registers, read without a guard: plain values that need
+// no construction. They live in a vector of the thread's own (plan.cpp).
+inline thread_local constinit Value* t_registers = nullptr;
+inline thread_local constinit uint32_t t_register_count = 0;
+Value* grow_registers(uint32_t n);
+}  // namespace detail
+
 // This thread's registers, at least n of them.
-inline thread_local Registers t_registers;
-inline Value* frame_registers(uint32_t n) { return t_registers.get(n); }
+[[gnu::always_inline]] inline Value* frame_registers(uint32_t n) {
+  if (n > detail::t_register_count) [[unlikely]]
+    return detail::grow_registers(n);
+  return detail::t_registers;
+}
 
 }  // namespace kiv

@@ -252,6 +252,11 @@ class Env {
     if (plain() && v.is_int()) return vars_.exchange_whole(name, index, v.as_int(), old);
     exchange(name, Value(v), old);
   }
+  // The same for a whole number.
+  void exchange_whole(Sym name, uint32_t index, int64_t v, std::optional<Value>& old) {
+    if (plain()) return vars_.exchange_whole(name, index, v, old);
+    exchange(name, Value(v), old);
+  }
   // A copy of every variable, for reports.
   std::vector<std::pair<std::string, Value>> variables() const;
 
