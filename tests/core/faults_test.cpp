@@ -28,9 +28,8 @@ void register_probe() {
           a.message = "写法: probe ok";
         return a;
       },
-      [](const NodePtr&, const EnvPtr&, const ButtonListPtr&, const MoveListPtr&, const OutputListPtr&) -> std::optional<std::string> {
-        return std::nullopt;
-      });
+      [](const NodePtr&, const EnvPtr&, const ButtonListPtr&, const MoveListPtr&,
+         const OutputListPtr&) -> std::optional<std::string> { return std::nullopt; });
 }
 
 TEST(Faults, EachDiagnosticNamesWhatItIsAbout) {

@@ -268,7 +268,8 @@ void LocatedErrorsTest::runtimeFailureIsShownAtItsLineUntilEditedOrRunAgain() {
   ed.run_host()->run_code();
   wait_until_idle(ed);
   QCOMPARE(code->marks()->lines(), QList<int>{3});
-  QVERIFY2(code->marks()->hint_on(3).contains(QStringLiteral("是不是想写 score")), qPrintable(code->marks()->hint_on(3)));
+  QVERIFY2(code->marks()->hint_on(3).contains(QStringLiteral("是不是想写 score")),
+           qPrintable(code->marks()->hint_on(3)));
 }
 
 void LocatedErrorsTest::clickingALineReferenceGoesToTheLine() {
