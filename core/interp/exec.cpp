@@ -103,6 +103,9 @@ Message run_holding(const NodePtr node, ExecCtx& ctx) {
   const Node& n = *node;
   if (ctx.control->needs_attention()) [[unlikely]]
     ctx.control->attend(n.line, *ctx.env);
+  // Whatever was noted before (a failure passed over, the observer's own
+  // evaluations) is not this statement's.
+  forget_noted_fault();
   // The commonest statements, ahead of the table: a branch the processor
   // predicts where a table's jump from the same spot to ever other kinds
   // would not be.
@@ -125,7 +128,6 @@ void note_failure(ExecCtx& ctx, int line, bool thrown) {
 // before the statement runs, which may remove the node from its list.
 [[gnu::always_inline]] inline Message run_noting_line(const NodePtr& node, ExecCtx& ctx) {
   const int line = node->line;
-  forget_noted_fault();
   try {
     Message m = dispatch(node, ctx);
     if (m) [[unlikely]]
