@@ -76,6 +76,8 @@ bool append_in_place(const NodePlan& plan, Env& env, Frame& f, Message& m) {
 
 Message exec_assign(const Node& node, Env& env) {
   const NodePlan& plan = plan_of(node);
+  if (plan.assign_fast && plan.assign_fast(plan, env)) [[likely]]
+    return std::nullopt;
   if (!plan.expr) {
     std::string text;
     bool undefined = false;

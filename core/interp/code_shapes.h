@@ -12,6 +12,12 @@ namespace kiv::ops {
 
 enum class Shape : uint8_t { Var, Lit, Any };
 
+inline Shape shape_of(const Code& k) {
+  if (k.value == var_value) return Shape::Var;
+  if (k.value == literal_value && !k.name && k.k.is_number()) return Shape::Lit;
+  return Shape::Any;
+}
+
 template <Shape S>
 [[gnu::always_inline]] inline NumState read_num(const Code& k, Frame& f, Num& out) {
   if constexpr (S == Shape::Var) {

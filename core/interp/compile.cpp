@@ -171,19 +171,13 @@ class Compiler {
     return &finish(c);
   }
 
-  static ops::Shape shape(const Code& k) {
-    if (k.value == ops::var_value) return ops::Shape::Var;
-    if (k.value == ops::literal_value && !k.name && k.k.is_number()) return ops::Shape::Lit;
-    return ops::Shape::Any;
-  }
-
   Code* binary(const Syntax& s) {
     using ops::by_shapes;
     Code& c = make(&s);
     c.op = s.op;
     c.a = code(*s.kids[0]);
     c.b = code(*s.kids[1]);
-    const ops::Shape a = shape(*c.a), b = shape(*c.b);
+    const ops::Shape a = ops::shape_of(*c.a), b = ops::shape_of(*c.b);
     switch (s.op) {
       case BinOp::Or:
       case BinOp::And: c.truth = ops::logic_truth; break;

@@ -23,6 +23,7 @@ inline bool f_kivif(const Env& env) { return env.state_lock ? kivif_switch(env) 
 // The truth of a node's condition, or the message of its failure.
 [[gnu::always_inline]] inline Message condition(const NodePlan& plan, const ExecCtx& ctx, bool& truth) {
   const Env& env = *ctx.env;
+
   Frame f(env, frame_registers(plan.registers), f_kivif(env));
   const int t = evaluate_truth(*plan.expr, f);
   if (t < 0) [[unlikely]]

@@ -1,6 +1,7 @@
 // Node plans: what each kind of statement needs decided once.
 #include "core/interp/plan.h"
 
+#include "core/interp/assign_fast.h"
 #include "core/interp/code_ops.h"
 #include "core/model/text.h"
 
@@ -65,6 +66,8 @@ std::shared_ptr<const NodePlan> build_plan(const Node& node) {
       if (node.item) p->item = compile(*node.item, Purpose::Condition);
       p->appends = !p->item && appends_to(*p->expr, p->name);
       p->numeric = p->expr->numeric();
+      p->slot = sym_index(p->name);
+      if (!p->item) p->assign_fast = fast_assignment(*p->expr);
       break;
     case Kind::PRINT:
     case Kind::PRINT_C:

@@ -37,6 +37,12 @@ struct ArgPlan {
   bool numeric = false;  // its natural result is a number (a sum, a product, ...)
 };
 
+struct NodePlan;
+// An assignment of a sum or product made for its operands' shapes: true
+// when it stored the number, false to leave the statement to the general
+// path (a shared environment, an operand that is no number, a failure).
+using AssignFast = bool (*)(const NodePlan&, Env&);
+
 struct NodePlan {
   // IF, FOR_C: the condition; FOR_N: the count; ASSIGN: the value; WAIT:
   // the seconds; PRINT: the printed expression.
@@ -52,8 +58,10 @@ struct NodePlan {
   // ASSIGN `a = a + [...]`: the list grows where it is when nothing else
   // holds it.
   bool appends = false;
-  bool numeric = false;    // ASSIGN: the value is a number by its form
-  uint32_t registers = 0;  // the most any of the expressions needs
+  bool numeric = false;              // ASSIGN: the value is a number by its form
+  AssignFast assign_fast = nullptr;  // ASSIGN NAME = A op B
+  uint32_t slot = 0;                 // ASSIGN: sym_index(name)
+  uint32_t registers = 0;            // the most any of the expressions needs
 };
 
 const NodePlan& build_plan_of(const Node& node);
