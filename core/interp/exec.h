@@ -30,10 +30,6 @@ inline constexpr int kMaxCallDepth = 200;
 // function body or a loop names the body's statement, not the call or the
 // loop head; and what the message is about (a thrown failure is about
 // nothing code tells apart). It is left alone otherwise.
-struct FailurePoint {
-  int line = -1;
-  Fault fault;
-};
 Message run_nodes(const NodeList& statements, const EnvPtr& env, const OutputListPtr& output,
                   const ButtonListPtr& buttons, ButtonListPtr registry = nullptr, MoveListPtr moves = nullptr,
                   PopupListPtr popups = nullptr, RunControl* control = nullptr, FailurePoint* failure = nullptr);

@@ -41,6 +41,13 @@ extern thread_local constinit FaultKind t_noted_kind;
 
 inline void forget_noted_fault() { detail::t_noted_kind = FaultKind::Other; }
 
+// The statement whose message ended a list of statements, beside that
+// message: its line (-1 unknown) and what the message is about.
+struct FailurePoint {
+  int line = -1;
+  Fault fault;
+};
+
 // Returns the message of a step that failed.
 #define KIV_TRY(expr)                          \
   do {                                         \

@@ -34,16 +34,13 @@ RunResult run_kiv(std::string_view source, const RunExtras* extras) {
 
 std::optional<std::string> run_handler(const NodeList& statements, const EnvPtr& env, const OutputListPtr& output,
                                        const ButtonListPtr& buttons, ButtonListPtr registry, MoveListPtr moves,
-                                       PopupListPtr popups, RunControl* control, HandlerFailure* failure) {
+                                       PopupListPtr popups, RunControl* control, FailurePoint* failure) {
   FailurePoint at;
   Message m = guarded([&] {
     return run_nodes(statements, env, output, buttons, std::move(registry), std::move(moves), std::move(popups),
                      control, &at);
   });
-  if (m && failure) {
-    if (at.line > 0) failure->line = at.line;
-    failure->fault = std::move(at.fault);
-  }
+  if (m && failure) *failure = std::move(at);
   return m;
 }
 

@@ -143,10 +143,10 @@ HandlerOutcome Session::run_statements(const NodeListPtr& statements, ButtonList
   out.output = std::make_shared<OutputList>();
   out.moves = std::move(moves);
   try {
-    HandlerFailure failure;
+    FailurePoint failure;
     out.error =
         run_handler(*statements, env(), out.output, list, std::move(registry), out.moves, nullptr, ctl.get(), &failure);
-    out.failure_line = failure.line;
+    if (out.error && failure.line > 0) out.failure_line = failure.line;
     out.fault = std::move(failure.fault);
   } catch (const RunInterrupted&) {
     out.stopped = true;
