@@ -22,7 +22,7 @@ Message join_parts(const NodePlan& plan, const Env& env, std::string& out, bool&
     const Value* v = env.read(p.name, copy);
     if (!v) {
       undefined = true;
-      return msg::undefined_variable(p.text);
+      return noted(msg::undefined_variable(p.text));
     }
     if (v->is_text())
       out += v->text();
@@ -46,7 +46,7 @@ Message assign_element(const NodePlan& plan, Env& env, Frame& f) {
   Value item = *v;
   auto g = env.guard();
   const Value* list = env.vars().find(plan.name);
-  if (!list) return msg::undefined_variable(name);
+  if (!list) return noted(msg::undefined_variable(name));
   if (!list->is_list() || !list->list())
     return err(ERR_TYPE, msg::not_a_list(name, name + "[" + plan.item->text() + "] = ..."));
   List& items = *list->list();

@@ -225,7 +225,7 @@ Message exec_func_call(const Node& n, ExecCtx& ctx) {
   if (!table || last.site != &call || last.table != table || last.version != table->version()) {
     const Node* found = find_function(*ctx.env, call.name);
     if (!found) [[unlikely]]
-      return err(ERR_ENTITY, msg::undefined_function(name));
+      return noted(err(ERR_ENTITY, msg::undefined_function(name)));
     last = {&call, call.name, table, table ? table->version() : 0, found, &plan_of(*found).params};
   }
   const Node* def = last.def;

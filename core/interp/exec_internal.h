@@ -56,6 +56,7 @@ struct ExecCtx {
   RunControl* control;  // never null
   int call_depth = 0;
   int failure_line = -1;                 // of the statement whose message or failure ends the run, once known
+  Fault failure_fault;                   // what that statement's message is about
   std::vector<SavedParam> saved_params;  // of the calls in progress, innermost last
   // By call site, so that calls nested in one another each find their own.
   std::array<LastCall, 64> last_calls{};

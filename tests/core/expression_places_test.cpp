@@ -41,13 +41,13 @@ constexpr char kBall[] = "import xym\nimport kiv-if\n/bot/ball/txt/\"o\"/x=100/y
 std::string with_ball(const char* rest) { return std::string(kBall) + rest; }
 
 TEST(ExpressionPlaces, EveryPlaceTakesAnExpression) {
-  const std::string wall = with_ball("if y(ball) < -170:\n    print(\"wall\")\nif x(ball) >= 0:\n    print(\"right\")\n");
+  const std::string wall =
+      with_ball("if y(ball) < -170:\n    print(\"wall\")\nif x(ball) >= 0:\n    print(\"right\")\n");
   const std::string read = with_ball("yy = y(ball) + 1\nprint(str yy)\n");
   const std::string args =
       with_ball("/def/(f)/v/a/v/b\n    print(str a and \",\" and b)\ndef f /a=(6 / 2)/b=x(ball)\n");
   const std::string move = with_ball("/m/ball/x=x(ball) + 5/y=y(ball) * 0\nprint(str x(ball) and \" \" and y(ball))\n");
-  const std::string touch =
-      "import bm\n/bot/b/txt/\"b\"\n/e/b/e/#n = bm/7/7 # print(str n * 2)\n";
+  const std::string touch = "import bm\n/bot/b/txt/\"b\"\n/e/b/e/#n = bm/7/7 # print(str n * 2)\n";
   run_cases({
       {"both sides of an ordering", wall.c_str(), nullptr, "wall\nright\n"},
       {"a coordinate on the right of =", read.c_str(), nullptr, "-174\n"},
@@ -63,8 +63,8 @@ TEST(ExpressionPlaces, EveryPlaceTakesAnExpression) {
        "得分：40!\n"},
       {"and inside quotes and names", "band = \"rock and roll\"\nprint(band)\n", nullptr, "rock and roll\n"},
       {"x and y as plain names", "x = 3\ny = x * 2\nprint(str x + y)\n", nullptr, "9\n"},
-      {"a remainder tests for even numbers",
-       "n = 0\nfor(4):\n    n = n + 1\n    if n % 2 = 0:\n        print(str n)\n", nullptr, "2\n4\n"},
+      {"a remainder tests for even numbers", "n = 0\nfor(4):\n    n = n + 1\n    if n % 2 = 0:\n        print(str n)\n",
+       nullptr, "2\n4\n"},
       {"a list element as a condition", "a = [0, 1]\nif a[1]:\n    print(\"yes\")\n", nullptr, "yes\n"},
   });
 }
@@ -72,10 +72,9 @@ TEST(ExpressionPlaces, EveryPlaceTakesAnExpression) {
 TEST(ExpressionPlaces, ListsAreReadChangedCountedAndGrown) {
   run_cases({
       {"read", "a = [10, 20, 30]\nb = a[1] + a[2]\nprint(str b)\n", nullptr, "50\n"},
-      {"change, shared by the variables that hold the list",
-       "a = [1, 2, 3]\nb = a\na[0] = 5\nprint(str b)\n", nullptr, "5,2,3\n"},
-      {"change by a computed position", "a = [1, 2, 3]\ni = 1\na[i + 1] = \"x\"\nprint(a)\n", nullptr,
-       "[1, 2, 'x']\n"},
+      {"change, shared by the variables that hold the list", "a = [1, 2, 3]\nb = a\na[0] = 5\nprint(str b)\n", nullptr,
+       "5,2,3\n"},
+      {"change by a computed position", "a = [1, 2, 3]\ni = 1\na[i + 1] = \"x\"\nprint(a)\n", nullptr, "[1, 2, 'x']\n"},
       {"count", "a = [1, 2, 3]\nprint(str len(a))\nprint(str len([]))\n", nullptr, "3\n0\n"},
       {"append", "a = []\nfor(3):\n    a = a + [len(a)]\nprint(str a)\n", nullptr, "0,1,2\n"},
       {"join two lists into a new one", "a = [1]\nb = a + [2] + a\nprint(str a and \"|\" and b)\n", nullptr,
