@@ -1,5 +1,5 @@
-// The interpreter's direct paths (variables by the name's number, the quick
-// shapes of conditions and sums, parameters bound in place) against its
+// The interpreter's direct paths (variables by the name's number, the steps
+// made for their operands' shapes, parameters bound in place) against its
 // general path, which a shared environment always takes: every program must
 // print, fail and leave its variables the same either way.
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/interp/session.h"
 #include "editor_support.h"
 #include "ide/completion/completion.h"
 #include "ide/completion/completion_popup.h"
@@ -22,16 +23,11 @@
 using namespace kiv;
 using kiv::test::ShownEditor;
 
-namespace {
-
-// Entries of the expression grammar whose examples parse once the grammar
-// reads them.
-}  // namespace
-
 class StatementHelpTest : public QObject {
   Q_OBJECT
  private slots:
   void everyExampleParsesAndIsRecognisedAsItsEntry();
+  void everyExampleRunsToItsEnd();
   void linesGetTheEntryOfTheirForm_data();
   void linesGetTheEntryOfTheirForm();
   void completionShowsTheSelectedEntrysHelp();
@@ -49,6 +45,21 @@ void StatementHelpTest::everyExampleParsesAndIsRecognisedAsItsEntry() {
     if (h.recognises.pattern().isEmpty()) continue;
     const ide::StatementHelp* got = ide::help_for_line(h.example);
     QVERIFY2(got == &h, qPrintable(h.title + " -> " + (got ? got->title : QStringLiteral("nothing"))));
+  }
+}
+
+// "试一试" must show a child a program that works: each example runs
+// without a failure, answering its questions and key reads.
+void StatementHelpTest::everyExampleRunsToItsEnd() {
+  for (const ide::StatementHelp& h : ide::statement_help()) {
+    RunExtras extras;
+    extras.callbacks.input = [](const std::string&) { return std::string("3"); };
+    extras.callbacks.key_read = [] { return std::string("a"); };
+    Session session(extras);
+    const RunResult r = session.run(ide::example_program(h).toStdString());
+    QStringList found;
+    for (const Diagnostic& d : r.errors) found << QString::fromStdString(d.message);
+    QVERIFY2(found.isEmpty(), qPrintable(h.title + "\n" + ide::example_program(h) + "\n" + found.join('\n')));
   }
 }
 
