@@ -6,8 +6,8 @@ namespace kiv {
 
 namespace {
 
-using ops::Shape;
 using expr::BinOp;
+using ops::Shape;
 
 template <Shape S>
 [[gnu::always_inline]] inline bool plain_num(const Code& k, const Env& env, Num& out) {

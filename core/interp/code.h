@@ -69,6 +69,9 @@ struct Code {
   Sym name = nullptr;
   expr::BinOp op = expr::BinOp::Add;
   bool x_axis = false;
+  // A code that always fails: what its message (`text`) is about. Its
+  // subject is the whole expression.
+  FaultKind fault = FaultKind::Other;
   Value k;  // a literal
   Num num;  // a numeric literal, as a number
   const Code* a = nullptr;

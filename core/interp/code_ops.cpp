@@ -7,6 +7,7 @@
 #include "core/interp/random.h"
 #include "core/model/messages.h"
 #include "core/model/records.h"
+#include "core/model/text.h"
 
 namespace kiv::ops {
 
@@ -57,7 +58,7 @@ const Value* held(const Code& operand, Frame& f, Value& keep) {
 
 // The `kiv-if` operators without `import kiv-if`.
 int switched_off(const Code& c, Frame& f) {
-  f.message = msg::cannot_evaluate(*c.whole);
+  f.message = noted(msg::cannot_evaluate(*c.whole));
   return -1;
 }
 
@@ -76,7 +77,7 @@ const Value* fail(Frame& f, std::string message) {
 
 const Value* undefined(Frame& f, Sym name) {
   f.undefined = true;
-  return fail(f, msg::undefined_variable(*name));
+  return fail(f, noted(msg::undefined_variable(*name)));
 }
 
 // ---- Leaves ----
@@ -104,7 +105,10 @@ int var_truth(const Code& c, Frame& f) {
   return truthy(*v) ? 1 : 0;
 }
 
-const Value* fail_value(const Code& c, Frame& f) { return fail(f, c.text); }
+const Value* fail_value(const Code& c, Frame& f) {
+  if (c.fault == FaultKind::Other) return fail(f, c.text);
+  return fail(f, noted({{c.fault, std::string(text::trim(*c.whole))}, c.text}));
+}
 
 const Value* too_deep_value(const Code&, Frame&) {
   throw RuntimeFailure("表达式嵌套太深（超过 " + std::to_string(expr::kMaxDepth) + " 层）");

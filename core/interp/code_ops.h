@@ -15,7 +15,7 @@ int literal_truth(const Code& c, Frame& f);
 const Value* var_value(const Code& c, Frame& f);
 NumState var_number(const Code& c, Frame& f, Num& out);
 int var_truth(const Code& c, Frame& f);
-const Value* fail_value(const Code& c, Frame& f);  // c.text is the message
+const Value* fail_value(const Code& c, Frame& f);  // c.text is the message, c.fault its fault
 const Value* too_deep_value(const Code& c, Frame& f);
 
 // Arithmetic: a binary step (c.op on c.a and c.b) and a chain (c.kids, c.ops).

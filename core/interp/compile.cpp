@@ -56,10 +56,11 @@ class Compiler {
     return c;
   }
 
-  Code* failing(std::string message) {
+  Code* failing(Said message) {
     Code& c = make(nullptr);
     c.value = ops::fail_value;
-    c.text = std::move(message);
+    c.text = std::move(message.text);
+    c.fault = message.fault.kind;
     return &finish(c);
   }
 
@@ -67,7 +68,7 @@ class Compiler {
   // the place it stands in has always used.
   Code* broken(const expr::Parsed& parsed) {
     const bool doubled = !parsed.problems.empty() && parsed.problems.front().kind == expr::ProblemKind::DoubleEquals;
-    if (doubled) return failing(msg::double_equals());
+    if (doubled) return failing(said(msg::double_equals()));
     if (purpose_ == Purpose::Assignment) return failing(msg::undefined_variable(text::trim(out_.text_)));
     return failing(msg::cannot_evaluate(out_.text_));
   }
@@ -93,7 +94,7 @@ class Compiler {
         c.truth = ops::var_truth;
         return &finish(c);
       }
-      case SyntaxKind::EmptyItem: return failing(msg::list_empty_element(target_.empty() ? "列表" : target_));
+      case SyntaxKind::EmptyItem: return failing(said(msg::list_empty_element(target_.empty() ? "列表" : target_)));
       case SyntaxKind::List: {
         Code& c = make(&s);
         for (const auto& kid : s.kids) c.kids.push_back(code(*kid));

@@ -159,13 +159,21 @@ const Node* find_function(const Env& env, Sym name) {
 
 // The branch is held while it runs: a library statement in it may remove
 // this node, and with it the branch, from the tree.
+namespace {
+
+[[gnu::noinline]] Message run_held(const NodeListPtr& branch, ExecCtx& ctx) {
+  const NodeListPtr held = branch;
+  return run_body(*held, ctx);
+}
+
+}  // namespace
+
 Message exec_if(const Node& n, ExecCtx& ctx) {
   bool truth = false;
   KIV_TRY(condition(plan_of(n), ctx, truth));
   const NodeListPtr& branch = truth ? n.body : n.else_body;
   if (!branch || branch->empty()) return std::nullopt;
-  const NodeListPtr held = branch;
-  return run_body(*held, ctx);
+  return run_held(branch, ctx);
 }
 
 Message exec_for_n(const Node& n, ExecCtx& ctx) {
@@ -212,13 +220,13 @@ Message exec_func_call(const Node& n, ExecCtx& ctx) {
   const NodePlan& call = plan_of(n);
   const std::string& name = *call.name;
   // The table keeps a definition replaced meanwhile.
-  LastCall& last = ctx.last_call;
+  LastCall& last = ctx.last_calls[(reinterpret_cast<uintptr_t>(&call) >> 4) % ctx.last_calls.size()];
   const FuncTable* table = ctx.env->state_lock ? nullptr : ctx.env->func_table.get();
-  if (!table || last.name != call.name || last.table != table || last.version != table->version()) {
+  if (!table || last.site != &call || last.table != table || last.version != table->version()) {
     const Node* found = find_function(*ctx.env, call.name);
     if (!found) [[unlikely]]
-      return err(ERR_ENTITY, msg::undefined_function(name));
-    last = {call.name, table, table ? table->version() : 0, found, &plan_of(*found).params};
+      return noted(err(ERR_ENTITY, msg::undefined_function(name)));
+    last = {&call, call.name, table, table ? table->version() : 0, found, &plan_of(*found).params};
   }
   const Node* def = last.def;
   const std::vector<Sym>& known = *last.params;

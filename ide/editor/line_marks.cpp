@@ -73,15 +73,16 @@ QString LineMarks::hint_on(int line) const {
   return {};
 }
 
-void LineMarks::add_run_failure(int line, const QString& message) {
+void LineMarks::add_run_failure(const Diagnostic& failure) {
+  const int line = failure.line;
   const QTextBlock block = doc_->findBlockByNumber(line - 1);
   if (line < 1 || !block.isValid()) return;
   QTextCursor at(doc_);
   at.setPosition(block.position());
   QString hint;
-  for (const Hint& h : find_hints(doc_->toPlainText().toStdString(), {{line, message.toStdString()}}))
+  for (const Hint& h : find_hints(doc_->toPlainText().toStdString(), {failure}))
     if (h.line == line) hint = QString::fromStdString(h.text);
-  run_.push_back({at, block.text(), message, hint});
+  run_.push_back({at, block.text(), QString::fromStdString(failure.message), hint});
   emit changed();
 }
 

@@ -77,9 +77,9 @@ class LineMarks : public QObject {
   void set_check_diagnostics(const std::vector<Diagnostic>& diagnostics, const std::vector<Hint>& hints = {});
   // Replaces the warnings by those of a new check.
   void set_check_warnings(const std::vector<ExpressionWarning>& warnings);
-  // Marks `line` (1-based) with a runtime failure, and its hint when there
-  // is one; a line beyond the text is not marked.
-  void add_run_failure(int line, const QString& message);
+  // Marks the failure's line (1-based) with the runtime failure, and its
+  // hint when there is one; a line beyond the text is not marked.
+  void add_run_failure(const Diagnostic& failure);
   void clear_run_failures();
 
   // The marks of one line (1-based): those of the check first, the
