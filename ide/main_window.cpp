@@ -250,6 +250,7 @@ void MainWindow::show_command_state() {
 // output goes there.
 void MainWindow::connect_located_errors() {
   connect(code_editor_, &CodeEditor::problemCountChanged, this, &MainWindow::set_problem_count);
+  connect(code_editor_, &CodeEditor::warningCountChanged, this, &MainWindow::set_warning_count);
   on_click(problems_label_, [this] { code_editor_->go_to_next_problem(); });
   LineMarks* marks = code_editor_->marks();
   connect(run_host_, &stage::RunHost::runStarted, marks, &LineMarks::clear_run_failures);
@@ -280,9 +281,22 @@ void MainWindow::connect_debugging() {
 }
 
 void MainWindow::set_problem_count(int problems) {
-  problems_label_->setText(problems > 0 ? QStringLiteral("⚠ %1 个问题").arg(problems) : QString());
+  problems_ = problems;
+  show_problem_counts();
+}
+
+void MainWindow::set_warning_count(int warnings) {
+  warnings_ = warnings;
+  show_problem_counts();
+}
+
+void MainWindow::show_problem_counts() {
+  QStringList parts;
+  if (problems_ > 0) parts.append(QStringLiteral("⚠ %1 个问题").arg(problems_));
+  if (warnings_ > 0) parts.append(QStringLiteral("△ %1 个警告").arg(warnings_));
+  problems_label_->setText(parts.join(QStringLiteral("  ")));
   problems_label_->setAccessibleName(problems_label_->text());
-  problems_label_->setVisible(problems > 0);
+  problems_label_->setVisible(!parts.isEmpty());
 }
 
 void MainWindow::show_reference() {

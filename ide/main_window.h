@@ -115,6 +115,8 @@ class MainWindow : public QObject, private QuickRunLayout {
   void show_command_state();
   void set_line_count(int lines);
   void set_problem_count(int problems);
+  void set_warning_count(int warnings);
+  void show_problem_counts();
   void connect_located_errors();
   // A running program took the keys (or gave them back).
   void show_key_capture(bool on);
@@ -147,6 +149,7 @@ class MainWindow : public QObject, private QuickRunLayout {
   stage::StageView* right_frame_ = nullptr;
   QLabel* status_bar_ = nullptr;
   QLabel* problems_label_ = nullptr;
+  int problems_ = 0, warnings_ = 0;
   ReferenceWindow* reference_ = nullptr;
   stage::RunHost* run_host_ = nullptr;
   FileActions* files_ = nullptr;

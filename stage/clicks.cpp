@@ -37,9 +37,10 @@ void StageInteraction::on_bot_click(const QString& name, double, double) {
 
 // "[第 N 行] {message}" when the failing statement's line is known; the
 // window marks that line as well.
-void StageInteraction::report_failure(const std::string& message, std::optional<int> line) {
-  output_->log_diagnostic({line.value_or(-1), message});
-  if (line) emit handlerFailed(*line, QString::fromStdString(message));
+void StageInteraction::report_failure(const std::string& message, std::optional<int> line, const Fault& fault) {
+  const Diagnostic failure{line.value_or(-1), message, std::nullopt, fault};
+  output_->log_diagnostic(failure);
+  if (line) emit handlerFailed(failure);
 }
 
 void StageInteraction::finish_click(const HandlerOutcome& click) {
@@ -47,7 +48,7 @@ void StageInteraction::finish_click(const HandlerOutcome& click) {
   // running flag by now.
   if (click.stopped) return;
   state_.set_running(false);
-  if (click.error) report_failure(*click.error, click.failure_line);
+  if (click.error) report_failure(*click.error, click.failure_line, click.fault);
   output_->scroll_to_end();
   emit handlerEnded();
 }

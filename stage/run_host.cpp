@@ -212,7 +212,11 @@ void RunHost::finish_run(const RunResult& r) {
   show_variables();
   if (keys_->listening()) stop_key_capture();
   report_run(*output_, run_source_, located_errors(r));
-  if (r.failure_line && !r.errors.empty()) emit runtimeFailure(*r.failure_line, qs(r.errors.front().message));
+  if (r.failure_line && !r.errors.empty()) {
+    Diagnostic failure = r.errors.front();
+    failure.line = *r.failure_line;
+    emit runtimeFailure(failure);
+  }
   // The events drew the run as it went; what its records say now stands.
   live_->settle(*buttons_, *env_);
 }

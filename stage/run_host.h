@@ -128,9 +128,9 @@ class RunHost : public QObject, public StageState {
   void busyChanged(bool busy);
   // A run begins: what the last one reported no longer stands.
   void runStarted();
-  // The statement on `line` (1-based, in the program as it was run) ended
-  // the run or a click or touch handler with `message`.
-  void runtimeFailure(int line, const QString& message);
+  // The statement on the failure's line (1-based, in the program as it was
+  // run) ended the run or a click or touch handler with its message.
+  void runtimeFailure(const kiv::Diagnostic& failure);
   // debugging() or paused() may have changed.
   void debugStateChanged();
   // The debug run paused before the statement on `line`.

@@ -51,14 +51,15 @@ class StageInteraction : public QObject {
  signals:
   // busy() may have changed.
   void activityChanged();
-  // A click or touch handler ended with `message` at its statement on `line`.
-  void handlerFailed(int line, const QString& message);
+  // A click or touch handler ended with the failure's message at its
+  // statement on the failure's line.
+  void handlerFailed(const kiv::Diagnostic& failure);
   // A click or touch handler ended (not stopped): the variables may differ.
   void handlerEnded();
 
  private:
   void log(const std::string& text, ui::OutputStyle style);
-  void report_failure(const std::string& message, std::optional<int> line);
+  void report_failure(const std::string& message, std::optional<int> line, const Fault& fault);
   void touch_finished(int generation);
 
   StageState& state_;

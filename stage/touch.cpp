@@ -15,9 +15,9 @@ void StageInteraction::run_touch(const ButtonPtr& target) {
   const bool started = start_detached([=] {
     const HandlerOutcome touch = session->touch(target);
     channel->post([self, generation, stopped = touch.stopped, error = touch.stopped ? std::nullopt : touch.error,
-                   line = touch.failure_line] {
+                   line = touch.failure_line, fault = touch.fault] {
       --self->pending_workers_;
-      if (error) self->report_failure("触碰事件错误: " + chinese_first(*error), line);
+      if (error) self->report_failure("触碰事件错误: " + chinese_first(*error), line, fault);
       if (!stopped && generation == self->generation_) emit self->handlerEnded();
       self->touch_finished(generation);
     });

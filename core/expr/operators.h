@@ -38,7 +38,7 @@ const Operator* symbol_at(std::string_view s);
 const Operator* word_operator(std::string_view word);
 const Operator& operator_of(BinOp op);
 
-inline bool is_comparison(BinOp op) { return op >= BinOp::Eq && op <= BinOp::Ge; }
-inline bool is_ordering(BinOp op) { return op >= BinOp::Lt && op <= BinOp::Ge; }
+constexpr bool is_comparison(BinOp op) { return op >= BinOp::Eq && op <= BinOp::Ge; }
+constexpr bool is_ordering(BinOp op) { return op >= BinOp::Lt && op <= BinOp::Ge; }
 
 }  // namespace kiv::expr

@@ -20,6 +20,8 @@ class Parser {
     Parsed out;
     SyntaxPtr root = top();
     if (!failed_ && peek().kind != TokenKind::End) unexpected(peek());
+    // A zero divisor matters only in an expression that runs at all.
+    if (!failed_) problems_.insert(problems_.end(), zero_divisors_.begin(), zero_divisors_.end());
     out.problems = std::move(problems_);
     if (failed_) {
       root = node(SyntaxKind::Broken, 0, static_cast<uint32_t>(text_.size()));
@@ -125,6 +127,20 @@ class Parser {
         problems_.push_back({ProblemKind::TextOrdering, side->begin, side->end, side->value.text()});
   }
 
+  // A literal zero after "/" or "%": it runs, and fails, so the editor says
+  // so first.
+  void note_zero_divisors(const Syntax& chain) {
+    for (size_t i = 0; i < chain.ops.size(); ++i) {
+      if (chain.ops[i] != BinOp::Div && chain.ops[i] != BinOp::Mod) continue;
+      const Syntax& divisor = *chain.kids[i + 1];
+      if (divisor.kind != SyntaxKind::Literal || !divisor.value.is_number() || divisor.value.is_flag() ||
+          divisor.value.to_double() != 0)
+        continue;
+      const std::string_view division = text_.substr(chain.kids[i]->begin, divisor.end - chain.kids[i]->begin);
+      zero_divisors_.push_back({ProblemKind::DivisionByZero, divisor.begin, divisor.end, std::string(division)});
+    }
+  }
+
   // Runs of + - and of * / %: one node with its operands in order.
   SyntaxPtr run_of(Level level, SyntaxPtr (Parser::*next)()) {
     SyntaxPtr first = (this->*next)();
@@ -138,6 +154,7 @@ class Parser {
       chain->kids.push_back((this->*next)());
     }
     chain->end = chain->kids.back()->end;
+    note_zero_divisors(*chain);
     if (chain->kids.size() == 2) {
       chain->kind = SyntaxKind::Binary;
       chain->op = chain->ops[0];
@@ -365,6 +382,7 @@ class Parser {
   uint32_t last_end_ = 0;
   bool failed_ = false;
   std::vector<Problem> problems_;
+  std::vector<Problem> zero_divisors_;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/expr/problems.h"
 
+#include "core/model/hint_texts.h"
 #include "core/model/messages.h"
 
 namespace kiv::expr {
@@ -20,6 +21,11 @@ std::string problem_text(const Problem& p) {
     case ProblemKind::BadRandom: return msg::random_form_in_expression();
     case ProblemKind::TextOrdering: return "文字 '" + p.detail + "' 不是数字，不能比较大小";
     case ProblemKind::EmptyItem: return "列表里有空元素，请检查逗号";
+    case ProblemKind::DivisionByZero: return msg::division_by_zero(p.detail);
+    case ProblemKind::NeedsImport:
+      if (p.detail == "bm") return msg::random_needs_import();
+      if (p.detail == "xym") return msg::coord_needs_import();
+      return hint::comparison_needs_import();
   }
   return {};
 }

@@ -22,6 +22,11 @@ enum class ProblemKind : uint8_t {
   BadRandom,       // bm/ without two bounds
   TextOrdering,    // a text literal ordered against a value (detail: the text); a warning only
   EmptyItem,       // a list element left empty
+  DivisionByZero,  // "/ 0" or "% 0" with a literal zero (detail: the division); a warning only
+  // An ordering, `and`/`or`, a coordinate read or a random number in a
+  // program that never imports what it needs (detail: the import's name).
+  // The program's checks find it, not the parser; a warning only.
+  NeedsImport,
 };
 
 struct Problem {
@@ -30,7 +35,10 @@ struct Problem {
   std::string detail;
   // A problem that leaves the expression unusable; the others are warnings
   // about an expression that still runs.
-  bool breaks() const { return kind != ProblemKind::TextOrdering && kind != ProblemKind::EmptyItem; }
+  bool breaks() const {
+    return kind != ProblemKind::TextOrdering && kind != ProblemKind::EmptyItem && kind != ProblemKind::DivisionByZero &&
+           kind != ProblemKind::NeedsImport;
+  }
 };
 
 // The learner-facing sentence of a problem.

@@ -9,7 +9,6 @@
 #include "core/hints/value_fixes.h"
 #include "core/interp/quotes.h"
 #include "core/model/hint_texts.h"
-#include "core/model/messages.h"
 #include "core/model/text.h"
 #include "core/parser/parse.h"
 #include "core/parser/regex.h"
@@ -92,14 +91,15 @@ std::optional<Hint> fixed_hint(const ProgramFacts& f, int line, const std::strin
 // and surely so where a condition compares with it (`if name = 小明:`), even
 // when a variable of a near name exists; an English one only there.
 std::optional<Hint> undefined_name_hint(const ProgramFacts& f, int line, const std::string& statement,
-                                        const std::string& message) {
-  if (auto name = msg::undefined_function_in(message)) {
+                                        const Fault& fault) {
+  if (fault.subject.empty()) return std::nullopt;
+  const std::string* name = &fault.subject;
+  if (fault.kind == FaultKind::UndefinedFunction) {
     auto near = nearest_name(*name, f.functions.in_order());
     if (!near) return std::nullopt;
     return fixed_hint(f, line, hint::misspelt_function(*name, *near), replace_word(statement, *name, *near));
   }
-  auto name = msg::undefined_variable_in(message);
-  if (!name) return std::nullopt;
+  if (fault.kind != FaultKind::UndefinedVariable) return std::nullopt;
   static const Regex condition(R"(^(if|for)\s.*=)");
   const bool compared = condition.match(statement);
   const bool chinese = text::contains_chinese(*name);
@@ -126,9 +126,9 @@ std::optional<Hint> hint_for(const ProgramFacts& f, const Diagnostic& d) {
     if (auto h = fixed_hint(f, d.line, joined(fix.reasons), fix.line)) return h;
   if (auto value = hints::fix_value(statement, f.lists))
     if (auto h = fixed_hint(f, d.line, value->reason, value->line)) return h;
-  if (auto h = undefined_name_hint(f, d.line, statement, d.message)) return h;
+  if (auto h = undefined_name_hint(f, d.line, statement, d.fault)) return h;
   if (!fix.punctuation.empty()) return Hint{d.line, fix.punctuation, std::nullopt};
-  if (!f.kivif && msg::is_cannot_evaluate(d.message) && has_ordering_or_logic(statement))
+  if (!f.kivif && d.fault.kind == FaultKind::CannotEvaluate && has_ordering_or_logic(statement))
     return Hint{d.line, hint::comparison_needs_import(), std::nullopt};
   return std::nullopt;
 }

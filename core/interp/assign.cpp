@@ -12,11 +12,6 @@ namespace kiv {
 
 namespace {
 
-bool is_numeric(const Code& c) {
-  return c.value == ops::arith_value || c.value == ops::chain_value || c.value == ops::negate_value ||
-         c.value == ops::value_from_number;
-}
-
 Message join_parts(const NodePlan& plan, const Env& env, std::string& out, bool& undefined) {
   std::optional<Value> copy;
   for (const PartPlan& p : plan.concat) {
@@ -27,7 +22,7 @@ Message join_parts(const NodePlan& plan, const Env& env, std::string& out, bool&
     const Value* v = env.read(p.name, copy);
     if (!v) {
       undefined = true;
-      return msg::undefined_variable(p.text);
+      return noted(msg::undefined_variable(p.text));
     }
     if (v->is_text())
       out += v->text();
@@ -51,7 +46,7 @@ Message assign_element(const NodePlan& plan, Env& env, Frame& f) {
   Value item = *v;
   auto g = env.guard();
   const Value* list = env.vars().find(plan.name);
-  if (!list) return msg::undefined_variable(name);
+  if (!list) return noted(msg::undefined_variable(name));
   if (!list->is_list() || !list->list())
     return err(ERR_TYPE, msg::not_a_list(name, name + "[" + plan.item->text() + "] = ..."));
   List& items = *list->list();
@@ -77,10 +72,9 @@ bool append_in_place(const NodePlan& plan, Env& env, Frame& f, Message& m) {
   return true;
 }
 
-}  // namespace
-
-Message exec_assign(const Node& node, Env& env) {
-  const NodePlan& plan = plan_of(node);
+// Every assignment that is not one plain arithmetic step, out of line: the
+// step keeps a small stack frame.
+[[gnu::noinline]] Message assign_general(const NodePlan& plan, Env& env) {
   if (!plan.expr) {
     std::string text;
     bool undefined = false;
@@ -91,7 +85,7 @@ Message exec_assign(const Node& node, Env& env) {
   Frame f(env, frame_registers(plan.registers), env.state_lock ? kivif_switch(env) : env.kivif);
   if (plan.item) return assign_element(plan, env, f);
   const Code& root = plan.expr->root();
-  if (is_numeric(root)) [[likely]] {
+  if (plan.numeric) [[likely]] {
     Num n;
     switch (root.number(root, f, n)) {
       case NumState::Ok:
@@ -112,6 +106,15 @@ Message exec_assign(const Node& node, Env& env) {
   if (!v) return std::move(f.message);
   env.set(plan.name, *v);
   return std::nullopt;
+}
+
+}  // namespace
+
+Message exec_assign(const Node& node, Env& env) {
+  const NodePlan& plan = plan_of(node);
+  if (plan.assign_fast && plan.assign_fast(plan, env)) [[likely]]
+    return std::nullopt;
+  return assign_general(plan, env);
 }
 
 }  // namespace kiv

@@ -69,6 +69,9 @@ struct Code {
   Sym name = nullptr;
   expr::BinOp op = expr::BinOp::Add;
   bool x_axis = false;
+  // A code that always fails: what its message (`text`) is about. Its
+  // subject is the whole expression.
+  FaultKind fault = FaultKind::Other;
   Value k;  // a literal
   Num num;  // a numeric literal, as a number
   const Code* a = nullptr;
@@ -101,6 +104,9 @@ class Compiled {
   const Value* literal() const;
   // The variable the expression is, or null.
   Sym variable() const;
+  // Its result is a number by its form (arithmetic, a random number, a
+  // length): asking for the number first spares building a value.
+  bool numeric() const;
 
  private:
   friend class Compiler;

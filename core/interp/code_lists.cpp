@@ -37,6 +37,7 @@ const Value* list_value(const Code& c, Frame& f) {
       // A name that is no variable is a piece the list cannot hold.
       if (f.undefined && kid->name && kid->value == var_value) {
         f.undefined = false;
+        forget_noted_fault();
         f.message = msg::list_element_unknown(*kid->name);
       }
       return nullptr;

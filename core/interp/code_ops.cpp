@@ -7,6 +7,7 @@
 #include "core/interp/random.h"
 #include "core/model/messages.h"
 #include "core/model/records.h"
+#include "core/model/text.h"
 
 namespace kiv::ops {
 
@@ -16,64 +17,6 @@ namespace {
 
 const Value kTrue(true);
 const Value kFalse(false);
-
-const char* type_message(BinOp op) {
-  return op == BinOp::Add || op == BinOp::Sub ? "加减运算仅支持数字类型" : "乘除运算仅支持数字类型";
-}
-
-long double wide(const Num& n) { return n.whole ? static_cast<long double>(n.i) : static_cast<long double>(n.d); }
-
-[[noreturn, gnu::cold]] void divide_by_zero(const Code& c) { throw RuntimeFailure(msg::division_by_zero(c.text)); }
-
-// One step of arithmetic. Whole numbers stay whole while the result is whole
-// and fits 64 bits; a whole quotient stays whole (8 / 2 is 4, 7 / 2 is 3.5);
-// the remainder takes the sign of the divisor.
-[[gnu::always_inline]] inline Num apply(BinOp op, const Num& x, const Num& y, const Code& c) {
-  if (x.whole && y.whole) {
-    int64_t r;
-    switch (op) {
-      case BinOp::Add:
-        if (!__builtin_add_overflow(x.i, y.i, &r)) return Num::of(r);
-        return Num::of(static_cast<double>(wide(x) + wide(y)));
-      case BinOp::Sub:
-        if (!__builtin_sub_overflow(x.i, y.i, &r)) return Num::of(r);
-        return Num::of(static_cast<double>(wide(x) - wide(y)));
-      case BinOp::Mul:
-        if (!__builtin_mul_overflow(x.i, y.i, &r)) return Num::of(r);
-        return Num::of(static_cast<double>(wide(x) * wide(y)));
-      case BinOp::Div:
-        if (y.i == 0) divide_by_zero(c);
-        if (!(x.i == INT64_MIN && y.i == -1) && x.i % y.i == 0) return Num::of(x.i / y.i);
-        return Num::of(static_cast<double>(wide(x) / wide(y)));
-      case BinOp::Mod: {
-        if (y.i == 0) divide_by_zero(c);
-        if (y.i == -1) return Num::of(int64_t{0});
-        int64_t m = x.i % y.i;
-        if (m != 0 && ((m < 0) != (y.i < 0))) m += y.i;
-        return Num::of(m);
-      }
-      default: break;
-    }
-    return Num::of(int64_t{0});
-  }
-  const double a = x.real(), b = y.real();
-  switch (op) {
-    case BinOp::Add: return Num::of(a + b);
-    case BinOp::Sub: return Num::of(a - b);
-    case BinOp::Mul: return Num::of(a * b);
-    case BinOp::Div:
-      if (b == 0) divide_by_zero(c);
-      return Num::of(a / b);
-    case BinOp::Mod: {
-      if (b == 0) divide_by_zero(c);
-      double m = std::fmod(a, b);
-      if (m != 0 && ((m < 0) != (b < 0))) m += b;
-      return Num::of(m);
-    }
-    default: break;
-  }
-  return Num::of(0.0);
-}
 
 const Value* boxed(const Code& c, Frame& f, const Num& n) {
   Value& r = f.regs[c.reg];
@@ -113,37 +56,15 @@ const Value* held(const Code& operand, Frame& f, Value& keep) {
   return &keep;
 }
 
-bool ordered(const Num& a, BinOp op, const Num& b) {
-  constexpr int64_t kExact = int64_t{1} << 53;
-  if (a.whole && b.whole && a.i > -kExact && a.i < kExact && b.i > -kExact && b.i < kExact) {
-    switch (op) {
-      case BinOp::Lt: return a.i < b.i;
-      case BinOp::Le: return a.i <= b.i;
-      case BinOp::Gt: return a.i > b.i;
-      default: return a.i >= b.i;
-    }
-  }
-  const double x = a.real(), y = b.real();
-  switch (op) {
-    case BinOp::Lt: return x < y;
-    case BinOp::Le: return x <= y;
-    case BinOp::Gt: return x > y;
-    default: return x >= y;
-  }
-}
-
-bool numbers_equal(const Num& a, const Num& b) {
-  if (a.whole && b.whole) return a.i == b.i;
-  return wide(a) == wide(b);
-}
-
 // The `kiv-if` operators without `import kiv-if`.
 int switched_off(const Code& c, Frame& f) {
-  f.message = msg::cannot_evaluate(*c.whole);
+  f.message = noted(msg::cannot_evaluate(*c.whole));
   return -1;
 }
 
 }  // namespace
+
+void divide_by_zero(const Code& c) { throw RuntimeFailure(msg::division_by_zero(c.text)); }
 
 namespace {
 Value value_of(const Num& n) { return n.whole ? Value(n.i) : Value(n.d); }
@@ -156,7 +77,7 @@ const Value* fail(Frame& f, std::string message) {
 
 const Value* undefined(Frame& f, Sym name) {
   f.undefined = true;
-  return fail(f, msg::undefined_variable(*name));
+  return fail(f, noted(msg::undefined_variable(*name)));
 }
 
 // ---- Leaves ----
@@ -184,13 +105,23 @@ int var_truth(const Code& c, Frame& f) {
   return truthy(*v) ? 1 : 0;
 }
 
-const Value* fail_value(const Code& c, Frame& f) { return fail(f, c.text); }
+const Value* fail_value(const Code& c, Frame& f) {
+  if (c.fault == FaultKind::Other) return fail(f, c.text);
+  return fail(f, noted({{c.fault, std::string(text::trim(*c.whole))}, c.text}));
+}
 
 const Value* too_deep_value(const Code&, Frame&) {
   throw RuntimeFailure("表达式嵌套太深（超过 " + std::to_string(expr::kMaxDepth) + " 层）");
 }
 
 // ---- Arithmetic ----
+
+NumState arith_not_numbers(const Code& c, Frame& f) {
+  // A sum may join lists: the value decides. Anything else is no number.
+  if (c.op == BinOp::Add) return NumState::NotNumber;
+  f.message = type_message(c.op);
+  return NumState::Failed;
+}
 
 NumState arith_number(const Code& c, Frame& f, Num& out) {
   Num x, y;
@@ -210,7 +141,7 @@ NumState arith_number(const Code& c, Frame& f, Num& out) {
 
 const Value* arith_value(const Code& c, Frame& f) {
   Num n;
-  switch (arith_number(c, f, n)) {
+  switch (c.number(c, f, n)) {
     case NumState::Ok: return boxed(c, f, n);
     case NumState::Failed: return nullptr;
     case NumState::NotNumber: break;
@@ -294,6 +225,15 @@ const Value* negate_value(const Code& c, Frame& f) {
 
 // ---- Comparisons and logic ----
 
+int equality_of_values(const Code& c, Frame& f) {
+  Value keep;
+  const Value* a = held(*c.a, f, keep);
+  if (!a) return -1;
+  const Value* b = c.b->value(*c.b, f);
+  if (!b) return -1;
+  return smart_eq(*a, *b) != (c.op == BinOp::Ne);
+}
+
 int equality_truth(const Code& c, Frame& f) {
   Num x, y;
   const NumState sa = operand_number(*c.a, f, x);
@@ -313,6 +253,23 @@ int equality_truth(const Code& c, Frame& f) {
 
 // The right side first, then the left, as learners' messages have always
 // named them.
+int switched_off_truth(const Code& c, Frame& f) { return switched_off(c, f); }
+
+int ordering_of_values(const Code& c, Frame& f) {
+  Value keep;
+  const Value* b = held(*c.b, f, keep);
+  if (!b) return -1;
+  const Value* a = c.a->value(*c.a, f);
+  if (!a) return -1;
+  const std::optional<double> na = numeric_value(*a), nb = numeric_value(*b);
+  if (!na || !nb) {
+    f.message =
+        "比较 " + c.text + " 需要数字（当前 " + c.a->text + "=" + literal_form(*a) + ", 右=" + literal_form(*b) + "）";
+    return -1;
+  }
+  return ordered(Num::of(*na), c.op, Num::of(*nb));
+}
+
 int ordering_truth(const Code& c, Frame& f) {
   if (!f.kivif) [[unlikely]]
     return switched_off(c, f);
@@ -385,7 +342,7 @@ const Value* value_from_number(const Code& c, Frame& f) {
 // the lock.
 const Value* coord_value(const Code& c, Frame& f) {
   auto g = f.env.guard();
-  if (!f.env.xym) return fail(f, msg::needs_import_above("读坐标 x(按钮)/y(按钮) ", "xym"));
+  if (!f.env.xym) return fail(f, msg::coord_needs_import());
   if (!f.env.button_list) return fail(f, "读坐标 " + c.text + " 时找不到按钮（请先声明 /bot/ 按钮）");
   const ButtonPtr rec = find_button(*f.env.button_list, *c.name);
   if (!rec) return fail(f, "找不到按钮 '" + *c.name + "'");

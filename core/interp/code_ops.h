@@ -2,6 +2,8 @@
 // them; code_ops.cpp and code_lists.cpp define them).
 #pragma once
 
+#include <cmath>
+
 #include "core/interp/code.h"
 
 namespace kiv::ops {
@@ -13,7 +15,7 @@ int literal_truth(const Code& c, Frame& f);
 const Value* var_value(const Code& c, Frame& f);
 NumState var_number(const Code& c, Frame& f, Num& out);
 int var_truth(const Code& c, Frame& f);
-const Value* fail_value(const Code& c, Frame& f);  // c.text is the message
+const Value* fail_value(const Code& c, Frame& f);  // c.text is the message, c.fault its fault
 const Value* too_deep_value(const Code& c, Frame& f);
 
 // Arithmetic: a binary step (c.op on c.a and c.b) and a chain (c.kids, c.ops).
@@ -88,6 +90,99 @@ const Value* undefined(Frame& f, Sym name);
   if (k.number == literal_number) return literal_number_inline(k, f, out);
   return k.number(k, f, out);
 }
+
+using expr::BinOp;
+
+inline const char* type_message(BinOp op) {
+  return op == BinOp::Add || op == BinOp::Sub ? "加减运算仅支持数字类型" : "乘除运算仅支持数字类型";
+}
+
+inline long double wide(const Num& n) {
+  return n.whole ? static_cast<long double>(n.i) : static_cast<long double>(n.d);
+}
+
+[[noreturn, gnu::cold]] void divide_by_zero(const Code& c);
+
+// One step of arithmetic. Whole numbers stay whole while the result is whole
+// and fits 64 bits; a whole quotient stays whole (8 / 2 is 4, 7 / 2 is 3.5);
+// the remainder takes the sign of the divisor.
+[[gnu::always_inline]] inline Num apply(BinOp op, const Num& x, const Num& y, const Code& c) {
+  if (x.whole && y.whole) {
+    int64_t r;
+    switch (op) {
+      case BinOp::Add:
+        if (!__builtin_add_overflow(x.i, y.i, &r)) return Num::of(r);
+        return Num::of(static_cast<double>(wide(x) + wide(y)));
+      case BinOp::Sub:
+        if (!__builtin_sub_overflow(x.i, y.i, &r)) return Num::of(r);
+        return Num::of(static_cast<double>(wide(x) - wide(y)));
+      case BinOp::Mul:
+        if (!__builtin_mul_overflow(x.i, y.i, &r)) return Num::of(r);
+        return Num::of(static_cast<double>(wide(x) * wide(y)));
+      case BinOp::Div:
+        if (y.i == 0) divide_by_zero(c);
+        if (!(x.i == INT64_MIN && y.i == -1) && x.i % y.i == 0) return Num::of(x.i / y.i);
+        return Num::of(static_cast<double>(wide(x) / wide(y)));
+      case BinOp::Mod: {
+        if (y.i == 0) divide_by_zero(c);
+        if (y.i == -1) return Num::of(int64_t{0});
+        int64_t m = x.i % y.i;
+        if (m != 0 && ((m < 0) != (y.i < 0))) m += y.i;
+        return Num::of(m);
+      }
+      default: break;
+    }
+    return Num::of(int64_t{0});
+  }
+  const double a = x.real(), b = y.real();
+  switch (op) {
+    case BinOp::Add: return Num::of(a + b);
+    case BinOp::Sub: return Num::of(a - b);
+    case BinOp::Mul: return Num::of(a * b);
+    case BinOp::Div:
+      if (b == 0) divide_by_zero(c);
+      return Num::of(a / b);
+    case BinOp::Mod: {
+      if (b == 0) divide_by_zero(c);
+      double m = std::fmod(a, b);
+      if (m != 0 && ((m < 0) != (b < 0))) m += b;
+      return Num::of(m);
+    }
+    default: break;
+  }
+  return Num::of(0.0);
+}
+
+[[gnu::always_inline]] inline bool ordered(const Num& a, BinOp op, const Num& b) {
+  constexpr int64_t kExact = int64_t{1} << 53;
+  if (a.whole && b.whole && a.i > -kExact && a.i < kExact && b.i > -kExact && b.i < kExact) {
+    switch (op) {
+      case BinOp::Lt: return a.i < b.i;
+      case BinOp::Le: return a.i <= b.i;
+      case BinOp::Gt: return a.i > b.i;
+      default: return a.i >= b.i;
+    }
+  }
+  const double x = a.real(), y = b.real();
+  switch (op) {
+    case BinOp::Lt: return x < y;
+    case BinOp::Le: return x <= y;
+    case BinOp::Gt: return x > y;
+    default: return x >= y;
+  }
+}
+
+[[gnu::always_inline]] inline bool numbers_equal(const Num& a, const Num& b) {
+  if (a.whole && b.whole) return a.i == b.i;
+  return wide(a) == wide(b);
+}
+
+// The slow ends of the shaped steps (code_shapes.h): operands that are no
+// numbers, and the `kiv-if` operators without the import.
+NumState arith_not_numbers(const Code& c, Frame& f);
+int equality_of_values(const Code& c, Frame& f);
+int ordering_of_values(const Code& c, Frame& f);
+int switched_off_truth(const Code& c, Frame& f);
 
 // A failure with its message.
 const Value* fail(Frame& f, std::string message);

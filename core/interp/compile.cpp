@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
-#include "core/interp/code_ops.h"
+#include "core/interp/code_shapes.h"
 #include "core/model/messages.h"
 #include "core/model/text.h"
 
@@ -56,10 +56,11 @@ class Compiler {
     return c;
   }
 
-  Code* failing(std::string message) {
+  Code* failing(Said message) {
     Code& c = make(nullptr);
     c.value = ops::fail_value;
-    c.text = std::move(message);
+    c.text = std::move(message.text);
+    c.fault = message.fault.kind;
     return &finish(c);
   }
 
@@ -67,7 +68,7 @@ class Compiler {
   // the place it stands in has always used.
   Code* broken(const expr::Parsed& parsed) {
     const bool doubled = !parsed.problems.empty() && parsed.problems.front().kind == expr::ProblemKind::DoubleEquals;
-    if (doubled) return failing(msg::double_equals());
+    if (doubled) return failing(said(msg::double_equals()));
     if (purpose_ == Purpose::Assignment) return failing(msg::undefined_variable(text::trim(out_.text_)));
     return failing(msg::cannot_evaluate(out_.text_));
   }
@@ -93,7 +94,7 @@ class Compiler {
         c.truth = ops::var_truth;
         return &finish(c);
       }
-      case SyntaxKind::EmptyItem: return failing(msg::list_empty_element(target_.empty() ? "列表" : target_));
+      case SyntaxKind::EmptyItem: return failing(said(msg::list_empty_element(target_.empty() ? "列表" : target_)));
       case SyntaxKind::List: {
         Code& c = make(&s);
         for (const auto& kid : s.kids) c.kids.push_back(code(*kid));
@@ -171,28 +172,30 @@ class Compiler {
   }
 
   Code* binary(const Syntax& s) {
+    using ops::by_shapes;
     Code& c = make(&s);
     c.op = s.op;
     c.a = code(*s.kids[0]);
     c.b = code(*s.kids[1]);
+    const ops::Shape a = ops::shape_of(*c.a), b = ops::shape_of(*c.b);
     switch (s.op) {
       case BinOp::Or:
       case BinOp::And: c.truth = ops::logic_truth; break;
-      case BinOp::Eq:
-      case BinOp::Ne: c.truth = ops::equality_truth; break;
-      case BinOp::Lt:
-      case BinOp::Le:
-      case BinOp::Gt:
-      case BinOp::Ge:
-        c.truth = ops::ordering_truth;
-        // An ordering that is the whole expression quotes it as written.
-        if (&s == root_) c.text = out_.text_;
-        break;
-      default:
-        c.number = ops::arith_number;
-        c.value = ops::arith_value;
-        break;
+      case BinOp::Eq: c.truth = by_shapes<ops::EqualityPick<false>::P>(a, b); break;
+      case BinOp::Ne: c.truth = by_shapes<ops::EqualityPick<true>::P>(a, b); break;
+      case BinOp::Lt: c.truth = by_shapes<ops::OrderingPick<BinOp::Lt>::P>(a, b); break;
+      case BinOp::Le: c.truth = by_shapes<ops::OrderingPick<BinOp::Le>::P>(a, b); break;
+      case BinOp::Gt: c.truth = by_shapes<ops::OrderingPick<BinOp::Gt>::P>(a, b); break;
+      case BinOp::Ge: c.truth = by_shapes<ops::OrderingPick<BinOp::Ge>::P>(a, b); break;
+      case BinOp::Add: c.number = by_shapes<ops::ArithPick<BinOp::Add>::P>(a, b); break;
+      case BinOp::Sub: c.number = by_shapes<ops::ArithPick<BinOp::Sub>::P>(a, b); break;
+      case BinOp::Mul: c.number = by_shapes<ops::ArithPick<BinOp::Mul>::P>(a, b); break;
+      case BinOp::Div: c.number = by_shapes<ops::ArithPick<BinOp::Div>::P>(a, b); break;
+      case BinOp::Mod: c.number = by_shapes<ops::ArithPick<BinOp::Mod>::P>(a, b); break;
     }
+    // An ordering that is the whole expression quotes it as written.
+    if (expr::is_ordering(s.op) && &s == root_) c.text = out_.text_;
+    if (c.number) c.value = ops::arith_value;
     return &finish(c);
   }
 
@@ -221,6 +224,11 @@ uint32_t registers_needed() { return g_registers_needed.load(std::memory_order_r
 
 const Value* Compiled::literal() const {
   return root_->value == ops::literal_value && !root_->name ? &root_->k : nullptr;
+}
+
+bool Compiled::numeric() const {
+  return root_->value == ops::arith_value || root_->value == ops::chain_value || root_->value == ops::negate_value ||
+         root_->value == ops::value_from_number;
 }
 
 Sym Compiled::variable() const { return root_->value == ops::var_value ? root_->name : nullptr; }

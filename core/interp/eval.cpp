@@ -8,7 +8,10 @@ EvalResult eval_expr(std::string_view text, const Env& env, std::optional<bool> 
   Registers regs;
   Frame f(env, regs.get(c->registers()), kivif_ok ? *kivif_ok : kivif_switch(env));
   const Value* v = evaluate(*c, f);
-  if (!v) return EvalResult::fail(std::move(*f.message));
+  if (!v) {
+    forget_noted_fault();  // the caller has the message; no statement failed
+    return EvalResult::fail(std::move(*f.message));
+  }
   return EvalResult::of(*v);
 }
 

@@ -103,6 +103,9 @@ Message run_holding(const NodePtr node, ExecCtx& ctx) {
   const Node& n = *node;
   if (ctx.control->needs_attention()) [[unlikely]]
     ctx.control->attend(n.line, *ctx.env);
+  // Whatever was noted before (a failure passed over, the observer's own
+  // evaluations) is not this statement's.
+  forget_noted_fault();
   // The commonest statements, ahead of the table: a branch the processor
   // predicts where a table's jump from the same spot to ever other kinds
   // would not be.
@@ -112,10 +115,13 @@ Message run_holding(const NodePtr node, ExecCtx& ctx) {
   return dispatch_any(node, ctx);
 }
 
-// The innermost statement that fails notes its line first; the statements
-// around it (a loop, a call, a branch) then leave it as it is.
-void note_failure_line(ExecCtx& ctx, int line) {
-  if (ctx.failure_line < 0) ctx.failure_line = line;
+// The innermost statement that fails notes its line and its message's fault
+// first; the statements around it (a loop, a call, a branch) then leave them
+// as they are. A thrown failure is about nothing code tells apart.
+void note_failure(ExecCtx& ctx, int line, bool thrown) {
+  if (ctx.failure_line >= 0) return;
+  ctx.failure_line = line;
+  ctx.failure_fault = thrown ? Fault{} : take_noted_fault();
 }
 
 // One statement, noting its line when it ends the run. The line is read
@@ -125,10 +131,10 @@ void note_failure_line(ExecCtx& ctx, int line) {
   try {
     Message m = dispatch(node, ctx);
     if (m) [[unlikely]]
-      note_failure_line(ctx, line);
+      note_failure(ctx, line, false);
     return m;
   } catch (...) {
-    note_failure_line(ctx, line);
+    note_failure(ctx, line, true);
     throw;
   }
 }
@@ -157,7 +163,7 @@ Message run_one(const NodePtr& node, ExecCtx& ctx) { return run_noting_line(node
 
 Message run_nodes(const NodeList& statements, const EnvPtr& env, const OutputListPtr& output,
                   const ButtonListPtr& buttons, ButtonListPtr registry, MoveListPtr moves, PopupListPtr popups,
-                  RunControl* control, int* failure_line) {
+                  RunControl* control, FailurePoint* failure) {
   static RunControl idle;
   ExecCtx ctx;
   ctx.control = control ? control : &idle;
@@ -168,13 +174,13 @@ Message run_nodes(const NodeList& statements, const EnvPtr& env, const OutputLis
   ctx.moves = moves ? std::move(moves) : std::make_shared<MoveList>();
   ctx.popups = popups ? std::move(popups) : std::make_shared<PopupList>();
   // Copied out however the list ends, a thrown failure included.
-  struct FailureLineOut {
-    const ExecCtx& ctx;
-    int* out;
-    ~FailureLineOut() {
-      if (out && ctx.failure_line >= 0) *out = ctx.failure_line;
+  struct FailureOut {
+    ExecCtx& ctx;
+    FailurePoint* out;
+    ~FailureOut() {
+      if (out && ctx.failure_line >= 0) *out = {ctx.failure_line, std::move(ctx.failure_fault)};
     }
-  } copy_out{ctx, failure_line};
+  } copy_out{ctx, failure};
   return run_list(statements, ctx);
 }
 

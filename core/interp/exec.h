@@ -25,13 +25,14 @@ inline constexpr int kMaxCallDepth = 200;
 // popup lists are replaced by fresh ones whose contents are dropped. A null
 // control is one that is never stopped and has no observer.
 //
-// When a statement's message or failure ends the list, `failure_line` (if
-// given) receives that statement's line: the innermost one, so a failure in
-// a function body or a loop names the body's statement, not the call or the
-// loop head. It is left alone otherwise.
+// When a statement's message or failure ends the list, `failure` (if given)
+// receives that statement's line: the innermost one, so a failure in a
+// function body or a loop names the body's statement, not the call or the
+// loop head; and what the message is about (a thrown failure is about
+// nothing code tells apart). It is left alone otherwise.
 Message run_nodes(const NodeList& statements, const EnvPtr& env, const OutputListPtr& output,
                   const ButtonListPtr& buttons, ButtonListPtr registry = nullptr, MoveListPtr moves = nullptr,
-                  PopupListPtr popups = nullptr, RunControl* control = nullptr, int* failure_line = nullptr);
+                  PopupListPtr popups = nullptr, RunControl* control = nullptr, FailurePoint* failure = nullptr);
 // The same for a single statement.
 Message run_nodes(const NodePtr& statement, const EnvPtr& env, const OutputListPtr& output,
                   const ButtonListPtr& buttons, ButtonListPtr registry = nullptr, MoveListPtr moves = nullptr,

@@ -23,6 +23,7 @@ inline bool f_kivif(const Env& env) { return env.state_lock ? kivif_switch(env) 
 // The truth of a node's condition, or the message of its failure.
 [[gnu::always_inline]] inline Message condition(const NodePlan& plan, const ExecCtx& ctx, bool& truth) {
   const Env& env = *ctx.env;
+
   Frame f(env, frame_registers(plan.registers), f_kivif(env));
   const int t = evaluate_truth(*plan.expr, f);
   if (t < 0) [[unlikely]]
@@ -93,6 +94,12 @@ class Rebinder {
     saved.index = arg.index;
     env_.exchange_copy(arg.name, arg.index, v, saved.old);
   }
+  void bind_whole(const ArgPlan& arg, int64_t v) {
+    SavedParam& saved = stack_.emplace_back();
+    saved.name = arg.name;
+    saved.index = arg.index;
+    env_.exchange_whole(arg.name, arg.index, v, saved.old);
+  }
   // The bindings made so far stay.
   void keep() { stack_.resize(base_); }
 
@@ -153,13 +160,21 @@ const Node* find_function(const Env& env, Sym name) {
 
 // The branch is held while it runs: a library statement in it may remove
 // this node, and with it the branch, from the tree.
+namespace {
+
+[[gnu::noinline]] Message run_held(const NodeListPtr& branch, ExecCtx& ctx) {
+  const NodeListPtr held = branch;
+  return run_body(*held, ctx);
+}
+
+}  // namespace
+
 Message exec_if(const Node& n, ExecCtx& ctx) {
   bool truth = false;
   KIV_TRY(condition(plan_of(n), ctx, truth));
   const NodeListPtr* branch = truth ? n.body_if() : n.else_body_if();
   if (!branch || !*branch || (*branch)->empty()) return std::nullopt;
-  const NodeListPtr held = *branch;
-  return run_body(*held, ctx);
+  return run_held(*branch, ctx);
 }
 
 Message exec_for_n(const Node& n, ExecCtx& ctx) {
@@ -206,13 +221,13 @@ Message exec_func_call(const Node& n, ExecCtx& ctx) {
   const NodePlan& call = plan_of(n);
   const std::string& name = *call.name;
   // The table keeps a definition replaced meanwhile.
-  LastCall& last = ctx.last_call;
+  LastCall& last = ctx.last_calls[(reinterpret_cast<uintptr_t>(&call) >> 4) % ctx.last_calls.size()];
   const FuncTable* table = ctx.env->state_lock ? nullptr : ctx.env->func_table.get();
-  if (!table || last.name != call.name || last.table != table || last.version != table->version()) {
+  if (!table || last.site != &call || last.table != table || last.version != table->version()) {
     const Node* found = find_function(*ctx.env, call.name);
     if (!found) [[unlikely]]
-      return err(ERR_ENTITY, msg::undefined_function(name));
-    last = {call.name, table, table ? table->version() : 0, found, &plan_of(*found).params};
+      return noted(err(ERR_ENTITY, msg::undefined_function(name)));
+    last = {&call, call.name, table, table ? table->version() : 0, found, &plan_of(*found).params};
   }
   const Node* def = last.def;
   const std::vector<Sym>& known = *last.params;
@@ -228,6 +243,22 @@ Message exec_func_call(const Node& n, ExecCtx& ctx) {
       continue;
     }
     Frame f(*ctx.env, frame_registers(call.registers), f_kivif(*ctx.env));
+    // A computed number is bound as it is, without a value in between.
+    if (arg.numeric) {
+      Num num;
+      const NumState s = evaluate_number(*arg.expr, f, num);
+      if (s == NumState::Ok) [[likely]] {
+        if (num.whole)
+          bound.bind_whole(arg, num.i);
+        else
+          bound.bind(arg, Value(num.d));
+        continue;
+      }
+      if (s == NumState::Failed) {
+        bound.keep();
+        return err(ERR_ARG, "函数 '" + name + "' 参数 " + arg.param + " 求值失败: " + *f.message);
+      }
+    }
     const Value* v = evaluate(*arg.expr, f);
     if (!v) [[unlikely]] {
       bound.keep();

@@ -10,6 +10,7 @@
 // env->guard(), never held across a callback, a wait, an input or a key read.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -37,6 +38,7 @@ struct PendingGlide {
 // the same name in the same table at the same version finds the same
 // definition. Only a run whose environment is not shared uses it.
 struct LastCall {
+  const void* site = nullptr;  // the call's plan
   Sym name = nullptr;
   const FuncTable* table = nullptr;
   uint64_t version = 0;
@@ -54,8 +56,10 @@ struct ExecCtx {
   RunControl* control;  // never null
   int call_depth = 0;
   int failure_line = -1;                 // of the statement whose message or failure ends the run, once known
+  Fault failure_fault;                   // what that statement's message is about
   std::vector<SavedParam> saved_params;  // of the calls in progress, innermost last
-  LastCall last_call;
+  // By call site, so that calls nested in one another each find their own.
+  std::array<LastCall, 64> last_calls{};
   std::optional<PendingGlide> glide;  // set by a smooth move, taken by the wait after it
 };
 

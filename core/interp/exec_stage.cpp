@@ -82,7 +82,10 @@ Message target(const std::optional<Coord>& written, const Compiled* expr, const 
     }
     case NumState::Failed: break;
   }
-  if (f.undefined && expr->variable()) return std::nullopt;
+  if (f.undefined && expr->variable()) {
+    forget_noted_fault();
+    return std::nullopt;
+  }
   return std::move(f.message);
 }
 

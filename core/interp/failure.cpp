@@ -31,6 +31,30 @@ uintptr_t query_stack_low() {
 
 namespace detail {
 
+thread_local constinit FaultKind t_noted_kind = FaultKind::Other;
+
+}  // namespace detail
+
+namespace {
+// Read only when the kind says a fault is noted.
+thread_local std::string t_noted_subject;
+}  // namespace
+
+std::string noted(Said s) {
+  detail::t_noted_kind = s.fault.kind;
+  t_noted_subject = std::move(s.fault.subject);
+  return std::move(s.text);
+}
+
+Fault take_noted_fault() {
+  const FaultKind kind = detail::t_noted_kind;
+  if (kind == FaultKind::Other) return {};
+  detail::t_noted_kind = FaultKind::Other;
+  return {kind, std::move(t_noted_subject)};
+}
+
+namespace detail {
+
 thread_local constinit uintptr_t t_stack_limit = 0;
 
 // A thread whose stack cannot be found is never stopped: its limit is 1,

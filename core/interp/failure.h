@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/model/fault.h"
+
 namespace kiv {
 
 struct RuntimeFailure : std::runtime_error {
@@ -21,6 +23,30 @@ struct RuntimeFailure : std::runtime_error {
 
 // Nothing on success, or the learner-facing message that stops the run.
 using Message = std::optional<std::string>;
+
+// What the failure being built on this thread is about. A message stays
+// text on its way up; the place that builds a message whose fault code tells
+// apart (an undefined variable or function, an expression that cannot be
+// evaluated) notes the fault here, and the executor takes it with the line
+// of the statement that failed. Every statement starts with no fault noted,
+// so a fault noted for a failure that was then passed over never names a
+// later one; a place that passes over a failure within its statement
+// forgets it.
+std::string noted(Said s);
+Fault take_noted_fault();
+
+namespace detail {
+extern thread_local constinit FaultKind t_noted_kind;
+}  // namespace detail
+
+inline void forget_noted_fault() { detail::t_noted_kind = FaultKind::Other; }
+
+// The statement whose message ended a list of statements, beside that
+// message: its line (-1 unknown) and what the message is about.
+struct FailurePoint {
+  int line = -1;
+  Fault fault;
+};
 
 // Returns the message of a step that failed.
 #define KIV_TRY(expr)                          \

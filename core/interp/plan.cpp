@@ -1,6 +1,7 @@
 // Node plans: what each kind of statement needs decided once.
 #include "core/interp/plan.h"
 
+#include "core/interp/assign_fast.h"
 #include "core/interp/code_ops.h"
 #include "core/model/text.h"
 
@@ -36,6 +37,7 @@ std::vector<ArgPlan> plan_args(const Node& node) {
     const Sym name = intern(param);
     ArgPlan& arg = out.emplace_back(ArgPlan{param, name, sym_index(name), compile(text, Purpose::Condition), nullptr});
     arg.literal = arg.expr->literal();
+    arg.numeric = arg.expr->numeric();
   }
   return out;
 }
@@ -63,6 +65,9 @@ std::unique_ptr<NodePlan> build_plan(const Node& node) {
       p->expr = compile(value_text(node), Purpose::Assignment, *p->name);
       if (node.item()) p->item = compile(*node.item(), Purpose::Condition);
       p->appends = !p->item && appends_to(*p->expr, p->name);
+      p->numeric = p->expr->numeric();
+      p->slot = sym_index(p->name);
+      if (!p->item) p->assign_fast = fast_assignment(*p->expr);
       break;
     case Kind::PRINT:
     case Kind::PRINT_C:
@@ -128,5 +133,13 @@ const NodePlan& build_plan_of(const Node& node) {
 }
 
 void prepare_plans(const NodeList& statements) { prepare_list(statements, 0); }
+
+Value* detail::grow_registers(uint32_t n) {
+  thread_local std::vector<Value> registers;
+  registers.resize(std::max<size_t>(n, registers_needed()) + 8);
+  t_registers = registers.data();
+  t_register_count = static_cast<uint32_t>(registers.size());
+  return t_registers;
+}
 
 }  // namespace kiv

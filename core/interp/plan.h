@@ -34,7 +34,14 @@ struct ArgPlan {
   CompiledPtr expr;
   // The argument when it is a literal: a call passes it without evaluating.
   const Value* literal = nullptr;
+  bool numeric = false;  // its natural result is a number (a sum, a product, ...)
 };
+
+struct NodePlan;
+// An assignment of a sum or product made for its operands' shapes: true
+// when it stored the number, false to leave the statement to the general
+// path (a shared environment, an operand that is no number, a failure).
+using AssignFast = bool (*)(const NodePlan&, Env&);
 
 struct NodePlan : NodePlanBase {
   // IF, FOR_C: the condition; FOR_N: the count; ASSIGN: the value; WAIT:
@@ -51,7 +58,10 @@ struct NodePlan : NodePlanBase {
   // ASSIGN `a = a + [...]`: the list grows where it is when nothing else
   // holds it.
   bool appends = false;
-  uint32_t registers = 0;  // the most any of the expressions needs
+  bool numeric = false;              // ASSIGN: the value is a number by its form
+  AssignFast assign_fast = nullptr;  // ASSIGN NAME = A op B
+  uint32_t slot = 0;                 // ASSIGN: sym_index(name)
+  uint32_t registers = 0;            // the most any of the expressions needs
 };
 
 const NodePlan& build_plan_of(const Node& node);
@@ -64,8 +74,19 @@ inline const NodePlan& plan_of(const Node& node) {
 // of declarations and function bodies included) before it runs.
 void prepare_plans(const NodeList& statements);
 
+namespace detail {
+// This thread's registers, read without a guard: plain values that need
+// no construction. They live in a vector of the thread's own (plan.cpp).
+inline thread_local constinit Value* t_registers = nullptr;
+inline thread_local constinit uint32_t t_register_count = 0;
+Value* grow_registers(uint32_t n);
+}  // namespace detail
+
 // This thread's registers, at least n of them.
-inline thread_local Registers t_registers;
-inline Value* frame_registers(uint32_t n) { return t_registers.get(n); }
+[[gnu::always_inline]] inline Value* frame_registers(uint32_t n) {
+  if (n > detail::t_register_count) [[unlikely]]
+    return detail::grow_registers(n);
+  return detail::t_registers;
+}
 
 }  // namespace kiv

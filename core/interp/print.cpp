@@ -37,7 +37,7 @@ Message variable_text(const Node& node, const NodePlan& plan, const Env& env, st
   const std::string& ref = *plan.ref;
   std::optional<Value> copy;
   const Value* found = env.read(plan.ref, copy);
-  if (!found) return err(ERR_ENTITY, msg::undefined_variable(ref));
+  if (!found) return noted(err(ERR_ENTITY, msg::undefined_variable(ref)));
   const Value& v = *found;
   if (node.list_index()) return print_element(ref, *node.list_index(), v, out);
   if (node.str_mode().value_or(false)) {
@@ -95,7 +95,8 @@ Message exec_print(const Node& node, Env& env, OutputList& output) {
   if (plan.expr) {
     KIV_TRY(expression_text(node, plan, env, text));
   } else if (node.concat()) {
-    if (auto missing = join_concat(plan.concat, env, text)) return err(ERR_ENTITY, msg::undefined_variable(*missing));
+    if (auto missing = join_concat(plan.concat, env, text))
+      return noted(err(ERR_ENTITY, msg::undefined_variable(*missing)));
   } else if (node.text()) {
     text = *node.text();
   } else {

@@ -34,13 +34,13 @@ RunResult run_kiv(std::string_view source, const RunExtras* extras) {
 
 std::optional<std::string> run_handler(const NodeList& statements, const EnvPtr& env, const OutputListPtr& output,
                                        const ButtonListPtr& buttons, ButtonListPtr registry, MoveListPtr moves,
-                                       PopupListPtr popups, RunControl* control, int* failure_line) {
-  int line = -1;
+                                       PopupListPtr popups, RunControl* control, FailurePoint* failure) {
+  FailurePoint at;
   Message m = guarded([&] {
     return run_nodes(statements, env, output, buttons, std::move(registry), std::move(moves), std::move(popups),
-                     control, &line);
+                     control, &at);
   });
-  if (m && failure_line && line > 0) *failure_line = line;
+  if (m && failure) *failure = std::move(at);
   return m;
 }
 

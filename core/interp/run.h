@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/interp/failure.h"
 #include "core/interp/run_control.h"
 #include "core/model/env.h"
 #include "core/model/errors.h"
@@ -57,11 +58,12 @@ RunResult run_kiv(std::string_view source, const RunExtras* extras = nullptr);
 // (a null registry means the button list; null move or popup lists are
 // replaced by fresh ones whose contents are dropped). The primitive under a
 // session's handlers. Returns the message that ended the list, or nothing; a
-// stop of `control` leaves as RunInterrupted. With a message, `failure_line`
-// (if given) receives the line of the statement that failed.
+// stop of `control` leaves as RunInterrupted. With a message, `failure` (if
+// given) receives the line of the statement that failed and what the
+// message is about.
 std::optional<std::string> run_handler(const NodeList& statements, const EnvPtr& env, const OutputListPtr& output,
                                        const ButtonListPtr& buttons, ButtonListPtr registry = nullptr,
                                        MoveListPtr moves = nullptr, PopupListPtr popups = nullptr,
-                                       RunControl* control = nullptr, int* failure_line = nullptr);
+                                       RunControl* control = nullptr, FailurePoint* failure = nullptr);
 
 }  // namespace kiv

@@ -46,12 +46,12 @@ void run_program(std::string_view source, const RunExtras& extras, RunControl& c
     r.env = seeded_env(extras);
     r.env->button_list = r.buttons;
     started(r);
-    int line = -1;
+    FailurePoint at;
     Message m = guarded(
-        [&] { return run_nodes(*p.nodes, r.env, r.output, r.buttons, r.buttons, r.moves, r.popups, &control, &line); });
+        [&] { return run_nodes(*p.nodes, r.env, r.output, r.buttons, r.buttons, r.moves, r.popups, &control, &at); });
     if (!m) return;
-    r.errors.push_back({-1, std::move(*m)});
-    if (line > 0) r.failure_line = line;
+    r.errors.push_back({-1, std::move(*m), std::nullopt, std::move(at.fault)});
+    if (at.line > 0) r.failure_line = at.line;
   } catch (const RunInterrupted&) {
     r.stopped = true;
   } catch (const std::exception& e) {
@@ -143,10 +143,11 @@ HandlerOutcome Session::run_statements(const NodeListPtr& statements, ButtonList
   out.output = std::make_shared<OutputList>();
   out.moves = std::move(moves);
   try {
-    int line = -1;
+    FailurePoint failure;
     out.error =
-        run_handler(*statements, env(), out.output, list, std::move(registry), out.moves, nullptr, ctl.get(), &line);
-    if (out.error && line > 0) out.failure_line = line;
+        run_handler(*statements, env(), out.output, list, std::move(registry), out.moves, nullptr, ctl.get(), &failure);
+    if (out.error && failure.line > 0) out.failure_line = failure.line;
+    out.fault = std::move(failure.fault);
   } catch (const RunInterrupted&) {
     out.stopped = true;
   }

@@ -33,8 +33,10 @@ struct HandlerOutcome {
   OutputListPtr output;              // what it printed
   MoveListPtr moves;                 // the moves it recorded (clicks only)
   std::optional<std::string> error;  // the message that ended it
-  // With `error`: the line of the handler's statement that failed.
+  // With `error`: the line of the handler's statement that failed, and what
+  // the message is about.
   std::optional<int> failure_line = std::nullopt;
+  Fault fault = {};
 };
 
 class Session {

@@ -209,6 +209,8 @@ class Env {
   // of: null when the environment is shared or watched, or the variable is
   // undefined.
   Value* plain_slot(Sym name) { return plain() ? vars_.find(name) : nullptr; }
+  // The same by the name's number (sym_index), which the caller keeps.
+  Value* plain_slot_at(uint32_t index) { return plain() ? const_cast<Value*>(vars_.find_at(index)) : nullptr; }
   // set(name, Value(text)); a text replacing a text takes its place
   // directly, which is what a loop building a line does on every round.
   void set_text(Sym name, std::string&& text) {
@@ -250,6 +252,11 @@ class Env {
   // `index` is sym_index(name), which the caller keeps.
   void exchange_copy(Sym name, uint32_t index, const Value& v, std::optional<Value>& old) {
     if (plain() && v.is_int()) return vars_.exchange_whole(name, index, v.as_int(), old);
+    exchange(name, Value(v), old);
+  }
+  // The same for a whole number.
+  void exchange_whole(Sym name, uint32_t index, int64_t v, std::optional<Value>& old) {
+    if (plain()) return vars_.exchange_whole(name, index, v, old);
     exchange(name, Value(v), old);
   }
   // A copy of every variable, for reports.

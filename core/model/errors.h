@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/model/fault.h"
+
 namespace kiv {
 
 struct ErrPair {
@@ -39,6 +41,8 @@ inline std::string err(const ErrPair& p, std::string_view detail) {
   s.append(p.en).append(" ").append(p.zh).append(" ").append(detail);
   return s;
 }
+// The same for a builder's text: the fault stays.
+inline Said err(const ErrPair& p, Said s) { return {std::move(s.fault), err(p, std::string_view(s.text))}; }
 
 // A diagnostic: a 1-based source line (-1 when none applies) and a message.
 struct Diagnostic {
@@ -48,6 +52,8 @@ struct Diagnostic {
   // line: the line that statement stands on (the `/def/` line itself for
   // the statements written after the head).
   std::optional<int> body_line = std::nullopt;
+  // What the message is about, for the code that tells faults apart.
+  Fault fault = {};
   bool operator==(const Diagnostic&) const = default;
 };
 

@@ -10,23 +10,12 @@ constexpr std::string_view kNameRule = "（名字须字母开头，只用字母�
 constexpr std::string_view kRandomExample = "（例: x = bm/1/10）";
 constexpr std::string_view kPopupUnclosed = "弹窗块缺少结尾 {pop}";
 
-constexpr std::string_view kUndefinedVariableHead = "变量 '";
-constexpr std::string_view kUndefinedVariableTail = "' 未定义";
-constexpr std::string_view kCannotEvaluate = "无法求值";
 constexpr std::string_view kUnrecognised = "无法识别";
-constexpr std::string_view kUndefinedFunctionHead = "找不到自定义函数 '";
 
 std::string quoted(std::string_view name) { return "'" + std::string(name) + "'"; }
 
-// The name between `head` (which ends with its opening quote) and the next
-// quote, anywhere in `message`; not an empty one.
-std::optional<std::string> quoted_after(std::string_view message, std::string_view head) {
-  const size_t at = message.find(head);
-  if (at == std::string_view::npos) return std::nullopt;
-  const size_t start = at + head.size();
-  const size_t end = message.find('\'', start);
-  if (end == std::string_view::npos || end == start) return std::nullopt;
-  return std::string(message.substr(start, end - start));
+Said told(FaultKind kind, std::string_view subject, std::string text) {
+  return {{kind, std::string(subject)}, std::move(text)};
 }
 
 // "找不到名为 '{name}' 的{thing}，无法{action}".
@@ -42,27 +31,16 @@ std::string division_by_zero(std::string_view expression) {
   return "不能除以 0（" + std::string(expression) + " 里的除数是 0）";
 }
 
-std::string undefined_variable(std::string_view name) {
-  return std::string(kUndefinedVariableHead) + std::string(name) + std::string(kUndefinedVariableTail);
+Said undefined_variable(std::string_view name) {
+  return told(FaultKind::UndefinedVariable, name, "变量 " + quoted(name) + " 未定义");
 }
 
-std::optional<std::string> undefined_variable_in(std::string_view message) {
-  if (message.find(kUndefinedVariableTail) == std::string_view::npos) return std::nullopt;
-  return quoted_after(message, kUndefinedVariableHead);
+Said cannot_evaluate(std::string_view expression) {
+  return told(FaultKind::CannotEvaluate, expression, "无法求值: " + std::string(expression));
 }
 
-std::string cannot_evaluate(std::string_view expression) {
-  return std::string(kCannotEvaluate) + ": " + std::string(expression);
-}
-
-bool is_cannot_evaluate(std::string_view message) { return message.find(kCannotEvaluate) != std::string_view::npos; }
-
-std::string undefined_function(std::string_view name) {
-  return std::string(kUndefinedFunctionHead) + std::string(name) + "'（请先 /def/ 定义它）";
-}
-
-std::optional<std::string> undefined_function_in(std::string_view message) {
-  return quoted_after(message, kUndefinedFunctionHead);
+Said undefined_function(std::string_view name) {
+  return told(FaultKind::UndefinedFunction, name, "找不到自定义函数 " + quoted(name) + "（请先 /def/ 定义它）");
 }
 
 std::string color_out_of_range(int64_t code) {
@@ -111,12 +89,15 @@ std::string move_unknown_button(std::string_view name) { return not_found(name, 
 
 std::string move_unknown_object(std::string_view name) { return not_found(name, "按钮/物品", "移动"); }
 
-std::string unknown_button_attribute(std::string_view attribute) {
-  return std::string(kUnrecognised) + "的按钮属性: " + std::string(attribute) + "（可用 c= / x= / y= / img=）";
+Said unknown_button_attribute(std::string_view attribute) {
+  return told(FaultKind::Unrecognised, attribute,
+              std::string(kUnrecognised) + "的按钮属性: " + std::string(attribute) + "（可用 c= / x= / y= / img=）");
 }
 
-std::string unrecognised_button_text(std::string_view text) {
-  return "按钮文字" + std::string(kUnrecognised) + ": " + std::string(text) + "（应为 \"文字\" / str 变量 / 变量）";
+Said unrecognised_button_text(std::string_view text) {
+  return told(
+      FaultKind::Unrecognised, text,
+      "按钮文字" + std::string(kUnrecognised) + ": " + std::string(text) + "（应为 \"文字\" / str 变量 / 变量）");
 }
 
 std::string usage_hint(std::string_view text, std::string_view form) {
@@ -132,6 +113,8 @@ std::string random_form() { return "随机数写法是: 变量名 = bm/最小/�
 std::string random_form_in_expression() { return "随机数写法是: bm/最小/最大" + std::string(kRandomExample); }
 
 std::string random_needs_import() { return "随机数语法需要先 import bm（在上一行加 import bm）"; }
+
+std::string coord_needs_import() { return needs_import_above("读坐标 x(按钮)/y(按钮) ", "xym"); }
 
 std::string wait_not_number(std::string_view expression) {
   return "wait(" + std::string(expression) + ") 要写秒数（数字）";
@@ -168,14 +151,21 @@ std::string random_range_not_number() { return "随机数范围必须是数字" 
 
 std::string body_statement_at(int line) { return "函数体里出错的语句在第 " + std::to_string(line) + " 行"; }
 
-std::string unrecognised_in_body(std::string_view statement) {
-  return "函数体语句" + std::string(kUnrecognised) + ": " + std::string(statement);
+Said unrecognised_in_body(std::string_view statement) {
+  return told(FaultKind::Unrecognised, statement,
+              "函数体语句" + std::string(kUnrecognised) + ": " + std::string(statement));
 }
 
-std::string unrecognised_in_touch(std::string_view statement) {
-  return "触碰事件语句" + std::string(kUnrecognised) + ": " + std::string(statement);
+Said unrecognised_in_touch(std::string_view statement) {
+  return told(FaultKind::Unrecognised, statement,
+              "触碰事件语句" + std::string(kUnrecognised) + ": " + std::string(statement));
 }
 
-bool says_unrecognised(std::string_view message) { return message.find(kUnrecognised) != std::string_view::npos; }
+Said unknown_statement(std::string_view line) { return told(FaultKind::UnknownStatement, line, std::string(line)); }
+
+Said library_refused(std::string_view statement, std::string_view message, bool quoted) {
+  std::string text = quoted ? std::string(statement) + "（" + std::string(message) + "）" : std::string(message);
+  return told(FaultKind::Unrecognised, statement, std::move(text));
+}
 
 }  // namespace kiv::msg

@@ -1,13 +1,15 @@
 // Learner-facing texts used at several places, each written once here as a
 // named builder. A builder gives the text after the error pair; the caller
-// puts the pair of errors.h in front where the message has one. The hints
-// recognise a few messages again; each reader stands beside its builder.
+// puts the pair of errors.h in front where the message has one. A builder
+// of a fault that code tells apart (fault.h) gives a Said: the fault and
+// its subject with the text.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/model/fault.h"
 
 namespace kiv::msg {
 
@@ -32,12 +34,9 @@ inline constexpr char RUN_FINISHED[] = "✓ 程序运行完毕";
 inline constexpr char RUN_SUCCEEDED[] = "✅ 运行成功";
 
 // ---- Values ----
-std::string undefined_variable(std::string_view name);
-// The name in a message that undefined_variable wrote, or nothing.
-std::optional<std::string> undefined_variable_in(std::string_view message);
+Said undefined_variable(std::string_view name);
 // An expression that has no meaning (without kiv-if, most comparisons).
-std::string cannot_evaluate(std::string_view expression);
-bool is_cannot_evaluate(std::string_view message);
+Said cannot_evaluate(std::string_view expression);
 std::string color_out_of_range(int64_t code);
 // The division of an arithmetic text whose divisor is 0.
 std::string division_by_zero(std::string_view expression);
@@ -53,9 +52,7 @@ std::string needs_import_above(std::string_view what, std::string_view lib);
 std::string needs_import_before_line(std::string_view what, std::string_view lib, int line);
 
 // ---- Functions ----
-std::string undefined_function(std::string_view name);
-// The name in a message that undefined_function wrote, or nothing.
-std::optional<std::string> undefined_function_in(std::string_view message);
+Said undefined_function(std::string_view name);
 // Where the statement stands whose fault is reported at its `/def/` line:
 // "函数体里出错的语句在第 {line} 行".
 std::string body_statement_at(int line);
@@ -75,8 +72,10 @@ std::string show_undeclared(std::string_view name);
 std::string touch_undeclared(std::string_view name);
 std::string move_unknown_button(std::string_view name);
 std::string move_unknown_object(std::string_view name);
-std::string unknown_button_attribute(std::string_view attribute);
-std::string unrecognised_button_text(std::string_view text);
+// The four builders of "无法识别" give an Unrecognised fault: the editor
+// paints such lines red.
+Said unknown_button_attribute(std::string_view attribute);
+Said unrecognised_button_text(std::string_view text);
 
 // ---- Statement forms ----
 // The statement as written, then the form it should have: "{text}（正确写法: {form}）".
@@ -88,6 +87,8 @@ std::string random_form();        // bm/ without a variable
 std::string random_range_not_number();
 std::string random_form_in_expression();  // bm/ inside an expression without its bounds
 std::string random_needs_import();
+// A coordinate read x(NAME)/y(NAME) in a program without import xym.
+std::string coord_needs_import();
 std::string wait_not_number(std::string_view expression);
 std::string double_equals();  // "==" where KIV compares with one "="
 // Lists read and changed by position.
@@ -98,11 +99,15 @@ std::string list_plus_other();
 std::string len_needs_list(std::string_view what);
 std::string list_empty_element(std::string_view name);
 std::string list_element_unknown(std::string_view piece);
-std::string unrecognised_in_body(std::string_view statement);
-std::string unrecognised_in_touch(std::string_view statement);
-// Whether a message says its line was not understood, as the four builders
-// above word it and plug-in libraries may too: the editor paints such
-// lines red.
-bool says_unrecognised(std::string_view message);
+Said unrecognised_in_body(std::string_view statement);
+Said unrecognised_in_touch(std::string_view statement);
+// A top-level line that no statement takes, as written (its pair is put in
+// front by the caller).
+Said unknown_statement(std::string_view line);
+// A plug-in library claimed `statement` and refused it with `message`: an
+// Unrecognised fault, so the editor paints the line red like the lines the
+// language itself does not understand. On a line of its own the statement
+// is quoted around the message; inside a line the message stands alone.
+Said library_refused(std::string_view statement, std::string_view message, bool quoted);
 
 }  // namespace kiv::msg

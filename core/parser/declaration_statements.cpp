@@ -99,7 +99,7 @@ std::optional<std::string> apply_attribute(Node& n, const std::string& key, std:
 
 // The caption: a quoted literal, `str NAME` or a bare NAME (a variable), or
 // nothing at all (a plain coloured block).
-std::optional<std::string> apply_caption(Node& n, std::string_view caption) {
+std::optional<Said> apply_caption(Node& n, std::string_view caption) {
   static const Regex str_name(with_names(R"(^str\s+{NAME}$)"));
   const std::string_view t = text::trim(caption);
   if (t.empty()) {

@@ -38,6 +38,8 @@ struct StatementCtx {
 struct FormResult {
   NodePtr node;
   std::optional<std::string> error;
+  // What `error` is about.
+  Fault fault;
   // The line of the statement the error is about, for a form that takes
   // lines below its own (the statement of a function body that failed).
   std::optional<int> error_line;
@@ -56,6 +58,11 @@ struct FormResult {
   static FormResult fail(std::string m) {
     FormResult r;
     r.error = std::move(m);
+    return r;
+  }
+  static FormResult fail(Said s) {
+    FormResult r = fail(std::move(s.text));
+    r.fault = std::move(s.fault);
     return r;
   }
 };

@@ -143,6 +143,7 @@ std::optional<std::string> empty_body_note(const std::string& name, bool body_em
 struct ParsedBody {
   NodeListPtr nodes;
   std::optional<std::string> error;  // the first faulty statement stops the body
+  Fault fault;                       // what `error` is about
   int error_line = 0;
 };
 
@@ -155,7 +156,7 @@ class BodyReader {
     bool first = true;
     for (std::string_view piece : split_at_hash(part.text)) {
       FormResult r = parse_inline_statement(piece, part.line, imports_);
-      if (r.error) return fail(std::move(*r.error), part.line);
+      if (r.error) return fail({std::move(r.fault), std::move(*r.error)}, part.line);
       if (!r.node) continue;
       if (first && !start_line(part, *r.node)) return false;
       if (!add(r.node, first, part.line)) return false;
@@ -194,11 +195,13 @@ class BodyReader {
     return true;
   }
 
-  bool fail(std::string message, int line) {
-    out_.error = std::move(message);
+  bool fail(Said s, int line) {
+    out_.error = std::move(s.text);
+    out_.fault = std::move(s.fault);
     out_.error_line = line;
     return false;
   }
+  bool fail(std::string message, int line) { return fail(said(std::move(message)), line); }
 
   const Imports& imports_;
   BlockBuilder blocks_;
@@ -235,7 +238,9 @@ FormResult form_func_def(std::string_view c, const StatementCtx& x) {
   FormResult out;
   ParsedBody body = parse_body(rest, x, gathered.parts);
   if (body.error) {
+    // The body statement's fault is the definition's.
     out.error = err(ERR_ARG, "函数 " + name + " 的函数体第 " + std::to_string(x.line) + " 行有错: " + *body.error);
+    out.fault = std::move(body.fault);
     out.error_line = body.error_line;
   } else if (body.nodes->empty()) {
     out.error = err(ERR_SYNTAX, "函数 " + name + " 没有函数体（用 # 写语句，如 /def/(名字)#print(\"hi\")）");

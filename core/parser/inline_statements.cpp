@@ -20,8 +20,9 @@ namespace kiv {
 namespace {
 
 FormResult unrecognised(std::string_view c) {
-  const std::string said = text::starts_with_chinese(c) ? msg::chinese_statement_word(c) : std::string(c);
-  return FormResult::fail(err(ERR_SIGNAL, msg::unrecognised_in_body(said)));
+  Said s = msg::unrecognised_in_body(text::starts_with_chinese(c) ? msg::chinese_statement_word(c) : std::string(c));
+  s.fault.subject = std::string(c);
+  return FormResult::fail(err(ERR_SIGNAL, std::move(s)));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Statements that imported libraries define: the last rule of the statement
 // table.
 #include "core/libs/registry.h"
+#include "core/model/messages.h"
 #include "core/parser/forms.h"
 
 namespace kiv {
@@ -19,7 +20,7 @@ FormResult try_lib_parse(std::string_view text, int line, const Imports& imports
     if (a.record) return FormResult::of(node_from_record(*a.record, line, name));
     if (a.message && !a.message->empty() && !kept) kept = a.message;
   }
-  if (kept) return FormResult::fail(*kept);
+  if (kept) return FormResult::fail(msg::library_refused(content, *kept, false));
   return FormResult::none();
 }
 
@@ -27,7 +28,8 @@ FormResult try_lib_parse(std::string_view text, int line, const Imports& imports
 // the message stands alone.
 FormResult form_library(std::string_view c, const StatementCtx& x) {
   FormResult r = try_lib_parse(c, x.line, x.imports);
-  if (r.error && x.where == Where::TopLevel) r.error = err(ERR_SIGNAL, std::string(c) + "（" + *r.error + "）");
+  if (r.error && x.where == Where::TopLevel)
+    return FormResult::fail(err(ERR_SIGNAL, msg::library_refused(c, *r.error, true)));
   return r;
 }
 

@@ -14,6 +14,11 @@ namespace kiv {
 struct ParseResult {
   std::optional<NodeList> nodes;   // the top-level statements, on success
   std::vector<Diagnostic> errors;  // non-empty exactly when nodes is absent
+  // When nodes is absent: the statements of the lines that were read, each
+  // with the statements it holds on its own line or as a function's body,
+  // not yet placed in blocks. A check that looks at statements one by one
+  // (their expressions, say) still finds them on the lines without a fault.
+  NodeList recognised = {};
 };
 
 // Never fails on malformed text: every fault becomes a diagnostic. The text

@@ -17,9 +17,11 @@ namespace {
 
 // The raw line is quoted, comments and all, as the learner wrote it. Chinese
 // at its start was most likely meant as a statement word.
-std::string unrecognised(std::string_view raw) {
+Said unrecognised(std::string_view raw) {
   const std::string_view t = text::trim(raw);
-  return err(ERR_SIGNAL, text::starts_with_chinese(t) ? msg::chinese_statement_word(t) : std::string(t));
+  Said s = msg::unknown_statement(t);
+  if (text::starts_with_chinese(t)) s.text = msg::chinese_statement_word(t);
+  return err(ERR_SIGNAL, std::move(s));
 }
 
 }  // namespace
@@ -40,7 +42,8 @@ ClassifiedLines classify_lines(const std::vector<LogicalLine>& lines) {
       imports.record(*r.node);
       out.flat.push_back({indent, std::move(r.node), l.line});
     } else {
-      out.errors.push_back({l.line, r.error ? std::move(*r.error) : unrecognised(l.text), r.error_line});
+      Said s = r.error ? Said{std::move(r.fault), std::move(*r.error)} : unrecognised(l.text);
+      out.errors.push_back({l.line, std::move(s.text), r.error_line, std::move(s.fault)});
     }
     i += r.lines_taken;
   }

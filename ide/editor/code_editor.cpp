@@ -1,5 +1,7 @@
 #include "ide/editor/code_editor.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -66,7 +68,10 @@ CodeEditor::CodeEditor(ProgramDocument* doc, QWidget* parent) : QWidget(parent),
   runner_ = new CheckRunner(this);
   connect(runner_, &CheckRunner::checked, this, &CodeEditor::on_checked);
   line_numbers_->set_marks(marks_);
-  connect(marks_, &LineMarks::changed, this, [this] { emit problemCountChanged(marks_->count()); });
+  connect(marks_, &LineMarks::changed, this, [this] {
+    emit problemCountChanged(marks_->count());
+    emit warningCountChanged(marks_->warning_count());
+  });
 
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
@@ -219,6 +224,7 @@ void CodeEditor::on_checked(quint64 generation, const std::shared_ptr<const Paus
 void CodeEditor::apply_check(const PauseCheck& check) {
   if (check.colours) apply_highlight(doc_->text_document(), *check.colours);
   marks_->set_check_diagnostics(check.diagnostics, check.hints);
+  marks_->set_check_warnings(check.warnings);
   marks_->set_hints(check.indentation);
   // Lines edited since the last pass may have moved their underline.
   underlines_->refresh();
@@ -237,7 +243,11 @@ void CodeEditor::go_to_line(int line) {
 }
 
 void CodeEditor::go_to_next_problem() {
-  const int line = next_problem_line(marks_->lines(), editor_->textCursor().blockNumber() + 1);
+  QList<int> lines = marks_->lines();
+  for (int w : marks_->warning_lines())
+    if (!lines.contains(w)) lines.append(w);
+  std::sort(lines.begin(), lines.end());
+  const int line = next_problem_line(lines, editor_->textCursor().blockNumber() + 1);
   if (line > 0) go_to_line(line);
 }
 

@@ -12,7 +12,8 @@
 // The recolouring pass also checks the whole program with the parser (one
 // parse serves both): every line with a diagnostic gets a wavy underline and
 // a gutter marker, and so does the line of a runtime failure until that line
-// is edited or the next run starts. Resting the pointer on a line shows its
+// is edited or the next run starts. An expression that will fail when it
+// runs gets a warning's underline under its faulty part. Resting the pointer on a line shows its
 // messages and the help on its statement.
 //
 // A program of up to QUICK_LINES lines is checked at once, on the interface
@@ -85,8 +86,8 @@ class CodeEditor : public QWidget {
   // Puts the cursor at the start of `line` (1-based) with the line selected,
   // scrolls it into view and gives the editor the focus.
   void go_to_line(int line);
-  // Goes to the next line with a diagnostic after the cursor's, round to
-  // the first; nothing without one.
+  // Goes to the next line with a diagnostic or a warning after the
+  // cursor's, round to the first; nothing without one.
   void go_to_next_problem();
   // Redoes the last undone edit, unless the text may not change now.
   void redo();
@@ -99,6 +100,9 @@ class CodeEditor : public QWidget {
   void lineCountChanged(int lines);
   // The number of diagnostics the editor marks changed.
   void problemCountChanged(int problems);
+  // The number of warnings the editor marks changed (with every change of
+  // the marks).
+  void warningCountChanged(int warnings);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

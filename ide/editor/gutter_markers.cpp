@@ -31,6 +31,23 @@ void draw_problem(QPainter& p, QPointF centre, qreal size) {
   p.restore();
 }
 
+// The problem's triangle drawn as an outline, its exclamation mark in the
+// same colour.
+void draw_warning(QPainter& p, QPointF centre, qreal size) {
+  const qreal half = size / 2.0;
+  const QPolygonF triangle{{centre.x(), centre.y() - half},
+                           {centre.x() + half, centre.y() + half * 0.8},
+                           {centre.x() - half, centre.y() + half * 0.8}};
+  const qreal stroke = std::max<qreal>(1.2, size / 8.0);
+  p.save();
+  p.setPen(QPen(WARNING_COLOR, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPolygon(triangle);
+  p.drawLine(QPointF(centre.x(), centre.y() - half * 0.3), QPointF(centre.x(), centre.y() + half * 0.2));
+  p.drawPoint(QPointF(centre.x(), centre.y() + half * 0.52));
+  p.restore();
+}
+
 // The hint's 💡, the sign the output panel and the console give it too.
 void draw_hint(QPainter& p, QPointF centre, qreal size) {
   QFont f = p.font();

@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "core/expr/problems.h"
 #include "core/hints/hints.h"
 #include "core/model/diagnostic_format.h"
 #include "core/model/messages.h"
@@ -35,6 +36,29 @@ void LineMarks::set_check_diagnostics(const std::vector<Diagnostic>& diagnostics
   emit changed();
 }
 
+void LineMarks::set_check_warnings(const std::vector<ExpressionWarning>& warnings) {
+  std::map<int, QList<LineWarning>> found;
+  for (const ExpressionWarning& w : warnings)
+    found[w.line].append({w.begin, w.end, QString::fromStdString(expr::problem_text(w.problem))});
+  if (found == warnings_) return;
+  warnings_ = std::move(found);
+  warning_count_ = static_cast<int>(warnings.size());
+  emit changed();
+}
+
+QList<LineWarning> LineMarks::warnings_on(int line) const {
+  const auto it = warnings_.find(line);
+  return it == warnings_.end() ? QList<LineWarning>{} : it->second;
+}
+
+QList<int> LineMarks::warning_lines() const {
+  QList<int> out;
+  for (const auto& [line, warnings] : warnings_) out.append(line);
+  return out;
+}
+
+int LineMarks::warning_count() const { return warning_count_; }
+
 void LineMarks::set_hints(std::map<int, QString> hints) {
   if (hints == hints_) return;
   hints_ = std::move(hints);
@@ -49,15 +73,16 @@ QString LineMarks::hint_on(int line) const {
   return {};
 }
 
-void LineMarks::add_run_failure(int line, const QString& message) {
+void LineMarks::add_run_failure(const Diagnostic& failure) {
+  const int line = failure.line;
   const QTextBlock block = doc_->findBlockByNumber(line - 1);
   if (line < 1 || !block.isValid()) return;
   QTextCursor at(doc_);
   at.setPosition(block.position());
   QString hint;
-  for (const Hint& h : find_hints(doc_->toPlainText().toStdString(), {{line, message.toStdString()}}))
+  for (const Hint& h : find_hints(doc_->toPlainText().toStdString(), {failure}))
     if (h.line == line) hint = QString::fromStdString(h.text);
-  run_.push_back({at, block.text(), message, hint});
+  run_.push_back({at, block.text(), QString::fromStdString(failure.message), hint});
   emit changed();
 }
 
@@ -84,6 +109,8 @@ QList<LineMark> LineMarks::marks_on(int line) const {
   if (auto it = check_.find(line); it != check_.end()) out.append(it->second);
   for (const RunMark& m : run_)
     if (line_of(m) == line) out.append({MarkSource::Run, m.message});
+  if (auto it = warnings_.find(line); it != warnings_.end())
+    for (const LineWarning& w : it->second) out.append({MarkSource::Warning, w.message});
   return out;
 }
 

@@ -10,6 +10,13 @@
 // with its line when lines above it come or go, and is dropped when its own
 // line is edited (it no longer reads as it did) or the next run starts.
 //
+// Warnings are expressions that the program accepts but that fail when
+// they run (a missing operand, "==", a text ordered against a number): the
+// check finds them with its diagnostics and replaces them the same way. Each
+// knows the columns it is about. They are counted apart from the
+// diagnostics, and a line that has a diagnostic or a runtime failure shows
+// that first: its underline and its gutter sign are the error's.
+//
 // Breakpoints are anchored the same way, but an edit of their line keeps
 // them: they go only with the line itself, when an edit removes all of it
 // and a line break beside it. They are not diagnostics, so the underlines,
@@ -33,13 +40,14 @@
 #include <QStringList>
 #include <QTextCursor>
 
+#include "core/hints/expression_checks.h"
 #include "core/model/errors.h"
 
 class QTextDocument;
 
 namespace kiv::ide {
 
-enum class MarkSource { Check, Run };
+enum class MarkSource { Check, Run, Warning };
 
 struct LineMark {
   MarkSource source;
@@ -48,6 +56,14 @@ struct LineMark {
   // function body's statement, reported at its `/def/` line); or "".
   QString note = {};
   bool operator==(const LineMark&) const = default;
+};
+
+// A warning's stretch of its line, in code points from the line's start:
+// [begin, end).
+struct LineWarning {
+  int begin = 0, end = 0;
+  QString message;
+  bool operator==(const LineWarning&) const = default;
 };
 
 class LineMarks : public QObject {
@@ -59,18 +75,26 @@ class LineMarks : public QObject {
   // hints for them. A fault of a function body's statement marks its own
   // line as well as the `/def/` line, and counts once.
   void set_check_diagnostics(const std::vector<Diagnostic>& diagnostics, const std::vector<Hint>& hints = {});
-  // Marks `line` (1-based) with a runtime failure, and its hint when there
-  // is one; a line beyond the text is not marked.
-  void add_run_failure(int line, const QString& message);
+  // Replaces the warnings by those of a new check.
+  void set_check_warnings(const std::vector<ExpressionWarning>& warnings);
+  // Marks the failure's line (1-based) with the runtime failure, and its
+  // hint when there is one; a line beyond the text is not marked.
+  void add_run_failure(const Diagnostic& failure);
   void clear_run_failures();
 
-  // The marks of one line (1-based): those of the check first.
+  // The marks of one line (1-based): those of the check first, the
+  // warnings last.
   QList<LineMark> marks_on(int line) const;
   QStringList messages_on(int line) const;
-  // Every marked line, ascending.
+  // Every line with a diagnostic or a runtime failure, ascending.
   QList<int> lines() const;
   // How many diagnostics the marks hold, all lines together.
   int count() const;
+  // The warnings of one line, in the order of their columns.
+  QList<LineWarning> warnings_on(int line) const;
+  // Every line with a warning, ascending, those with an error too included.
+  QList<int> warning_lines() const;
+  int warning_count() const;
 
   // Replaces the editor's own hints (indentation) by those of a new check,
   // by line (1-based).
@@ -113,6 +137,8 @@ class LineMarks : public QObject {
   std::map<int, QList<LineMark>> check_;
   int check_count_ = 0;
   std::map<int, QString> check_hints_;
+  std::map<int, QList<LineWarning>> warnings_;
+  int warning_count_ = 0;
   std::map<int, QString> hints_;
   std::vector<RunMark> run_;
   std::vector<Breakpoint> breakpoints_;

@@ -56,6 +56,7 @@ void LineNumberGutter::set_line_count(int lines) {
 QList<LineNumberGutter::DrawnNumber> LineNumberGutter::drawn_numbers() const {
   QList<DrawnNumber> drawn;
   const QList<int> marked = marks_ ? marks_->lines() : QList<int>{};
+  const QList<int> warned = marks_ ? marks_->warning_lines() : QList<int>{};
   const qreal viewport_top = editor_->viewport()->y();
   const int bottom = editor_->viewport()->height();
   for (QTextBlock b = editor_->first_visible_block(); b.isValid() && b.blockNumber() < lines_; b = b.next()) {
@@ -67,7 +68,8 @@ QList<LineNumberGutter::DrawnNumber> LineNumberGutter::drawn_numbers() const {
         layout && layout->lineCount() > 0 ? layout->lineAt(0).y() + layout->lineAt(0).ascent() : fontMetrics().ascent();
     const int number = b.blockNumber() + 1;
     drawn.append({number, viewport_top + r.top() + ascent, marked.contains(number),
-                  marks_ && marks_->has_breakpoint(number), marks_ && !marks_->hint_on(number).isEmpty()});
+                  marks_ && marks_->has_breakpoint(number), marks_ && !marks_->hint_on(number).isEmpty(),
+                  warned.contains(number) && !marked.contains(number)});
   }
   return drawn;
 }
@@ -99,6 +101,8 @@ void LineNumberGutter::paintEvent(QPaintEvent*) {
       draw_hint(p, centre, sign);
     else if (n.marked)
       draw_problem(p, centre, sign);
+    else if (n.warned)
+      draw_warning(p, centre, sign);
   }
 }
 

@@ -45,6 +45,7 @@ class LineNumberGutter : public QWidget {
     bool marked = false;      // a marker is drawn beside it
     bool breakpoint = false;  // so is a breakpoint's dot
     bool hinted = false;      // a hint's 💡 (in place of a problem's sign)
+    bool warned = false;      // a warning's hollow sign, on a line without a problem
   };
   QList<DrawnNumber> drawn_numbers() const;
   // The line (1-based) drawn at height y of the gutter, or 0.

@@ -1,6 +1,7 @@
 #include "ide/editor/marks_tooltip.h"
 
 #include "core/model/diagnostic_format.h"
+#include "ide/editor/gutter_markers.h"
 #include "ide/help/statement_help.h"
 
 namespace kiv::ide {
@@ -17,6 +18,11 @@ QString paragraph(const QString& text, const QString& style = QString()) {
 QString marks_tooltip(const QList<LineMark>& marks, const StatementHelp* help, const QString& hint) {
   QString html;
   for (const LineMark& m : marks) {
+    if (m.source == MarkSource::Warning) {
+      html += paragraph(QStringLiteral("△ 运行到这里会出错：") + m.message,
+                        QStringLiteral("color:") + WARNING_COLOR.name());
+      continue;
+    }
     html += paragraph(QStringLiteral("⚠ ") + QString::fromStdString(chinese_first(m.message.toStdString())),
                       QStringLiteral("color:#f44747"));
     if (!m.note.isEmpty()) html += paragraph(QStringLiteral("↳ ") + m.note, QStringLiteral("color:#f44747"));

@@ -9,7 +9,9 @@ namespace kiv::ide {
 PauseCheck check_for_editor(const QString& text) {
   PauseCheck c;
   if (is_blank(text)) return c;
-  c.diagnostics = check_program(text);
+  ProgramCheck found = check_program_fully(text);
+  c.diagnostics = std::move(found.errors);
+  c.warnings = std::move(found.warnings);
   c.colours = plan_highlight(text, c.diagnostics);
   c.hints = find_hints(text.toStdString(), c.diagnostics);
   c.indentation = indentation_hints(text);

@@ -23,4 +23,19 @@ std::vector<Diagnostic> check_program(const QString& text) {
   }
 }
 
+ProgramCheck check_program_fully(const QString& text) {
+  if (is_blank(text)) return {};
+  try {
+    const QByteArray utf8 = text.toUtf8();
+    const std::string_view source(utf8.constData(), static_cast<size_t>(utf8.size()));
+    ParseResult parsed = parse(source);
+    ProgramCheck out;
+    out.warnings = expression_warnings(parsed.nodes ? *parsed.nodes : parsed.recognised, source);
+    out.errors = std::move(parsed.errors);
+    return out;
+  } catch (...) {
+    return {};
+  }
+}
+
 }  // namespace kiv::ide

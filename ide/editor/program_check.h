@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "core/hints/expression_checks.h"
 #include "core/model/errors.h"
 
 namespace kiv::ide {
@@ -17,5 +18,13 @@ bool is_blank(const QString& text);
 // nothing to check yet) and none when parsing fails outright: a plug-in
 // library may throw while the text is parsed.
 std::vector<Diagnostic> check_program(const QString& text);
+
+// The same check, with the warnings of the program's expressions, on every
+// line the parser read even when other lines have diagnostics.
+struct ProgramCheck {
+  std::vector<Diagnostic> errors;
+  std::vector<ExpressionWarning> warnings;
+};
+ProgramCheck check_program_fully(const QString& text);
 
 }  // namespace kiv::ide

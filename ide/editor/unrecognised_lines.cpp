@@ -1,6 +1,5 @@
 #include "ide/editor/unrecognised_lines.h"
 
-#include "core/model/messages.h"
 #include "ide/editor/program_check.h"
 
 namespace kiv::ide {
@@ -8,7 +7,7 @@ namespace kiv::ide {
 std::set<int> unrecognised_lines(const std::vector<Diagnostic>& diagnostics) {
   std::set<int> lines;
   for (const Diagnostic& d : diagnostics)
-    if (d.line > 0 && msg::says_unrecognised(d.message)) lines.insert(d.line);
+    if (d.line > 0 && d.fault.kind == FaultKind::Unrecognised) lines.insert(d.line);
   return lines;
 }
 

@@ -1,8 +1,8 @@
 // The lines the highlighter paints red: those the real parser reports with a
-// diagnostic that says the line was not understood (msg::says_unrecognised:
-// an unrecognised button attribute or button text, an unrecognised statement
-// in a function body or after a touch event, and whatever plug-in libraries
-// report that way).
+// diagnostic whose fault says the line was not understood (FaultKind::
+// Unrecognised: an unrecognised button attribute or button text, an
+// unrecognised statement in a function body or after a touch event, and a
+// line a plug-in library claims and refuses).
 #pragma once
 
 #include <set>

@@ -173,6 +173,16 @@ const JsonCase kCases[] = {
      "小明\n",
      0,
      {{"/output", json::array({{"小明", nullptr}})}, {"/env/a", "'小明'"}}},
+    {"expressions the editor warns about are accepted and fail only when their line runs",
+     "/being/\nimport kiv-if\nprint(\"a\")\n/def/(f)/v/a\n    print(str a)\nif 1 = 2:\n    b = 1 +\n"
+     "    d = [1, , 2]\nprint(\"b\")\nif \"abc\" > 3:\n    print(\"x\")\ndef f /a=3 & 4\n",
+     {},
+     "",
+     1,
+     {{"/output", json::array({{"a", nullptr}, {"b", nullptr}})},
+      {"/errors", json::array({{-1, "比较 \"abc\" > 3 需要数字（当前 \"abc\"='abc', 右=3）"}})},
+      {"/error_line", 10},
+      {"/hints", json::array()}}},
 };
 
 TEST(CliJson, ReportsTheRunAsOneObject) {

@@ -6,6 +6,7 @@
 #include "core/parser/forms.h"
 #include "core/parser/parse.h"
 #include "tests/core/statement_ctx.h"
+#include "tests/core/written_diagnostics.h"
 
 namespace kiv {
 namespace {
@@ -139,7 +140,7 @@ TEST(Declarations, DriverRowsReportAtTheLine) {
     SCOPED_TRACE(c.line);
     ParseResult r = parse(std::string("/being/\n") + c.line);
     EXPECT_FALSE(r.nodes);
-    EXPECT_EQ(r.errors, (std::vector<Diagnostic>{{2, c.message}}));
+    EXPECT_EQ(as_written(r.errors), (std::vector<Diagnostic>{{2, c.message}}));
   }
 }
 

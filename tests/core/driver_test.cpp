@@ -127,7 +127,8 @@ TEST(Driver, UnclosedPopupBlock) {
 TEST(Driver, ClosedPopupBlockLineNumbers) {
   const ParseResult r = parse("/being/\nimport pop\n{pop}\n<ti>a\nb ^c^\nc\n  {pop}\nzzz\n");
   for (const Diagnostic& d : r.errors) EXPECT_FALSE(d.line > 3 && d.line < 8) << d.line << " " << d.message;
-  EXPECT_EQ(r.errors.back(), (Diagnostic{8, err(ERR_SIGNAL, "zzz")}));
+  EXPECT_EQ(r.errors.back(),
+            (Diagnostic{8, err(ERR_SIGNAL, "zzz"), std::nullopt, {FaultKind::UnknownStatement, "zzz"}}));
 
   // Markers are recognised before comments are removed: a marker with a
   // comment behind it opens no block, so the next marker stands alone.

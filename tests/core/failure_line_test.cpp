@@ -44,7 +44,7 @@ TEST(FailureLine, RunRecordsTheInnermostFailingStatement) {
     EXPECT_EQ(r.errors[0].line, -1);
     const std::vector<Diagnostic> located = located_errors(r);
     ASSERT_EQ(located.size(), 1u);
-    EXPECT_EQ(located[0], (Diagnostic{*c.line, r.errors[0].message}));
+    EXPECT_EQ(located[0], (Diagnostic{*c.line, r.errors[0].message, std::nullopt, r.errors[0].fault}));
   }
 }
 

@@ -9,6 +9,7 @@
 #include "core/model/messages.h"
 #include "core/parser/forms.h"
 #include "core/parser/parse.h"
+#include "tests/core/written_diagnostics.h"
 
 namespace kiv {
 namespace {
@@ -358,7 +359,7 @@ TEST(FunctionDef, FaultsAreReportedAtTheDefLine) {
     SCOPED_TRACE(k.body);
     const ParseResult r = parse(program(k.body));
     EXPECT_FALSE(r.nodes);
-    EXPECT_EQ(r.errors, k.want);
+    EXPECT_EQ(as_written(r.errors), k.want);
   }
 }
 
@@ -388,7 +389,7 @@ TEST(FunctionCall, TopLevelCallsAndTheirDiagnostics) {
     SCOPED_TRACE(k.body);
     const ParseResult r = parse(program(k.body));
     EXPECT_EQ(r.nodes ? shape(*r.nodes) : "", k.want_shape);
-    EXPECT_EQ(r.errors, k.want_errors);
+    EXPECT_EQ(as_written(r.errors), k.want_errors);
   }
 }
 

@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExprCase{"\"a\"=\"b\"", false, false, "False"}, ExprCase{"\"a\" = 'a'", false, false, "True"},
         ExprCase{"a5=\"x==y\"", false, false, "False"},
         ExprCase{"a5 == 5", false, false, "!KIV 用单个 = 比较（如 if a=5:），不需要写 =="},
+        // A zero divisor the editor warns about leaves the message of what breaks the expression.
+        ExprCase{"n / 0 == 1", false, false, "!KIV 用单个 = 比较（如 if a=5:），不需要写 =="},
         // Without kiv-if there are no orderings and no logic.
         ExprCase{"n>1", false, false, "!无法求值: n>1"}, ExprCase{"n >= 3", false, false, "!无法求值: n >= 3"},
         ExprCase{"n=1 or d=2", false, false, "!无法求值: n=1 or d=2"},

@@ -50,7 +50,9 @@ TEST(RunKiv, RuntimeErrorKeepsEarlierOutput) {
   RunResult r = run_program("print(\"a\")\nprint(ver)\nprint(str zz)\nprint(\"never\")\n", &extras);
   EXPECT_EQ(printed(r), "a\n0.9\n");
   EXPECT_EQ(live, (std::vector<std::string>{"a", "0.9"}));
-  EXPECT_EQ(r.errors, (std::vector<Diagnostic>{{-1, err(ERR_ENTITY, "变量 'zz' 未定义")}}));
+  EXPECT_EQ(r.errors,
+            (std::vector<Diagnostic>{
+                {-1, err(ERR_ENTITY, "变量 'zz' 未定义"), std::nullopt, {FaultKind::UndefinedVariable, "zz"}}}));
 }
 
 // A click handler: the kept environment, a new output list, a fresh button

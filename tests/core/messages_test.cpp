@@ -2,7 +2,6 @@
 // layers quote these texts, so each builder must give them byte for byte.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "core/model/diagnostic_format.h"
@@ -20,8 +19,8 @@ TEST(Messages, BuildersGiveTheKnownTexts) {
       {msg::INTERRUPTED, "用户中断 (Ctrl+C)"},
       {msg::UNKNOWN_ERROR, "未知错误"},
       {msg::runtime_error("x"), "运行时错误: x"},
-      {msg::undefined_variable("zz"), "变量 'zz' 未定义"},
-      {msg::cannot_evaluate("a > 1"), "无法求值: a > 1"},
+      {msg::undefined_variable("zz").text, "变量 'zz' 未定义"},
+      {msg::cannot_evaluate("a > 1").text, "无法求值: a > 1"},
       {msg::color_out_of_range(38), "色号 38 超出范围（可用 30-37）"},
       {msg::button_color_out_of_range(-1), "按钮色号 -1 超出范围（可用 30-37）"},
       {msg::needs_import("sm 滑动语法", "sm"), "sm 滑动语法需要先 import sm"},
@@ -42,17 +41,17 @@ TEST(Messages, BuildersGiveTheKnownTexts) {
       {msg::touch_undeclared("q"), "找不到名为 'q' 的东西，无法绑定触碰事件（/e/ 要写在按钮/物品声明之后）"},
       {msg::move_unknown_button("q"), "找不到名为 'q' 的按钮，无法移动"},
       {msg::move_unknown_object("q"), "找不到名为 'q' 的按钮/物品，无法移动"},
-      {msg::unknown_button_attribute("z="), "无法识别的按钮属性: z=（可用 c= / x= / y= / img=）"},
+      {msg::unknown_button_attribute("z=").text, "无法识别的按钮属性: z=（可用 c= / x= / y= / img=）"},
       {msg::usage_hint("/L/b", "/L/名字/L/，L 必须大写"), "/L/b（正确写法: /L/名字/L/，L 必须大写）"},
       {msg::ELSE_WITHOUT_IF, "else 没有对应的 if"},
       {msg::popup_unpaired(), "弹窗块缺少结尾 {pop}（{pop} 和 {pop} 要成对出现）"},
       {msg::popup_without_end(), "弹窗块缺少结尾 {pop}（正确写法: {pop}<ti>标题<ti>...{pop}）"},
       {msg::random_form(), "随机数写法是: 变量名 = bm/最小/最大（例: x = bm/1/10）"},
       {msg::random_range_not_number(), "随机数范围必须是数字（例: x = bm/1/10）"},
-      {msg::unrecognised_in_body("hello"), "函数体语句无法识别: hello"},
-      {msg::unrecognised_in_touch("hello"), "触碰事件语句无法识别: hello"},
-      {msg::undefined_function("go"), "找不到自定义函数 'go'（请先 /def/ 定义它）"},
-      {msg::unrecognised_button_text("1x"), "按钮文字无法识别: 1x（应为 \"文字\" / str 变量 / 变量）"},
+      {msg::unrecognised_in_body("hello").text, "函数体语句无法识别: hello"},
+      {msg::unrecognised_in_touch("hello").text, "触碰事件语句无法识别: hello"},
+      {msg::undefined_function("go").text, "找不到自定义函数 'go'（请先 /def/ 定义它）"},
+      {msg::unrecognised_button_text("1x").text, "按钮文字无法识别: 1x（应为 \"文字\" / str 变量 / 变量）"},
       {msg::RUN_STARTED, "⏳ 运行中..."},
       {msg::RUN_STILL_GOING, "⚠️ 程序还在运行中，请稍候"},
       {msg::RUN_STOPPED, "⏹ 已停止"},
@@ -63,38 +62,30 @@ TEST(Messages, BuildersGiveTheKnownTexts) {
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
 }
 
-// The editor paints red the lines of the messages that say they were not
-// understood.
-TEST(Messages, UnrecognisedLinesAreToldApart) {
-  for (const std::string& m : {msg::unknown_button_attribute("z="), msg::unrecognised_button_text("1x"),
-                               msg::unrecognised_in_body("hello"), msg::unrecognised_in_touch("hello")})
-    EXPECT_TRUE(msg::says_unrecognised(m)) << m;
-}
-
-// The hints read a few messages back: each reader finds what its builder
-// wrote, also behind the error pair and the line, and nothing else.
-TEST(Messages, ReadersFindWhatTheirBuildersWrote) {
-  const std::string pair = std::string(ERR_ENTITY.en) + " " + std::string(ERR_ENTITY.zh) + " ";
+// The builders of the faults that code tells apart give the fault and its
+// subject with the text; the rest of the text is not read.
+TEST(Messages, BuildersGiveTheirFaults) {
+  using K = FaultKind;
   const struct {
-    std::string message;
-    std::optional<std::string> variable, function;
-    bool cannot_evaluate;
+    Said got;
+    K kind;
+    std::string subject;
   } cases[] = {
-      {msg::undefined_variable("zz"), "zz", std::nullopt, false},
-      {pair + msg::undefined_variable("a1"), "a1", std::nullopt, false},
-      {msg::undefined_function("go"), std::nullopt, "go", false},
-      {pair + msg::undefined_function("go"), std::nullopt, "go", false},
-      {msg::cannot_evaluate("a > 1"), std::nullopt, std::nullopt, true},
-      {msg::undefined_variable(""), std::nullopt, std::nullopt, false},
-      {"变量 'zz' 已定义", std::nullopt, std::nullopt, false},
-      {msg::hide_unknown("q"), std::nullopt, std::nullopt, false},
+      {msg::undefined_variable("zz"), K::UndefinedVariable, "zz"},
+      {msg::undefined_function("go"), K::UndefinedFunction, "go"},
+      {msg::cannot_evaluate("a > 1"), K::CannotEvaluate, "a > 1"},
+      {msg::unknown_button_attribute("z="), K::Unrecognised, "z="},
+      {msg::unrecognised_button_text("1x"), K::Unrecognised, "1x"},
+      {msg::unrecognised_in_body("hello"), K::Unrecognised, "hello"},
+      {msg::unrecognised_in_touch("hello"), K::Unrecognised, "hello"},
+      {msg::unknown_statement("zz zz"), K::UnknownStatement, "zz zz"},
+      {msg::library_refused("stars x", "写法: stars 数字", true), K::Unrecognised, "stars x"},
+      {err(ERR_ENTITY, msg::undefined_variable("a1")), K::UndefinedVariable, "a1"},
   };
-  for (const auto& c : cases) {
-    EXPECT_FALSE(msg::says_unrecognised(c.message)) << c.message;
-    EXPECT_EQ(msg::undefined_variable_in(c.message), c.variable) << c.message;
-    EXPECT_EQ(msg::undefined_function_in(c.message), c.function) << c.message;
-    EXPECT_EQ(msg::is_cannot_evaluate(c.message), c.cannot_evaluate) << c.message;
-  }
+  for (const auto& c : cases) EXPECT_EQ(c.got.fault, (Fault{c.kind, c.subject})) << c.got.text;
+  EXPECT_EQ(err(ERR_ENTITY, msg::undefined_variable("a1")).text, err(ERR_ENTITY, "变量 'a1' 未定义"));
+  EXPECT_EQ(msg::library_refused("stars x", "写法", true).text, "stars x（写法）");
+  EXPECT_EQ(msg::library_refused("stars x", "写法", false).text, "写法");
 }
 
 // The console and the editor put the Chinese first; messages without a

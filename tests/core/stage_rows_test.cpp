@@ -11,6 +11,7 @@
 #include "core/parser/parse.h"
 #include "core/parser/statement_rules.h"
 #include "tests/core/statement_ctx.h"
+#include "tests/core/written_diagnostics.h"
 
 namespace kiv {
 namespace {
@@ -95,7 +96,7 @@ TEST_P(StageRowsDiag, LineGivesExactlyThisDiagnostic) {
   ParseResult r = parse_lines(tc.lines);
   EXPECT_FALSE(r.nodes);
   ASSERT_EQ(r.errors.size(), 1u) << tc.lines;
-  EXPECT_EQ(r.errors[0], (Diagnostic{tc.line, tc.message})) << tc.lines;
+  EXPECT_EQ(as_written(r.errors[0]), (Diagnostic{tc.line, tc.message})) << tc.lines;
 }
 
 const std::string kPopGate = err(ERR_LIB, "弹窗语法需要先 import pop（在上一行加 import pop）");

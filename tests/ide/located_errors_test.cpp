@@ -258,10 +258,18 @@ void LocatedErrorsTest::runtimeFailureIsShownAtItsLineUntilEditedOrRunAgain() {
   QCOMPARE(code->marks()->lines(), QList<int>{2});
   ed.document()->replace_text("/being/\nprint(\"ok\")\n");
   QVERIFY(code->marks()->lines().isEmpty());
-  ed.code_editor()->marks()->add_run_failure(2, "x");
+  ed.code_editor()->marks()->add_run_failure({2, "x"});
   ed.run_host()->run_code();
   QVERIFY(code->marks()->lines().isEmpty());
   wait_until_idle(ed);
+
+  // The failure's hint, from what the failure is about: a misspelt variable.
+  ed.document()->replace_text("/being/\nscore = 1\nprint(str scroe)\n");
+  ed.run_host()->run_code();
+  wait_until_idle(ed);
+  QCOMPARE(code->marks()->lines(), QList<int>{3});
+  QVERIFY2(code->marks()->hint_on(3).contains(QStringLiteral("是不是想写 score")),
+           qPrintable(code->marks()->hint_on(3)));
 }
 
 void LocatedErrorsTest::clickingALineReferenceGoesToTheLine() {

@@ -74,7 +74,7 @@ void StageInteractionTest::failingClickHandler() {
   f.click("b");
   QTRY_VERIFY(!f.host.running());
   QCOMPARE(failures.size(), 1);
-  QCOMPARE(failures[0][0].toInt(), 5);
+  QCOMPARE(failures[0][0].value<kiv::Diagnostic>().line, 5);
   const auto& lines = f.out.lines();
   QCOMPARE(lines[lines.size() - 2].text, QStringLiteral("before"));
   QVERIFY(lines.back().text.startsWith("[第 5 行] 找不到这东西："));

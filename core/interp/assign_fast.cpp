@@ -1,0 +1,74 @@
+#include "core/interp/assign_fast.h"
+
+#include "core/interp/code_shapes.h"
+
+namespace kiv {
+
+namespace {
+
+using expr::BinOp;
+using ops::Shape;
+
+template <Shape S>
+[[gnu::always_inline]] inline bool plain_num(const Code& k, const Env& env, Num& out) {
+  if constexpr (S == Shape::Lit) {
+    out = k.num;
+    return true;
+  } else {
+    const Value* v = env.vars().find_at(k.slot);
+    return v && ops::num_of(*v, out) == NumState::Ok;
+  }
+}
+
+template <BinOp OP, Shape A, Shape B>
+bool assign_step(const NodePlan& plan, Env& env) {
+  Value* target = env.plain_slot_at(plan.slot);
+  if (!target) return false;
+  const Code& c = plan.expr->root();
+  Num x, y;
+  if (!plain_num<A>(*c.a, env, x) || !plain_num<B>(*c.b, env, y)) return false;
+  const Num r = ops::apply(OP, x, y, c);
+  if (r.whole) {
+    if (int64_t* i = std::get_if<int64_t>(&target->v)) {
+      *i = r.i;
+      return true;
+    }
+  } else if (double* d = std::get_if<double>(&target->v)) {
+    *d = r.d;
+    return true;
+  }
+  *target = r.whole ? Value(r.i) : Value(r.d);
+  return true;
+}
+
+template <BinOp OP>
+struct Step {
+  template <Shape A, Shape B>
+  struct P {
+    static constexpr AssignFast fn = &assign_step<OP, A, B>;
+  };
+};
+
+template <BinOp OP>
+AssignFast pick(Shape a, Shape b) {
+  return ops::by_shapes<Step<OP>::template P>(a, b);
+}
+
+}  // namespace
+
+AssignFast fast_assignment(const Compiled& value) {
+  const Code& c = value.root();
+  if (c.value != ops::arith_value) return nullptr;
+  const Shape a = ops::shape_of(*c.a), b = ops::shape_of(*c.b);
+  if (a == Shape::Any || b == Shape::Any) return nullptr;
+  switch (c.op) {
+    case BinOp::Add: return pick<BinOp::Add>(a, b);
+    case BinOp::Sub: return pick<BinOp::Sub>(a, b);
+    case BinOp::Mul: return pick<BinOp::Mul>(a, b);
+    case BinOp::Div: return pick<BinOp::Div>(a, b);
+    case BinOp::Mod: return pick<BinOp::Mod>(a, b);
+    default: return nullptr;
+  }
+}
+
+}  // namespace kiv
