@@ -114,6 +114,7 @@ FieldSlot& Node::add_slot(FieldSlot&& s) {
     ::new (static_cast<void*>(grown + i)) FieldSlot(std::move(slots_[i]));
     slots_[i].~FieldSlot();
   }
+  if (n < INDEXED) ids_[n] = s.id();
   ::new (static_cast<void*>(grown + n)) FieldSlot(std::move(s));
   ::operator delete(slots_);
   slots_ = grown;

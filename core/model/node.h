@@ -201,6 +201,15 @@ class FieldSlot {
 
 struct Node {
   Kind kind = Kind::Other;
+
+ private:
+  // Beside the kind, in the node's first bytes: how many slots it has, and
+  // the fields of the first ones.
+  static constexpr unsigned INDEXED = 10;
+  unsigned char slot_count_ = 0;
+  FieldId ids_[INDEXED] = {};
+
+ public:
   int line = -1;
 
   Node() = default;
@@ -317,23 +326,23 @@ struct Node {
     ExtraFields extra;
   };
 
+  // The first slots' fields are looked up in the node itself, so that
+  // asking for a field the node lacks reads no slot.
   const FieldSlot* slot(FieldId id) const {
-    for (unsigned i = 0; i < slot_count_; ++i)
+    const unsigned indexed = slot_count_ < INDEXED ? slot_count_ : INDEXED;
+    for (unsigned i = 0; i < indexed; ++i)
+      if (ids_[i] == id) return &slots_[i];
+    for (unsigned i = INDEXED; i < slot_count_; ++i)
       if (slots_[i].id() == id) return &slots_[i];
     return nullptr;
   }
-  FieldSlot* slot(FieldId id) {
-    for (unsigned i = 0; i < slot_count_; ++i)
-      if (slots_[i].id() == id) return &slots_[i];
-    return nullptr;
-  }
+  FieldSlot* slot(FieldId id) { return const_cast<FieldSlot*>(static_cast<const Node*>(this)->slot(id)); }
   FieldSlot& add_slot(FieldSlot&& s);
   // Makes the slots a node of its kind always has: the executor's (see
   // above), and a declaration's click handler, which its record shares.
   void reserve_run_slots();
   Rare& rare();
 
-  unsigned char slot_count_ = 0;
   FieldSlot* slots_ = nullptr;
   std::unique_ptr<Rare> rare_;
 };

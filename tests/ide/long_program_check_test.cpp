@@ -16,7 +16,7 @@ using kiv::test::style_runs;
 namespace {
 
 constexpr int LINES = ide::CodeEditor::QUICK_LINES + 600;
-constexpr int UNKNOWN_LINE = 1500;  // "p": no statement
+constexpr int UNKNOWN_LINE = 1500;   // "p": no statement
 constexpr int ODD_INDENT_LINE = 21;  // three blanks under a loop
 
 // "/being/", then "print(1)" lines, with a loop whose body is indented by
