@@ -12,9 +12,11 @@ namespace kiv {
 
 namespace {
 
-Message join_parts(const NodePlan& plan, const Env& env, std::string& out, bool& undefined) {
+// The parts of an `and` joining from `first` on, added to `out`.
+Message join_parts(const NodePlan& plan, const Env& env, std::string& out, bool& undefined, size_t first = 0) {
   std::optional<Value> copy;
-  for (const PartPlan& p : plan.concat) {
+  for (size_t i = first; i < plan.concat.size(); ++i) {
+    const PartPlan& p = plan.concat[i];
     if (!p.name) {
       out += p.text;
       continue;
@@ -72,10 +74,26 @@ bool append_in_place(const NodePlan& plan, Env& env, Frame& f, Message& m) {
   return true;
 }
 
+// s = s and ...: a text only this run holds grows where it is, as a loop
+// building a line makes it do every round. A part that cannot be read leaves
+// it as it was.
+bool extend_in_place(const NodePlan& plan, Env& env, Message& m) {
+  if (plan.concat.empty() || plan.concat.front().name != plan.name) return false;
+  Value* slot = env.plain_slot(plan.name);
+  if (!slot || !slot->is_text()) return false;
+  std::string& text = *std::get_if<std::string>(&slot->v);
+  const size_t before = text.size();
+  bool undefined = false;
+  m = join_parts(plan, env, text, undefined, 1);
+  if (m) text.resize(before);
+  return true;
+}
+
 // Every assignment that is not one plain arithmetic step, out of line: the
 // step keeps a small stack frame.
 [[gnu::noinline]] Message assign_general(const NodePlan& plan, Env& env) {
   if (!plan.expr) {
+    if (Message m; extend_in_place(plan, env, m)) return m;
     std::string text;
     bool undefined = false;
     KIV_TRY(join_parts(plan, env, text, undefined));

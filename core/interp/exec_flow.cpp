@@ -7,6 +7,7 @@
 #include "core/interp/exec_internal.h"
 #include "core/interp/expr.h"
 #include "core/interp/plan.h"
+#include "core/libs/registry.h"
 #include "core/model/errors.h"
 #include "core/model/messages.h"
 
@@ -158,7 +159,7 @@ const Node* find_function(const Env& env, Sym name) {
 
 }  // namespace
 
-// The branch is held while it runs: a library statement in it may remove
+// The branch is held while it runs: a plug-in's statement in it may remove
 // this node, and with it the branch, from the tree.
 namespace {
 
@@ -174,7 +175,9 @@ Message exec_if(const Node& n, ExecCtx& ctx) {
   KIV_TRY(condition(plan_of(n), ctx, truth));
   const NodeListPtr* branch = truth ? n.body_if() : n.else_body_if();
   if (!branch || !*branch || (*branch)->empty()) return std::nullopt;
-  return run_held(*branch, ctx);
+  if (plugin_statements_made()) [[unlikely]]
+    return run_held(*branch, ctx);
+  return run_body(**branch, ctx);
 }
 
 Message exec_for_n(const Node& n, ExecCtx& ctx) {

@@ -1,5 +1,6 @@
 #include "core/libs/registry.h"
 
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -85,12 +86,20 @@ bool load_lib(std::string_view name_in) {
   return false;
 }
 
+namespace {
+std::atomic<bool> g_plugin_statements{false};
+}  // namespace
+
+bool plugin_statements_made() { return g_plugin_statements.load(std::memory_order_relaxed); }
+
 NodePtr node_from_record(const LibRecord& rec, int line, std::string_view lib_name) {
   if (rec.has_lib_key)
     throw ParseFailure("library '" + std::string(lib_name) + "' returned a record with its own 'lib' key");
   auto node = std::make_shared<Node>(rec.type, rec.line.value_or(line));
   for (const auto& [k, v] : rec.fields) set_field(*node, k, v);
   node->set_lib(std::string(lib_name));
+  // The built-in xym's statements change objects, never the tree.
+  if (lib_name != "xym") g_plugin_statements.store(true, std::memory_order_relaxed);
   return node;
 }
 

@@ -75,5 +75,9 @@ std::vector<std::string> library_folders();
 
 // The node a record becomes; throws ParseFailure for a record with `lib`.
 NodePtr node_from_record(const LibRecord& rec, int line, std::string_view lib_name);
+// Whether this process has made a statement of a plug-in library: the code
+// that runs one may change the program's tree while it runs, so the
+// executor holds the statement lists it walks only once there is one.
+bool plugin_statements_made();
 
 }  // namespace kiv

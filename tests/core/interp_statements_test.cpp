@@ -36,10 +36,10 @@ NodePtr assign(std::string value) {
 }
 
 // The stored value's literal form, or "!" and the message.
-std::string assigned(const Node& n, Env& env) {
+std::string assigned(const Node& n, Env& env, const char* target = "a") {
   if (Message m = exec_assign(n, env)) return "!" + *m;
   Value v;
-  if (!env.get("a", v)) return "(nothing stored)";
+  if (!env.get(target, v)) return "(nothing stored)";
   return literal_form(v);
 }
 
@@ -148,6 +148,26 @@ TEST(Assign, Concatenation) {
   n->set_name("a");
   n->set_concat(Concat{{false, "v="}, {true, "zz"}});
   EXPECT_EQ(assigned(*n, *env), "!变量 'zz' 未定义");
+}
+
+// s = s and ...: the text grows where it is, reads itself as it was, and a
+// part that cannot be read leaves it unchanged.
+TEST(Assign, ConcatenationOntoItself) {
+  EnvPtr env = sample_env();
+  const auto grow = [&env](const char* target, Concat parts) {
+    auto n = make_node(Kind::ASSIGN, 1);
+    n->set_name(target);
+    n->set_concat(std::move(parts));
+    return assigned(*n, *env, target);
+  };
+  EXPECT_EQ(grow("s", Concat{{true, "s"}, {false, "-"}, {true, "num"}}), "'x-3'");
+  EXPECT_EQ(grow("s", Concat{{true, "s"}, {true, "s"}}), "'x-3x-3'");
+  EXPECT_EQ(grow("s", Concat{{true, "s"}, {false, "!"}, {true, "zz"}}), "!变量 'zz' 未定义");
+  Value s;
+  ASSERT_TRUE(env->get("s", s));
+  EXPECT_EQ(s.text(), "x-3x-3");
+  // A number is not grown in place: it becomes the text.
+  EXPECT_EQ(grow("num", Concat{{true, "num"}, {false, "!"}}), "'3!'");
 }
 
 // A print node: text, ref (with str_mode or list_index) or concat.
