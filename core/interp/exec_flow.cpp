@@ -152,6 +152,10 @@ bool has_parameter(const std::vector<Sym>& known, Sym name) {
              "函数 '" + name + "' 没有参数 '" + arg.param + "'（可用参数: " + params_text(def.params()) + "）");
 }
 
+[[gnu::cold, gnu::noinline]] Message argument_failed(const std::string& name, const ArgPlan& arg, Frame& f) {
+  return err(ERR_ARG, "函数 '" + name + "' 参数 " + arg.param + " 求值失败: " + *f.message);
+}
+
 const Node* find_function(const Env& env, Sym name) {
   auto g = env.guard();
   return env.func_table ? env.func_table->find(name) : nullptr;
@@ -230,47 +234,55 @@ Message exec_func_call(const Node& n, ExecCtx& ctx) {
     const Node* found = find_function(*ctx.env, call.name);
     if (!found) [[unlikely]]
       return noted(err(ERR_ENTITY, msg::undefined_function(name)));
-    last = {&call, call.name, table, table ? table->version() : 0, found, &plan_of(*found).params};
+    const std::vector<Sym>& params = plan_of(*found).params;
+    const bool known = std::all_of(call.args.begin(), call.args.end(),
+                                   [&params](const ArgPlan& a) { return has_parameter(params, a.name); });
+    last = {&call, call.name, table, table ? table->version() : 0, found, &params, &found->body(), known};
   }
-  const Node* def = last.def;
-  const std::vector<Sym>& known = *last.params;
+  // Nested calls may take the same entry: what this call needs is read now.
+  const NodeList& body = *last.body;
   CallDepth depth(ctx.call_depth);
   Rebinder bound(*ctx.env, ctx.saved_params);
-  for (const ArgPlan& arg : call.args) {
-    if (!has_parameter(known, arg.name)) [[unlikely]] {
-      bound.keep();
-      return unknown_parameter(name, arg, *def);
-    }
-    if (arg.literal) {
-      bound.bind_copy(arg, *arg.literal);
-      continue;
-    }
+  if (!call.args.empty()) {
+    const Node* def = last.def;
+    const std::vector<Sym>& known = *last.params;
+    const bool args_known = last.args_known;
     Frame f(*ctx.env, frame_registers(call.registers), f_kivif(*ctx.env));
-    // A computed number is bound as it is, without a value in between.
-    if (arg.numeric) {
-      Num num;
-      const NumState s = evaluate_number(*arg.expr, f, num);
-      if (s == NumState::Ok) [[likely]] {
-        if (num.whole)
-          bound.bind_whole(arg, num.i);
-        else
-          bound.bind(arg, Value(num.d));
+    for (const ArgPlan& arg : call.args) {
+      if (!args_known && !has_parameter(known, arg.name)) [[unlikely]] {
+        bound.keep();
+        return unknown_parameter(name, arg, *def);
+      }
+      if (arg.literal) {
+        bound.bind_copy(arg, *arg.literal);
         continue;
       }
-      if (s == NumState::Failed) {
-        bound.keep();
-        return err(ERR_ARG, "函数 '" + name + "' 参数 " + arg.param + " 求值失败: " + *f.message);
+      // A computed number is bound as it is, without a value in between.
+      if (arg.numeric) {
+        Num num;
+        const NumState s = evaluate_number(*arg.expr, f, num);
+        if (s == NumState::Ok) [[likely]] {
+          if (num.whole)
+            bound.bind_whole(arg, num.i);
+          else
+            bound.bind(arg, Value(num.d));
+          continue;
+        }
+        if (s == NumState::Failed) {
+          bound.keep();
+          return argument_failed(name, arg, f);
+        }
       }
+      const Value* v = evaluate(*arg.expr, f);
+      if (!v) [[unlikely]] {
+        bound.keep();
+        return argument_failed(name, arg, f);
+      }
+      bound.bind_copy(arg, *v);
     }
-    const Value* v = evaluate(*arg.expr, f);
-    if (!v) [[unlikely]] {
-      bound.keep();
-      return err(ERR_ARG, "函数 '" + name + "' 参数 " + arg.param + " 求值失败: " + *f.message);
-    }
-    bound.bind_copy(arg, *v);
   }
   // From here on `n` is not read: the body may remove it from the tree.
-  return run_body(def->body(), ctx);
+  return run_body(body, ctx);
 }
 
 }  // namespace kiv

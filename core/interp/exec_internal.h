@@ -44,6 +44,8 @@ struct LastCall {
   uint64_t version = 0;
   const Node* def = nullptr;
   const std::vector<Sym>* params = nullptr;
+  const NodeList* body = nullptr;  // the definition's
+  bool args_known = false;         // every argument of the call names a parameter
 };
 
 struct ExecCtx {
