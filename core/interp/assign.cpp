@@ -91,7 +91,9 @@ bool extend_in_place(const NodePlan& plan, Env& env, Message& m) {
 
 // Every assignment that is not one plain arithmetic step, out of line: the
 // step keeps a small stack frame.
-[[gnu::noinline]] Message assign_general(const NodePlan& plan, Env& env) {
+}  // namespace
+
+Message assign_general(const NodePlan& plan, Env& env) {
   if (!plan.expr) {
     if (Message m; extend_in_place(plan, env, m)) return m;
     std::string text;
@@ -126,13 +128,6 @@ bool extend_in_place(const NodePlan& plan, Env& env, Message& m) {
   return std::nullopt;
 }
 
-}  // namespace
-
-Message exec_assign(const Node& node, Env& env) {
-  const NodePlan& plan = plan_of(node);
-  if (plan.assign_fast && plan.assign_fast(plan, env)) [[likely]]
-    return std::nullopt;
-  return assign_general(plan, env);
-}
+Message exec_assign(const Node& node, Env& env) { return assign_planned(plan_of(node), env); }
 
 }  // namespace kiv

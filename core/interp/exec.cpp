@@ -63,7 +63,7 @@ Message run_holding(const NodePtr node, ExecCtx& ctx) {
 [[gnu::noinline]] Message dispatch_any(const NodePtr& node, ExecCtx& ctx) {
   const Node& n = *node;
   switch (n.kind) {
-    case Kind::ASSIGN: return exec_assign(n, *ctx.env);
+    case Kind::ASSIGN: return assign_planned(plan_of(n), *ctx.env);
     case Kind::PRINT:
     case Kind::PRINT_C: return exec_print(n, *ctx.env, *ctx.output);
     case Kind::IF: return exec_if(n, ctx);
@@ -109,7 +109,7 @@ Message run_holding(const NodePtr node, ExecCtx& ctx) {
   // The commonest statements, ahead of the table: a branch the processor
   // predicts where a table's jump from the same spot to ever other kinds
   // would not be.
-  if (n.kind == Kind::ASSIGN) return exec_assign(n, *ctx.env);
+  if (n.kind == Kind::ASSIGN) return assign_planned(plan_of(n), *ctx.env);
   if (n.kind == Kind::FUNC_CALL) return exec_func_call(n, ctx);
   if (n.kind == Kind::IF) return exec_if(n, ctx);
   return dispatch_any(node, ctx);

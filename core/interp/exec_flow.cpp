@@ -163,25 +163,11 @@ const Node* find_function(const Env& env, Sym name) {
 
 }  // namespace
 
-// The branch is held while it runs: a plug-in's statement in it may remove
-// this node, and with it the branch, from the tree.
-namespace {
-
-[[gnu::noinline]] Message run_held(const NodeListPtr& branch, ExecCtx& ctx) {
-  const NodeListPtr held = branch;
-  return run_body(*held, ctx);
-}
-
-}  // namespace
-
-Message exec_if(const Node& n, ExecCtx& ctx) {
-  bool truth = false;
-  KIV_TRY(condition(plan_of(n), ctx, truth));
+Message run_branch_held(const Node& n, bool truth, ExecCtx& ctx) {
   const NodeListPtr* branch = truth ? n.body_if() : n.else_body_if();
   if (!branch || !*branch || (*branch)->empty()) return std::nullopt;
-  if (plugin_statements_made()) [[unlikely]]
-    return run_held(*branch, ctx);
-  return run_body(**branch, ctx);
+  const NodeListPtr held = *branch;
+  return run_body(*held, ctx);
 }
 
 Message exec_for_n(const Node& n, ExecCtx& ctx) {

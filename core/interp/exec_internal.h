@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "core/interp/exec.h"
+#include "core/interp/expr.h"
+#include "core/interp/plan.h"
+#include "core/libs/registry.h"
 
 namespace kiv {
 
@@ -97,7 +100,26 @@ std::optional<double> move_duration(const Node& move);
 bool wait_consumed(const Node& wait);
 
 // exec_flow.cpp
-[[gnu::hot]] Message exec_if(const Node& n, ExecCtx& ctx);
+// The branch of an `if` that was taken, held while it runs (see exec_if).
+Message run_branch_held(const Node& n, bool truth, ExecCtx& ctx);
+// An `if`, inlined into the statement loop: most of its work is a call.
+// A plug-in's statement in the branch may remove this node, and with it the
+// branch, from the tree: once there can be one, the branch is held.
+[[gnu::always_inline]] inline Message exec_if(const Node& n, ExecCtx& ctx) {
+  const NodePlan& plan = plan_of(n);
+  const Env& env = *ctx.env;
+  int truth;
+  {
+    Frame f(env, frame_registers(plan.registers), env.state_lock ? kivif_switch(env) : env.kivif);
+    truth = evaluate_truth(*plan.expr, f);
+    if (truth < 0) [[unlikely]]
+      return std::move(f.message);
+  }
+  if (plugins_loaded()) [[unlikely]]
+    return run_branch_held(n, truth != 0, ctx);
+  const NodeList* branch = truth ? plan.then_list : plan.else_list;
+  return branch ? run_body(*branch, ctx) : std::nullopt;
+}
 [[gnu::hot]] Message exec_for_n(const Node& n, ExecCtx& ctx);
 [[gnu::hot]] Message exec_for_c(const Node& n, ExecCtx& ctx);
 Message exec_multi(const Node& n, ExecCtx& ctx);

@@ -48,10 +48,17 @@ CompiledPtr plan_coord(const std::optional<Coord>& c) {
   return compile(std::get<std::string>(*c), Purpose::Condition);
 }
 
+const NodeList* statements_of(const NodeListPtr* list) {
+  return list && *list && !(*list)->empty() ? list->get() : nullptr;
+}
+
 std::unique_ptr<NodePlan> build_plan(const Node& node) {
   auto p = std::make_unique<NodePlan>();
   switch (node.kind) {
     case Kind::IF:
+      p->then_list = statements_of(node.body_if());
+      p->else_list = statements_of(node.else_body_if());
+      [[fallthrough]];
     case Kind::FOR_C: p->expr = compile(node.condition().value_or(""), Purpose::Condition); break;
     case Kind::FOR_N:
       if (node.count_ref()) p->expr = compile(*node.count_ref(), Purpose::Condition);

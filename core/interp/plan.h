@@ -62,12 +62,25 @@ struct NodePlan : NodePlanBase {
   AssignFast assign_fast = nullptr;  // ASSIGN NAME = A op B
   uint32_t slot = 0;                 // ASSIGN: sym_index(name)
   uint32_t registers = 0;            // the most any of the expressions needs
+  // IF: its branches, null when empty. While no plug-in can change the tree
+  // they are the node's own.
+  const NodeList* then_list = nullptr;
+  const NodeList* else_list = nullptr;
 };
 
 const NodePlan& build_plan_of(const Node& node);
 inline const NodePlan& plan_of(const Node& node) {
   if (const NodePlanBase* p = node.plan_ready.load(std::memory_order_acquire)) return static_cast<const NodePlan&>(*p);
   return build_plan_of(node);
+}
+
+// An assignment by its plan: a one-step sum or product is stored in place,
+// anything else takes the general path (assign.cpp).
+Message assign_general(const NodePlan& plan, Env& env);
+[[gnu::always_inline]] inline Message assign_planned(const NodePlan& plan, Env& env) {
+  if (plan.assign_fast && plan.assign_fast(plan, env)) [[likely]]
+    return std::nullopt;
+  return assign_general(plan, env);
 }
 
 // Builds the plans of every statement of a tree (bodies, branches, handlers

@@ -1,6 +1,5 @@
 #include "core/libs/registry.h"
 
-#include <atomic>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -35,6 +34,7 @@ void register_lib(std::string_view name, LibParser parser, LibExecutor executor,
   std::lock_guard lock(r.mu);
   r.libs[text::ascii_lower(name)] =
       std::make_shared<const LibEntry>(LibEntry{std::move(parser), std::move(executor), std::move(module)});
+  g_plugins_loaded.store(true, std::memory_order_relaxed);
 }
 
 LibEntryPtr get_lib(std::string_view name) {
@@ -78,6 +78,7 @@ bool load_lib(std::string_view name_in) {
       std::optional<LibEntry> entry = r.loader(name, file.string());
       if (!entry) return false;  // a failed load: nothing registered, later folders not tried
       r.libs[name] = std::make_shared<const LibEntry>(std::move(*entry));
+      g_plugins_loaded.store(true, std::memory_order_relaxed);
       return true;
     }
   } catch (...) {
@@ -86,20 +87,12 @@ bool load_lib(std::string_view name_in) {
   return false;
 }
 
-namespace {
-std::atomic<bool> g_plugin_statements{false};
-}  // namespace
-
-bool plugin_statements_made() { return g_plugin_statements.load(std::memory_order_relaxed); }
-
 NodePtr node_from_record(const LibRecord& rec, int line, std::string_view lib_name) {
   if (rec.has_lib_key)
     throw ParseFailure("library '" + std::string(lib_name) + "' returned a record with its own 'lib' key");
   auto node = std::make_shared<Node>(rec.type, rec.line.value_or(line));
   for (const auto& [k, v] : rec.fields) set_field(*node, k, v);
   node->set_lib(std::string(lib_name));
-  // The built-in xym's statements change objects, never the tree.
-  if (lib_name != "xym") g_plugin_statements.store(true, std::memory_order_relaxed);
   return node;
 }
 

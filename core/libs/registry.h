@@ -10,6 +10,7 @@
 // loaded at most once.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -75,9 +76,10 @@ std::vector<std::string> library_folders();
 
 // The node a record becomes; throws ParseFailure for a record with `lib`.
 NodePtr node_from_record(const LibRecord& rec, int line, std::string_view lib_name);
-// Whether this process has made a statement of a plug-in library: the code
-// that runs one may change the program's tree while it runs, so the
+// Whether this process has registered or loaded a library beside the
+// built-in xym: its code may change the program's tree while it runs, so the
 // executor holds the statement lists it walks only once there is one.
-bool plugin_statements_made();
+inline std::atomic<bool> g_plugins_loaded{false};
+inline bool plugins_loaded() { return g_plugins_loaded.load(std::memory_order_relaxed); }
 
 }  // namespace kiv
