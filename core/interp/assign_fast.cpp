@@ -54,21 +54,50 @@ AssignFast pick(Shape a, Shape b) {
   return ops::by_shapes<Step<OP>::template P>(a, b);
 }
 
+// NAME = any other arithmetic, evaluated here without the general path's
+// frame of work. Anything but a number (a sum of lists or texts, a
+// failure) leaves the statement to the general path, which evaluates it
+// again to the same result and says why: only an expression that draws no
+// random number is given this step.
+bool assign_number(const NodePlan& plan, Env& env) {
+  Value* target = env.plain_slot_at(plan.slot);
+  if (!target) return false;
+  const Code& c = plan.expr->root();
+  Frame f(env, frame_registers(plan.registers), env.kivif);
+  Num r;
+  if (c.number(c, f, r) != NumState::Ok) return false;
+  if (r.whole) {
+    if (int64_t* i = std::get_if<int64_t>(&target->v)) {
+      *i = r.i;
+      return true;
+    }
+  } else if (double* d = std::get_if<double>(&target->v)) {
+    *d = r.d;
+    return true;
+  }
+  *target = r.whole ? Value(r.i) : Value(r.d);
+  return true;
+}
+
 }  // namespace
 
 AssignFast fast_assignment(const Compiled& value) {
   const Code& c = value.root();
-  if (c.value != ops::arith_value) return nullptr;
-  const Shape a = ops::shape_of(*c.a), b = ops::shape_of(*c.b);
-  if (a == Shape::Any || b == Shape::Any) return nullptr;
-  switch (c.op) {
-    case BinOp::Add: return pick<BinOp::Add>(a, b);
-    case BinOp::Sub: return pick<BinOp::Sub>(a, b);
-    case BinOp::Mul: return pick<BinOp::Mul>(a, b);
-    case BinOp::Div: return pick<BinOp::Div>(a, b);
-    case BinOp::Mod: return pick<BinOp::Mod>(a, b);
-    default: return nullptr;
+  if (c.value == ops::arith_value) {
+    const Shape a = ops::shape_of(*c.a), b = ops::shape_of(*c.b);
+    if (a != Shape::Any && b != Shape::Any) {
+      switch (c.op) {
+        case BinOp::Add: return pick<BinOp::Add>(a, b);
+        case BinOp::Sub: return pick<BinOp::Sub>(a, b);
+        case BinOp::Mul: return pick<BinOp::Mul>(a, b);
+        case BinOp::Div: return pick<BinOp::Div>(a, b);
+        case BinOp::Mod: return pick<BinOp::Mod>(a, b);
+        default: break;
+      }
+    }
   }
+  if (value.numeric() && !value.draws_random()) return &assign_number;
+  return nullptr;
 }
 
 }  // namespace kiv

@@ -1,8 +1,9 @@
-// Assignments of one arithmetic step, NAME = A op B, made for the shapes of
-// A and B: the operands are read and the result is stored in the variable's
-// slot in one function, without a frame. Anything that is not plain numbers
-// in a plain environment goes to the general assignment, which gives the
-// same result and words every failure.
+// Assignments of a number. One arithmetic step, NAME = A op B, is made for
+// the shapes of A and B: the operands are read and the result is stored in
+// the variable's slot in one function, without a frame. Any other arithmetic
+// that draws no random number is evaluated and stored in one step too.
+// Anything that is not plain numbers in a plain environment goes to the
+// general assignment, which gives the same result and words every failure.
 #pragma once
 
 #include "core/interp/code.h"
@@ -10,8 +11,8 @@
 
 namespace kiv {
 
-// The instance for the expression's operator and operand shapes, or null
-// when the expression is not one such step.
+// The step for the expression: the instance for its operator and operand
+// shapes, the one for other arithmetic, or null.
 AssignFast fast_assignment(const Compiled& value);
 
 }  // namespace kiv

@@ -107,6 +107,8 @@ class Compiled {
   // Its result is a number by its form (arithmetic, a random number, a
   // length): asking for the number first spares building a value.
   bool numeric() const;
+  // It draws a random number: evaluating it again gives another result.
+  bool draws_random() const { return draws_random_; }
 
  private:
   friend class Compiler;
@@ -115,6 +117,7 @@ class Compiled {
   std::vector<std::unique_ptr<Code>> codes_;
   const Code* root_ = nullptr;
   uint32_t registers_ = 0;
+  bool draws_random_ = false;
 };
 
 // `target` names the list of an assignment in the messages about its

@@ -129,6 +129,7 @@ class Compiler {
         c.a = bound(*s.kids[0]);
         c.b = bound(*s.kids[1]);
         c.number = ops::random_number;
+        out_.draws_random_ = true;
         return &finish(c);
       }
       case SyntaxKind::Index: {

@@ -74,7 +74,7 @@ std::unique_ptr<NodePlan> build_plan(const Node& node) {
       p->appends = !p->item && appends_to(*p->expr, p->name);
       p->numeric = p->expr->numeric();
       p->slot = sym_index(p->name);
-      if (!p->item) p->assign_fast = fast_assignment(*p->expr);
+      if (!p->item && !p->appends) p->assign_fast = fast_assignment(*p->expr);
       break;
     case Kind::PRINT:
     case Kind::PRINT_C:
