@@ -250,13 +250,18 @@ class Env {
   // The same with a copy of v: a whole number, the usual argument, is
   // written in place.
   // `index` is sym_index(name), which the caller keeps.
-  void exchange_copy(Sym name, uint32_t index, const Value& v, std::optional<Value>& old) {
-    if (plain() && v.is_int()) return vars_.exchange_whole(name, index, v.as_int(), old);
-    exchange(name, Value(v), old);
+  [[gnu::always_inline]] void exchange_copy(Sym name, uint32_t index, const Value& v, std::optional<Value>& old) {
+    if (plain() && v.is_int()) [[likely]]
+      return vars_.exchange_whole(name, index, v.as_int(), old);
+    exchange_copied(name, v, old);
   }
   // The same for a whole number.
   void exchange_whole(Sym name, uint32_t index, int64_t v, std::optional<Value>& old) {
     if (plain()) return vars_.exchange_whole(name, index, v, old);
+    exchange(name, Value(v), old);
+  }
+  // exchange_copy of any other value, out of the way of the whole number.
+  [[gnu::noinline]] void exchange_copied(Sym name, const Value& v, std::optional<Value>& old) {
     exchange(name, Value(v), old);
   }
   // A copy of every variable, for reports.
