@@ -62,15 +62,14 @@ Message assign_element(const NodePlan& plan, Env& env, Frame& f) {
 bool append_in_place(const NodePlan& plan, Env& env, Frame& f, Message& m) {
   Value* slot = env.plain_slot(plan.name);
   if (!slot || !slot->is_list() || !slot->list() || slot->list().use_count() != 1) return false;
-  const Code& items = *plan.expr->root().b;
-  const Value* extra = items.value(items, f);
-  if (!extra) {
-    m = std::move(f.message);
-    return true;
-  }
+  // The new elements go straight to the end; one that cannot be had takes
+  // back those before it.
   List& list = *slot->list();
-  const List& more = *extra->list();
-  list.insert(list.end(), more.begin(), more.end());
+  const size_t before = list.size();
+  if (!ops::add_elements(*plan.expr->root().b, f, list)) {
+    list.resize(before);
+    m = std::move(f.message);
+  }
   return true;
 }
 
@@ -105,7 +104,11 @@ Message assign_general(const NodePlan& plan, Env& env) {
   Frame f(env, frame_registers(plan.registers), env.state_lock ? kivif_switch(env) : env.kivif);
   if (plan.item) return assign_element(plan, env, f);
   const Code& root = plan.expr->root();
-  if (plan.numeric) [[likely]] {
+  if (plan.appends) {
+    Message m;
+    if (append_in_place(plan, env, f, m)) return m;
+  }
+  if (plan.numeric && !plan.appends) [[likely]] {
     Num n;
     switch (root.number(root, f, n)) {
       case NumState::Ok:
@@ -118,13 +121,14 @@ Message assign_general(const NodePlan& plan, Env& env) {
       case NumState::NotNumber: break;
     }
   }
-  if (plan.appends) {
-    Message m;
-    if (append_in_place(plan, env, f, m)) return m;
-  }
   const Value* v = root.value(root, f);
   if (!v) return std::move(f.message);
-  env.set(plan.name, *v);
+  // A list or a text the expression made is taken, not copied: a list only
+  // this variable holds can then grow in place.
+  if (Value* made = f.made(v, plan.expr->registers()))
+    env.set(plan.name, std::move(*made));
+  else
+    env.set(plan.name, *v);
   return std::nullopt;
 }
 

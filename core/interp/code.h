@@ -42,6 +42,12 @@ struct Frame {
   // one with a catalogue pair).
   bool undefined = false;
   Frame(const Env& e, Value* r, bool k) : env(e), regs(r), kivif(k), plain(!e.state_lock) {}
+  // `v` when it is one of the first `count` registers, a value the
+  // expression made itself and that nothing else needs once it is taken.
+  Value* made(const Value* v, uint32_t count) const {
+    const auto at = reinterpret_cast<uintptr_t>(v), first = reinterpret_cast<uintptr_t>(regs);
+    return at >= first && at < first + count * sizeof(Value) ? const_cast<Value*>(v) : nullptr;
+  }
 };
 
 // A number as arithmetic sees it: whole or decimal.

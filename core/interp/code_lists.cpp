@@ -28,9 +28,7 @@ const Value* element(const Code& c, Frame& f, const Value& base, const Num& k) {
 }  // namespace
 
 // Each element is evaluated in turn; a list element shares its list.
-const Value* list_value(const Code& c, Frame& f) {
-  List items;
-  items.reserve(c.kids.size());
+bool add_elements(const Code& c, Frame& f, List& items) {
   for (const Code* kid : c.kids) {
     const Value* v = kid->value(*kid, f);
     if (!v) {
@@ -40,10 +38,17 @@ const Value* list_value(const Code& c, Frame& f) {
         forget_noted_fault();
         f.message = msg::list_element_unknown(*kid->name);
       }
-      return nullptr;
+      return false;
     }
     items.push_back(*v);
   }
+  return true;
+}
+
+const Value* list_value(const Code& c, Frame& f) {
+  List items;
+  items.reserve(c.kids.size());
+  if (!add_elements(c, f, items)) return nullptr;
   f.regs[c.reg] = make_list(std::move(items));
   return &f.regs[c.reg];
 }

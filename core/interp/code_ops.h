@@ -45,6 +45,9 @@ NumState random_number(const Code& c, Frame& f, Num& out);
 
 // Lists and texts (code_lists.cpp).
 const Value* list_value(const Code& c, Frame& f);
+// The elements of the list written `c`, evaluated in turn and added to
+// `items`; false, with the message in the frame, when one cannot be had.
+bool add_elements(const Code& c, Frame& f, List& items);
 const Value* index_value(const Code& c, Frame& f);
 const Value* len_value(const Code& c, Frame& f);
 const Value* concat_value(const Code& c, Frame& f);

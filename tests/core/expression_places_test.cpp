@@ -79,6 +79,8 @@ TEST(ExpressionPlaces, ListsAreReadChangedCountedAndGrown) {
       {"append", "a = []\nfor(3):\n    a = a + [len(a)]\nprint(str a)\n", nullptr, "0,1,2\n"},
       {"join two lists into a new one", "a = [1]\nb = a + [2] + a\nprint(str a and \"|\" and b)\n", nullptr,
        "[1]|[1, 2, 1]\n"},
+      {"a list written in the program is a new one each time", "for(2):\n    a = [0]\n    a = a + [1]\nprint(str a)\n",
+       nullptr, "0,1\n"},
       {"append keeps another holder's list as it was", "a = [1]\nb = a\na = a + [2]\nprint(str b and \"|\" and a)\n",
        nullptr, "[1]|[1, 2]\n"},
       {"read out of range", "a = [1, 2, 3]\nprint(str a[5])\n", nullptr,
