@@ -113,7 +113,7 @@ bench-python: build
 # more than Lua's, peak memory within 1.5 times Lua's. The pairs of
 # ../shared/perf and those of bench/compare, learners' programs written
 # fresh (a bouncing ball, a decimal counter, calls three deep, thirty
-# globals, string building, nested loops and a list of scores).
+# globals, string building, nested loops, a list of scores, dice and a shop).
 PERF_PAIRS ?= ../shared/perf
 LUA ?= lua5.4
 bench-lua: build

@@ -21,8 +21,14 @@ namespace {
 constexpr double kMaxWaitSeconds = 3600;
 
 // A bound is the variable of that name when one exists, else the text read
-// as a whole number.
-bool random_bound(const std::optional<std::string>& written, Sym name, const Env& env, int64_t& out) {
+// as a whole number; one written as a whole number is read once, when the
+// statement's plan is made.
+bool random_bound(const std::optional<int64_t>& whole, FieldRef<std::string> written, Sym name, const Env& env,
+                  int64_t& out) {
+  if (whole) {
+    out = *whole;
+    return true;
+  }
   Value v;
   if (env.get(name, v)) {
     if (!v.is_number()) return false;
@@ -141,9 +147,10 @@ Message exec_wait(const Node& n, ExecCtx& ctx) {
 Message exec_rand(const Node& n, ExecCtx& ctx) {
   const NodePlan& plan = plan_of(n);
   int64_t lo = 0, hi = 0;
-  if (!random_bound(n.lo(), plan.lo, *ctx.env, lo) || !random_bound(n.hi(), plan.hi, *ctx.env, hi))
+  if (!random_bound(plan.lo_whole, n.lo(), plan.lo, *ctx.env, lo) ||
+      !random_bound(plan.hi_whole, n.hi(), plan.hi, *ctx.env, hi))
     return msg::random_range_not_number();
-  ctx.env->set(plan.name, Value(random_whole(lo, hi)));
+  ctx.env->set_whole(plan.name, random_whole(lo, hi));
   return std::nullopt;
 }
 

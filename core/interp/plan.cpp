@@ -101,6 +101,8 @@ std::unique_ptr<NodePlan> build_plan(const Node& node) {
     case Kind::BM_RAND:
       p->lo = intern(node.lo().value_or(""));
       p->hi = intern(node.hi().value_or(""));
+      p->lo_whole = text::parse_int(text::trim(*p->lo));
+      p->hi_whole = text::parse_int(text::trim(*p->hi));
       [[fallthrough]];
     case Kind::INPUT:
     case Kind::KEY_READ: p->name = intern(node.name().value_or("")); break;

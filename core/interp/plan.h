@@ -11,6 +11,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ struct NodePlan : NodePlanBase {
   std::vector<ArgPlan> args;       // FUNC_CALL
   std::vector<Sym> params;         // FUNC_DEF
   Sym lo = nullptr, hi = nullptr;  // BM_RAND bounds read as variables
+  // BM_RAND bounds written as whole numbers, which no variable can be named.
+  std::optional<int64_t> lo_whole, hi_whole;
   // ASSIGN `a = a + [...]`: the list grows where it is when nothing else
   // holds it.
   bool appends = false;
