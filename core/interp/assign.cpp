@@ -88,6 +88,12 @@ bool extend_in_place(const NodePlan& plan, Env& env, Message& m) {
   return true;
 }
 
+// The text the target holds, where it can be changed in place.
+std::string* text_slot(const NodePlan& plan, Env& env) {
+  Value* target = env.plain_slot_at(plan.slot);
+  return target ? std::get_if<std::string>(&target->v) : nullptr;
+}
+
 // Every assignment that is not one plain arithmetic step, out of line: the
 // step keeps a small stack frame.
 }  // namespace
@@ -125,10 +131,16 @@ Message assign_general(const NodePlan& plan, Env& env) {
   if (!v) return std::move(f.message);
   // A list or a text the expression made is taken, not copied: a list only
   // this variable holds can then grow in place.
-  if (Value* made = f.made(v, plan.expr->registers()))
+  if (Value* made = f.made(v, plan.expr->registers())) {
     env.set(plan.name, std::move(*made));
-  else
-    env.set(plan.name, *v);
+    return std::nullopt;
+  }
+  // A text copied over a text goes into the room the old one had.
+  if (std::string* text = v->is_text() ? text_slot(plan, env) : nullptr) {
+    *text = v->text();
+    return std::nullopt;
+  }
+  env.set(plan.name, *v);
   return std::nullopt;
 }
 
