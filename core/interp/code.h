@@ -75,6 +75,9 @@ struct Code {
   Sym name = nullptr;
   expr::BinOp op = expr::BinOp::Add;
   bool x_axis = false;
+  // Arithmetic whose operands are each a variable or a numeric literal:
+  // an expression it is an operand of works it out in place.
+  bool plain_step = false;
   // A code that always fails: what its message (`text`) is about. Its
   // subject is the whole expression.
   FaultKind fault = FaultKind::Other;

@@ -197,6 +197,7 @@ class Compiler {
     // An ordering that is the whole expression quotes it as written.
     if (expr::is_ordering(s.op) && &s == root_) c.text = out_.text_;
     if (c.number) c.value = ops::arith_value;
+    c.plain_step = c.number && a != ops::Shape::Any && b != ops::Shape::Any;
     return &finish(c);
   }
 
