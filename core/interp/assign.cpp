@@ -131,12 +131,18 @@ Message assign_general(const NodePlan& plan, Env& env) {
   if (!v) return std::move(f.message);
   // A list or a text the expression made is taken, not copied: a list only
   // this variable holds can then grow in place.
+  std::string* text = v->is_text() ? text_slot(plan, env) : nullptr;
   if (Value* made = f.made(v, plan.expr->registers())) {
-    env.set(plan.name, std::move(*made));
+    // A text made over a text trades places with it: the register keeps
+    // the old one's room for the next time.
+    if (text)
+      text->swap(*std::get_if<std::string>(&made->v));
+    else
+      env.set(plan.name, std::move(*made));
     return std::nullopt;
   }
   // A text copied over a text goes into the room the old one had.
-  if (std::string* text = v->is_text() ? text_slot(plan, env) : nullptr) {
+  if (text) {
     *text = v->text();
     return std::nullopt;
   }

@@ -98,18 +98,22 @@ const Value* len_value(const Code& c, Frame& f) {
 }
 
 // The parts' display forms, joined without a separator.
+// The text is built in the register's own, whose room a line built on
+// every round keeps (an assignment swaps it with the variable's old text).
 const Value* concat_value(const Code& c, Frame& f) {
-  std::string out;
+  Value& r = f.regs[c.reg];
+  std::string* out = std::get_if<std::string>(&r.v);
+  if (!out) out = &r.v.emplace<std::string>();
+  out->clear();
   for (const Code* part : c.kids) {
     const Value* v = part->value(*part, f);
     if (!v) return nullptr;
     if (v->is_text())
-      out += v->text();
+      *out += v->text();
     else
-      append_display_form(out, *v);
+      append_display_form(*out, *v);
   }
-  f.regs[c.reg] = Value(std::move(out));
-  return &f.regs[c.reg];
+  return &r;
 }
 
 }  // namespace kiv::ops
