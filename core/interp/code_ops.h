@@ -156,6 +156,31 @@ inline long double wide(const Num& n) {
   return Num::of(0.0);
 }
 
+// A variable or numeric literal operand of a plain step, read without a
+// call: false when it is no number here (the step's own call says why).
+[[gnu::always_inline]] inline bool plain_leaf(const Code& k, const Frame& f, Num& out) {
+  if (k.value != var_value) {
+    out = k.num;
+    return true;
+  }
+  const Value* v = f.plain ? f.env.vars().find_at(k.slot) : nullptr;
+  return v && num_of(*v, out) == NumState::Ok;
+}
+
+// The number of `k`. One step over names and numbers (the `v * dt` of
+// `x = x + v * dt`, the `n + 1` of an argument) is worked out here, without
+// a call; anything else by its own function.
+[[gnu::always_inline]] inline NumState number_in_place(const Code& k, Frame& f, Num& out) {
+  if (k.plain_step) {
+    Num x, y;
+    if (plain_leaf(*k.a, f, x) && plain_leaf(*k.b, f, y)) {
+      out = apply(k.op, x, y, k);
+      return NumState::Ok;
+    }
+  }
+  return k.number(k, f, out);
+}
+
 [[gnu::always_inline]] inline bool ordered(const Num& a, BinOp op, const Num& b) {
   constexpr int64_t kExact = int64_t{1} << 53;
   if (a.whole && b.whole && a.i > -kExact && a.i < kExact && b.i > -kExact && b.i < kExact) {

@@ -18,17 +18,6 @@ inline Shape shape_of(const Code& k) {
   return Shape::Any;
 }
 
-// A variable or numeric literal operand of a plain step, read without a
-// call: false when it is no number here (the step's own call says why).
-[[gnu::always_inline]] inline bool plain_leaf(const Code& k, const Frame& f, Num& out) {
-  if (k.value != var_value) {
-    out = k.num;
-    return true;
-  }
-  const Value* v = f.plain ? f.env.vars().find_at(k.slot) : nullptr;
-  return v && num_of(*v, out) == NumState::Ok;
-}
-
 template <Shape S>
 [[gnu::always_inline]] inline NumState read_num(const Code& k, Frame& f, Num& out) {
   if constexpr (S == Shape::Var) {
@@ -37,16 +26,7 @@ template <Shape S>
     out = k.num;
     return NumState::Ok;
   } else {
-    // An operand that is itself one step over names and numbers (the
-    // `v * dt` of `x = x + v * dt`) is worked out here.
-    if (k.plain_step) {
-      Num x, y;
-      if (plain_leaf(*k.a, f, x) && plain_leaf(*k.b, f, y)) {
-        out = apply(k.op, x, y, k);
-        return NumState::Ok;
-      }
-    }
-    return k.number(k, f, out);
+    return number_in_place(k, f, out);
   }
 }
 

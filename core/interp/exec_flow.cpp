@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/interp/code.h"
+#include "core/interp/code_ops.h"
 #include "core/interp/exec_internal.h"
 #include "core/interp/expr.h"
 #include "core/interp/plan.h"
@@ -246,7 +247,7 @@ Message exec_func_call(const Node& n, ExecCtx& ctx) {
       // A computed number is bound as it is, without a value in between.
       if (arg.numeric) {
         Num num;
-        const NumState s = evaluate_number(*arg.expr, f, num);
+        const NumState s = ops::number_in_place(arg.expr->root(), f, num);
         if (s == NumState::Ok) [[likely]] {
           if (num.whole)
             bound.bind_whole(arg, num.i);
