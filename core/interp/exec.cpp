@@ -58,9 +58,11 @@ Message run_holding(const NodePtr node, ExecCtx& ctx) {
   }
 }
 
+}  // namespace
+
 // Every kind of statement. Out of line: the statement loop keeps only the
 // commonest ones, and with them a stack frame of their size.
-[[gnu::noinline]] Message dispatch_any(const NodePtr& node, ExecCtx& ctx) {
+Message dispatch_any(const NodePtr& node, ExecCtx& ctx) {
   const Node& n = *node;
   switch (n.kind) {
     case Kind::ASSIGN: return assign_planned(plan_of(n), *ctx.env);
@@ -96,25 +98,6 @@ Message run_holding(const NodePtr node, ExecCtx& ctx) {
   }
 }
 
-// `node` refers into the list being run, so it is read only until a
-// statement could change that list. Inlined into the statement loop, which
-// runs it for every statement of every round.
-[[gnu::always_inline]] inline Message dispatch(const NodePtr& node, ExecCtx& ctx) {
-  const Node& n = *node;
-  if (ctx.control->needs_attention()) [[unlikely]]
-    ctx.control->attend(n.line, *ctx.env);
-  // Whatever was noted before (a failure passed over, the observer's own
-  // evaluations) is not this statement's.
-  forget_noted_fault();
-  // The commonest statements, ahead of the table: a branch the processor
-  // predicts where a table's jump from the same spot to ever other kinds
-  // would not be.
-  if (n.kind == Kind::ASSIGN) return assign_planned(plan_of(n), *ctx.env);
-  if (n.kind == Kind::FUNC_CALL) return exec_func_call(n, ctx);
-  if (n.kind == Kind::IF) return exec_if(n, ctx);
-  return dispatch_any(node, ctx);
-}
-
 // The innermost statement that fails notes its line and its message's fault
 // first; the statements around it (a loop, a call, a branch) then leave them
 // as they are. A thrown failure is about nothing code tells apart.
@@ -123,23 +106,6 @@ void note_failure(ExecCtx& ctx, int line, bool thrown) {
   ctx.failure_line = line;
   ctx.failure_fault = thrown ? Fault{} : take_noted_fault();
 }
-
-// One statement, noting its line when it ends the run. The line is read
-// before the statement runs, which may remove the node from its list.
-[[gnu::always_inline]] inline Message run_noting_line(const NodePtr& node, ExecCtx& ctx) {
-  const int line = node->line;
-  try {
-    Message m = dispatch(node, ctx);
-    if (m) [[unlikely]]
-      note_failure(ctx, line, false);
-    return m;
-  } catch (...) {
-    note_failure(ctx, line, true);
-    throw;
-  }
-}
-
-}  // namespace
 
 // By index: a library may change the list it runs in. The statement is not
 // held here; those whose execution can reach a library's code hold

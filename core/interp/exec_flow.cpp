@@ -176,7 +176,7 @@ Message exec_for_n(const Node& n, ExecCtx& ctx) {
   KIV_TRY(loop_count(n, ctx, count));
   const NodeList& body = n.body();
   if (count > 0) check_stack();
-  for (int64_t i = 0; i < count; ++i) KIV_TRY(run_round(body, ctx));
+  for (int64_t i = 0; i < count; ++i) KIV_TRY(run_round_here(body, ctx));
   return std::nullopt;
 }
 
@@ -185,12 +185,13 @@ Message exec_for_n(const Node& n, ExecCtx& ctx) {
 Message exec_for_c(const Node& n, ExecCtx& ctx) {
   const NodePlan& cond = plan_of(n);
   const NodeList& body = n.body();
+  check_stack();
   for (int64_t round = 0;; ++round) {
     bool truth = false;
     KIV_TRY(condition(cond, ctx, truth));
     if (truth) return std::nullopt;
     if (round == kMaxRounds) return err(ERR_LOOP, "条件循环超过 10000 次自动停止（条件可能永远不成立）");
-    KIV_TRY(run_body(body, ctx));
+    KIV_TRY(run_round_here(body, ctx));
   }
 }
 
@@ -269,7 +270,8 @@ Message exec_func_call(const Node& n, ExecCtx& ctx) {
     }
   }
   // From here on `n` is not read: the body may remove it from the tree.
-  return run_body(body, ctx);
+  check_stack();
+  return run_round_here(body, ctx);
 }
 
 }  // namespace kiv

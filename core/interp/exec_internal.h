@@ -83,12 +83,6 @@ inline Message run_body(const NodeList& nodes, ExecCtx& ctx) {
   check_stack();
   return run_one(nodes[0], ctx);
 }
-// run_body for the rounds of a loop, after one check_stack() before the
-// first: the stack is as deep in every round.
-inline Message run_round(const NodeList& nodes, ExecCtx& ctx) {
-  if (nodes.size() != 1 || !nodes[0]) return run_list(nodes, ctx);
-  return run_one(nodes[0], ctx);
-}
 // A child list that may be null.
 extern const NodeList kNoStatements;
 inline const NodeList& children(const NodeListPtr& list) { return list ? *list : kNoStatements; }
@@ -156,5 +150,55 @@ Message exec_import_lib(const Node& n, ExecCtx& ctx);
 Message exec_import_kivif(ExecCtx& ctx);
 Message exec_botlight(const Value& value, ExecCtx& ctx);
 Message exec_library(const NodePtr& n, ExecCtx& ctx);
+
+// ---- One statement, inlined where the statements of a body run ----
+
+// Every kind of statement, out of line (exec.cpp).
+Message dispatch_any(const NodePtr& node, ExecCtx& ctx);
+// The innermost statement that fails notes its line and its message's fault
+// first; the statements around it (a loop, a call, a branch) then leave them
+// as they are. A thrown failure is about nothing code tells apart.
+void note_failure(ExecCtx& ctx, int line, bool thrown);
+
+// `node` refers into the list being run, so it is read only until a
+// statement could change that list.
+[[gnu::always_inline]] inline Message dispatch(const NodePtr& node, ExecCtx& ctx) {
+  const Node& n = *node;
+  if (ctx.control->needs_attention()) [[unlikely]]
+    ctx.control->attend(n.line, *ctx.env);
+  // Whatever was noted before (a failure passed over, the observer's own
+  // evaluations) is not this statement's.
+  forget_noted_fault();
+  // The commonest statements, ahead of the table: a branch the processor
+  // predicts where a table's jump from the same spot to ever other kinds
+  // would not be.
+  if (n.kind == Kind::ASSIGN) return assign_planned(plan_of(n), *ctx.env);
+  if (n.kind == Kind::FUNC_CALL) return exec_func_call(n, ctx);
+  if (n.kind == Kind::IF) return exec_if(n, ctx);
+  return dispatch_any(node, ctx);
+}
+
+// One statement, noting its line when it ends the run. The line is read
+// before the statement runs, which may remove the node from its list.
+[[gnu::always_inline]] inline Message run_noting_line(const NodePtr& node, ExecCtx& ctx) {
+  const int line = node->line;
+  try {
+    Message m = dispatch(node, ctx);
+    if (m) [[unlikely]]
+      note_failure(ctx, line, false);
+    return m;
+  } catch (...) {
+    note_failure(ctx, line, true);
+    throw;
+  }
+}
+
+// run_body with a lone statement run in place, for the rounds of a loop and
+// the body of a call (most often one statement); the caller checks the
+// stack once before (for a loop: it is as deep in every round).
+[[gnu::always_inline]] inline Message run_round_here(const NodeList& nodes, ExecCtx& ctx) {
+  if (nodes.size() != 1 || !nodes[0]) return run_list(nodes, ctx);
+  return run_noting_line(nodes[0], ctx);
+}
 
 }  // namespace kiv
