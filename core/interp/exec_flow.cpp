@@ -261,7 +261,10 @@ Message exec_func_call(const Node& n, ExecCtx& ctx) {
           return argument_failed(name, arg, f);
         }
       }
-      const Value* v = evaluate(*arg.expr, f);
+      // A variable passed as it is, the other usual argument, is read in place.
+      const Code& root = arg.expr->root();
+      const Value* v = root.value == ops::var_value && f.plain ? f.env.vars().find_at(root.slot) : nullptr;
+      if (!v) v = root.value(root, f);
       if (!v) [[unlikely]] {
         bound.keep();
         return argument_failed(name, arg, f);
