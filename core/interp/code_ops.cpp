@@ -56,6 +56,15 @@ const Value* held(const Code& operand, Frame& f, Value& keep) {
   return &keep;
 }
 
+// The same for an operand whose value stays put while the other is
+// evaluated: a variable of an environment nobody shares is read in place,
+// since no expression changes a variable.
+const Value* steady(const Code& operand, Frame& f, Value& keep) {
+  if (operand.value == var_value && f.plain)
+    if (const Value* v = f.env.vars().find_at(operand.slot)) return v;
+  return held(operand, f, keep);
+}
+
 // The `kiv-if` operators without `import kiv-if`.
 int switched_off(const Code& c, Frame& f) {
   f.message = noted(msg::cannot_evaluate(*c.whole));
@@ -147,7 +156,7 @@ const Value* arith_value(const Code& c, Frame& f) {
     case NumState::NotNumber: break;
   }
   Value keep;
-  const Value* a = held(*c.a, f, keep);
+  const Value* a = steady(*c.a, f, keep);
   if (!a) return nullptr;
   const Value* b = c.b->value(*c.b, f);
   if (!b) return nullptr;
@@ -227,7 +236,7 @@ const Value* negate_value(const Code& c, Frame& f) {
 
 int equality_of_values(const Code& c, Frame& f) {
   Value keep;
-  const Value* a = held(*c.a, f, keep);
+  const Value* a = steady(*c.a, f, keep);
   if (!a) return -1;
   const Value* b = c.b->value(*c.b, f);
   if (!b) return -1;
@@ -244,7 +253,7 @@ int equality_truth(const Code& c, Frame& f) {
   if (sa == NumState::Ok && sb == NumState::Ok) [[likely]]
     return numbers_equal(x, y) != negate;
   Value keep;
-  const Value* a = held(*c.a, f, keep);
+  const Value* a = steady(*c.a, f, keep);
   if (!a) return -1;
   const Value* b = c.b->value(*c.b, f);
   if (!b) return -1;
