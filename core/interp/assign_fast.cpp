@@ -84,6 +84,15 @@ bool assign_literal(const NodePlan& plan, Env& env) {
   return true;
 }
 
+// NAME = a text written as it is, over a text: into the room the old one had.
+bool assign_text(const NodePlan& plan, Env& env) {
+  Value* target = env.plain_slot_at(plan.slot);
+  std::string* old = target ? std::get_if<std::string>(&target->v) : nullptr;
+  if (!old) return false;
+  *old = plan.expr->root().k.text();
+  return true;
+}
+
 }  // namespace
 
 AssignFast fast_assignment(const Compiled& value) {
@@ -102,6 +111,7 @@ AssignFast fast_assignment(const Compiled& value) {
     }
   }
   if (ops::shape_of(c) == Shape::Lit) return &assign_literal;
+  if (c.value == ops::literal_value && !c.name && c.k.is_text()) return &assign_text;
   if (value.numeric() && !value.draws_random()) return &assign_number;
   return nullptr;
 }

@@ -1,7 +1,7 @@
 // Assignments of a number. One arithmetic step, NAME = A op B, is made for
 // the shapes of A and B: the operands are read and the result is stored in
 // the variable's slot in one function, without a frame; so is a number
-// written as it is. Any other arithmetic that draws no random number is
+// written as it is, and a text written as it is over a text. Any other arithmetic that draws no random number is
 // evaluated and stored in one step too. Anything that is not plain numbers in a plain environment goes to the
 // general assignment, which gives the same result and words every failure.
 #pragma once
