@@ -71,6 +71,7 @@ void Env::watch(Sym name) {
   {
     auto g = guard();
     if (std::find(watched_.begin(), watched_.end(), name) == watched_.end()) watched_.push_back(name);
+    watching_ = true;
     now = watched_change(name);
   }
   report_stage(std::move(*now));

@@ -295,7 +295,7 @@ class Env {
  private:
   // Neither shared nor watched: a change is made in place and reported to
   // nobody.
-  bool plain() const { return !state_lock && watched_.empty(); }
+  bool plain() const { return !state_lock && !watching_; }
   const Value* read_shared(Sym name, std::optional<Value>& copy) const;
   // Also the paths of a watched variable, shared or not.
   void set_shared(Sym name, Value v);
@@ -306,6 +306,7 @@ class Env {
   std::optional<StageEvent> watched_change(Sym name) const;
 
   std::vector<Sym> watched_;  // changed under the lock, and only ever grows
+  bool watching_ = false;     // !watched_.empty(), read on every change
 
   VarTable vars_;
 };
