@@ -70,7 +70,7 @@ bool assign_number(const NodePlan& plan, Env& env) {
   const Code& c = plan.expr->root();
   Frame f(env, frame_registers(plan.registers), env.kivif);
   Num r;
-  if (c.number(c, f, r) != NumState::Ok) return false;
+  if (ops::number_in_place(c, f, r) != NumState::Ok) return false;
   store(*target, r);
   return true;
 }

@@ -78,6 +78,9 @@ struct Code {
   // Arithmetic whose operands are each a variable or a numeric literal:
   // an expression it is an operand of works it out in place.
   bool plain_step = false;
+  // Arithmetic whose operands are each a variable, a numeric literal or a
+  // plain step: worked out in place too, one level further.
+  bool shallow_step = false;
   // A code that always fails: what its message (`text`) is about. Its
   // subject is the whole expression.
   FaultKind fault = FaultKind::Other;

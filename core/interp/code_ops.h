@@ -167,13 +167,24 @@ inline long double wide(const Num& n) {
   return v && num_of(*v, out) == NumState::Ok;
 }
 
+// The number of a plain step's operand or of a plain step itself, without
+// a call: false when an operand is no number here.
+[[gnu::always_inline]] inline bool plain_number(const Code& k, const Frame& f, Num& out) {
+  if (!k.plain_step) return plain_leaf(k, f, out);
+  Num x, y;
+  if (!plain_leaf(*k.a, f, x) || !plain_leaf(*k.b, f, y)) return false;
+  out = apply(k.op, x, y, k);
+  return true;
+}
+
 // The number of `k`. One step over names and numbers (the `v * dt` of
-// `x = x + v * dt`, the `n + 1` of an argument) is worked out here, without
-// a call; anything else by its own function.
+// `x = x + v * dt`, the `n + 1` of an argument), or a step over such steps
+// (the whole `x + v * dt`), is worked out here, without a call; anything
+// else by its own function, which also says why an operand is no number.
 [[gnu::always_inline]] inline NumState number_in_place(const Code& k, Frame& f, Num& out) {
-  if (k.plain_step) {
+  if (k.plain_step || k.shallow_step) {
     Num x, y;
-    if (plain_leaf(*k.a, f, x) && plain_leaf(*k.b, f, y)) {
+    if (plain_number(*k.a, f, x) && plain_number(*k.b, f, y)) {
       out = apply(k.op, x, y, k);
       return NumState::Ok;
     }

@@ -198,6 +198,8 @@ class Compiler {
     if (expr::is_ordering(s.op) && &s == root_) c.text = out_.text_;
     if (c.number) c.value = ops::arith_value;
     c.plain_step = c.number && a != ops::Shape::Any && b != ops::Shape::Any;
+    const auto shallow = [](const Code& k, ops::Shape shape) { return shape != ops::Shape::Any || k.plain_step; };
+    c.shallow_step = c.number && !c.plain_step && shallow(*c.a, a) && shallow(*c.b, b);
     return &finish(c);
   }
 
