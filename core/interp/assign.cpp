@@ -141,11 +141,17 @@ Message assign_general(const NodePlan& plan, Env& env) {
       env.set(plan.name, std::move(*made));
     return std::nullopt;
   }
-  // A text copied over a text goes into the room the old one had.
+  // A text copied over a text goes into the room the old one had, and a
+  // number (an element read, say) into its variable's slot.
   if (text) {
     *text = v->text();
     return std::nullopt;
   }
+  if (v->is_int() || v->is_decimal())
+    if (Value* target = env.plain_slot_at(plan.slot)) {
+      ops::store_number(*target, v->is_int() ? Num::of(v->as_int()) : Num::of(v->as_decimal()));
+      return std::nullopt;
+    }
   env.set(plan.name, *v);
   return std::nullopt;
 }

@@ -20,20 +20,6 @@ template <Shape S>
   }
 }
 
-// A number over a number of its kind is written in place.
-[[gnu::always_inline]] inline void store(Value& target, const Num& r) {
-  if (r.whole) {
-    if (int64_t* i = std::get_if<int64_t>(&target.v)) {
-      *i = r.i;
-      return;
-    }
-  } else if (double* d = std::get_if<double>(&target.v)) {
-    *d = r.d;
-    return;
-  }
-  target = r.whole ? Value(r.i) : Value(r.d);
-}
-
 template <BinOp OP, Shape A, Shape B>
 bool assign_step(const NodePlan& plan, Env& env) {
   Value* target = env.plain_slot_at(plan.slot);
@@ -42,7 +28,7 @@ bool assign_step(const NodePlan& plan, Env& env) {
   Num x, y;
   if (!plain_num<A>(*c.a, env, x) || !plain_num<B>(*c.b, env, y)) return false;
   const Num r = ops::apply(OP, x, y, c);
-  store(*target, r);
+  ops::store_number(*target, r);
   return true;
 }
 
@@ -71,7 +57,7 @@ bool assign_number(const NodePlan& plan, Env& env) {
   Frame f(env, frame_registers(plan.registers), env.kivif);
   Num r;
   if (ops::number_in_place(c, f, r) != NumState::Ok) return false;
-  store(*target, r);
+  ops::store_number(*target, r);
   return true;
 }
 
@@ -80,7 +66,7 @@ bool assign_literal(const NodePlan& plan, Env& env) {
   Value* target = env.plain_slot_at(plan.slot);
   if (!target) return false;
   const Num& r = plan.expr->root().num;
-  store(*target, r);
+  ops::store_number(*target, r);
   return true;
 }
 

@@ -156,6 +156,20 @@ inline long double wide(const Num& n) {
   return Num::of(0.0);
 }
 
+// A number over a number of its kind is written in place.
+[[gnu::always_inline]] inline void store_number(Value& target, const Num& r) {
+  if (r.whole) {
+    if (int64_t* i = std::get_if<int64_t>(&target.v)) {
+      *i = r.i;
+      return;
+    }
+  } else if (double* d = std::get_if<double>(&target.v)) {
+    *d = r.d;
+    return;
+  }
+  target = r.whole ? Value(r.i) : Value(r.d);
+}
+
 // A variable or numeric literal operand of a plain step, read without a
 // call: false when it is no number here (the step's own call says why).
 [[gnu::always_inline]] inline bool plain_leaf(const Code& k, const Frame& f, Num& out) {
