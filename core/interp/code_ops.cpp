@@ -252,12 +252,7 @@ int equality_truth(const Code& c, Frame& f) {
   const bool negate = c.op == BinOp::Ne;
   if (sa == NumState::Ok && sb == NumState::Ok) [[likely]]
     return numbers_equal(x, y) != negate;
-  Value keep;
-  const Value* a = steady(*c.a, f, keep);
-  if (!a) return -1;
-  const Value* b = c.b->value(*c.b, f);
-  if (!b) return -1;
-  return smart_eq(*a, *b) != negate;
+  return equality_of_values(c, f);
 }
 
 // The right side first, then the left, as learners' messages have always
@@ -289,18 +284,7 @@ int ordering_truth(const Code& c, Frame& f) {
   if (sa == NumState::Failed) return -1;
   if (sa == NumState::Ok && sb == NumState::Ok) [[likely]]
     return ordered(x, c.op, y);
-  Value keep;
-  const Value* b = held(*c.b, f, keep);
-  if (!b) return -1;
-  const Value* a = c.a->value(*c.a, f);
-  if (!a) return -1;
-  const std::optional<double> na = numeric_value(*a), nb = numeric_value(*b);
-  if (!na || !nb) {
-    f.message =
-        "比较 " + c.text + " 需要数字（当前 " + c.a->text + "=" + literal_form(*a) + ", 右=" + literal_form(*b) + "）";
-    return -1;
-  }
-  return ordered(Num::of(*na), c.op, Num::of(*nb));
+  return ordering_of_values(c, f);
 }
 
 int logic_truth(const Code& c, Frame& f) {
