@@ -94,8 +94,6 @@ std::string* text_slot(const NodePlan& plan, Env& env) {
   return target ? std::get_if<std::string>(&target->v) : nullptr;
 }
 
-// Every assignment that is not one plain arithmetic step, out of line: the
-// step keeps a small stack frame.
 }  // namespace
 
 Message assign_general(const NodePlan& plan, Env& env) {
@@ -107,7 +105,7 @@ Message assign_general(const NodePlan& plan, Env& env) {
     env.set_text(plan.name, std::move(text));
     return std::nullopt;
   }
-  Frame f(env, frame_registers(plan.registers), env.state_lock ? kivif_switch(env) : env.kivif);
+  Frame f(env, frame_registers(plan.registers), kivif_switch(env));
   if (plan.item) return assign_element(plan, env, f);
   const Code& root = plan.expr->root();
   if (plan.appends) {

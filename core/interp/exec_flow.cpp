@@ -18,22 +18,6 @@ namespace {
 
 constexpr int64_t kMaxRounds = 10000;
 
-// The `kiv-if` switch, read without the lock where nobody shares the
-// environment.
-inline bool f_kivif(const Env& env) { return env.state_lock ? kivif_switch(env) : env.kivif; }
-
-// The truth of a node's condition, or the message of its failure.
-[[gnu::always_inline]] inline Message condition(const NodePlan& plan, const ExecCtx& ctx, bool& truth) {
-  const Env& env = *ctx.env;
-
-  Frame f(env, frame_registers(plan.registers), f_kivif(env));
-  const int t = evaluate_truth(*plan.expr, f);
-  if (t < 0) [[unlikely]]
-    return std::move(f.message);
-  truth = t != 0;
-  return std::nullopt;
-}
-
 // The rounds of a counted loop, or the message that refuses it.
 Message loop_count(const Node& n, const ExecCtx& ctx, int64_t& count) {
   count = 0;
@@ -41,7 +25,7 @@ Message loop_count(const Node& n, const ExecCtx& ctx, int64_t& count) {
     count = *n.count();
   } else if (n.count_ref()) {
     const NodePlan& plan = plan_of(n);
-    Frame f(*ctx.env, frame_registers(plan.registers), f_kivif(*ctx.env));
+    Frame f(*ctx.env, frame_registers(plan.registers), kivif_switch(*ctx.env));
     Num num;
     switch (evaluate_number(*plan.expr, f, num)) {
       case NumState::Failed: return std::move(f.message);
@@ -235,7 +219,7 @@ Message exec_func_call(const Node& n, ExecCtx& ctx) {
     const Node* def = last.def;
     const std::vector<Sym>& known = *last.params;
     const bool args_known = last.args_known;
-    Frame f(*ctx.env, frame_registers(call.registers), f_kivif(*ctx.env));
+    Frame f(*ctx.env, frame_registers(call.registers), kivif_switch(*ctx.env));
     for (const ArgPlan& arg : call.args) {
       if (!args_known && !has_parameter(known, arg.name)) [[unlikely]] {
         bound.keep();

@@ -93,6 +93,17 @@ void pair_smooth_move(Node& move, Node& wait, double seconds);
 std::optional<double> move_duration(const Node& move);
 bool wait_consumed(const Node& wait);
 
+// The truth of a node's condition, or the message of its failure.
+[[gnu::always_inline]] inline Message condition(const NodePlan& plan, const ExecCtx& ctx, bool& truth) {
+  const Env& env = *ctx.env;
+  Frame f(env, frame_registers(plan.registers), kivif_switch(env));
+  const int t = evaluate_truth(*plan.expr, f);
+  if (t < 0) [[unlikely]]
+    return std::move(f.message);
+  truth = t != 0;
+  return std::nullopt;
+}
+
 // exec_flow.cpp
 // The branch of an `if` that was taken, held while it runs (see exec_if).
 Message run_branch_held(const Node& n, bool truth, ExecCtx& ctx);
@@ -101,16 +112,10 @@ Message run_branch_held(const Node& n, bool truth, ExecCtx& ctx);
 // branch, from the tree: once there can be one, the branch is held.
 [[gnu::always_inline]] inline Message exec_if(const Node& n, ExecCtx& ctx) {
   const NodePlan& plan = plan_of(n);
-  const Env& env = *ctx.env;
-  int truth;
-  {
-    Frame f(env, frame_registers(plan.registers), env.state_lock ? kivif_switch(env) : env.kivif);
-    truth = evaluate_truth(*plan.expr, f);
-    if (truth < 0) [[unlikely]]
-      return std::move(f.message);
-  }
+  bool truth = false;
+  KIV_TRY(condition(plan, ctx, truth));
   if (plugins_loaded()) [[unlikely]]
-    return run_branch_held(n, truth != 0, ctx);
+    return run_branch_held(n, truth, ctx);
   const NodeList* branch = truth ? plan.then_list : plan.else_list;
   return branch ? run_body(*branch, ctx) : std::nullopt;
 }

@@ -62,7 +62,7 @@ struct NodePlan : NodePlanBase {
   // holds it.
   bool appends = false;
   bool numeric = false;              // ASSIGN: the value is a number by its form
-  AssignFast assign_fast = nullptr;  // ASSIGN NAME = A op B
+  AssignFast assign_fast = nullptr;  // ASSIGN: its step (assign_fast.h), or null
   uint32_t slot = 0;                 // ASSIGN: sym_index(name)
   uint32_t registers = 0;            // the most any of the expressions needs
   // IF: its branches, null when empty. While no plug-in can change the tree
@@ -77,8 +77,9 @@ inline const NodePlan& plan_of(const Node& node) {
   return build_plan_of(node);
 }
 
-// An assignment by its plan: a one-step sum or product is stored in place,
-// anything else takes the general path (assign.cpp).
+// An assignment by its plan: its step stores a number or a text in place
+// (assign_fast.h); anything the step leaves takes the general path
+// (assign.cpp).
 Message assign_general(const NodePlan& plan, Env& env);
 [[gnu::always_inline]] inline Message assign_planned(const NodePlan& plan, Env& env) {
   if (plan.assign_fast && plan.assign_fast(plan, env)) [[likely]]
